@@ -1,0 +1,2 @@
+// vyrex: the game in a real window.
+int main() { return 0; }

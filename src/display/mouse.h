@@ -1,0 +1,11 @@
+// The mouse event record: installed with every mode set, removed when the graphics mode ends.
+#pragma once
+#include <cstdint>
+
+struct Game;
+struct VideoState;
+
+void InstallMouseHandler(Game& g);
+void RemoveMouseHandler(Game& g);
+// Called by the platform for every mouse event while the handler is installed.
+void MouseEventHandler(VideoState& video, int16_t x, int16_t y, int16_t buttons);

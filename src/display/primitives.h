@@ -1,0 +1,12 @@
+// Drawing primitives on the active page: dashed Bresenham lines, spans, page clears, pixel reads.
+#pragma once
+#include <cstdint>
+
+struct VideoState;
+
+inline constexpr int16_t kSolidLine = -1;
+
+void DrawLine(VideoState& video, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int32_t colour, int16_t style);
+void FillSpan(VideoState& video, int16_t y, int16_t x1, int16_t x2, int32_t colour);
+void ClearPage(VideoState& video, int32_t colour);
+int32_t ReadPixel(const VideoState& video, int16_t x, int16_t y);

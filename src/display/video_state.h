@@ -1,0 +1,42 @@
+// VideoState: everything the display layer keeps: mode, pages, clip, font, mouse, video memory.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The fields of a mode description that the game reads, by their usual names.
+struct ModeInfoBlock {
+    uint16_t WinGranularity = 0;  // KB
+    uint16_t BytesPerScanLine = 0;
+    uint16_t XResolution = 0;
+    uint16_t YResolution = 0;
+    uint8_t BitsPerPixel = 0;
+    uint8_t NumberOfImagePages = 0;  // pages minus one
+    uint8_t MemoryModel = 0;
+    uint8_t RedMaskSize = 0, GreenMaskSize = 0, BlueMaskSize = 0;
+};
+
+using ColourTable = std::array<std::array<uint8_t, 3>, 256>;  // red, green, blue, 6 bits each
+
+struct VideoState {
+    std::array<uint8_t, 512> vbeInfo{'A', 'S', 'E', 'V'};  // signature preset before the first query
+    ModeInfoBlock modeInfo;
+    int16_t cursorShown = 0;
+    int16_t mouseX = 0, mouseY = 0, mouseButtons = 0;
+    int16_t clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+    uint16_t windowPosition = 0;
+    uint16_t windowShift = 0;
+    const uint8_t* fontData = nullptr;
+    int16_t charWidth = 0, charHeight = 0;
+    int16_t activePage = 0, visiblePage = 0;
+    int16_t activeFirstColumn = 0, activeFirstLine = 0;
+    int16_t visibleFirstColumn = 0, visibleFirstLine = 0;
+    uint8_t pixelShift = 0;
+    int16_t bytesPerPixel = 1;
+    int32_t currentColour = 0;
+
+    // What the video card held: its memory (pages one below the other) and its colour table.
+    std::vector<uint8_t> memory;
+    ColourTable colourTable{};
+    bool mouseHandlerInstalled = false;
+};

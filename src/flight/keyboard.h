@@ -1,0 +1,12 @@
+// The keyboard handler: a table of held keys fed with set-1 make and break codes.
+#pragma once
+#include <cstdint>
+
+struct Game;
+struct KeyboardTable;
+
+void InstallKeyboardHandler(Game& g);
+void RemoveKeyboardHandler(Game& g);
+int16_t IsKeyDown(const Game& g, int16_t scanCode);
+// Called by the platform with every byte the keyboard sends while the handler is installed.
+void KeyboardInterruptHandler(KeyboardTable& table, uint8_t byte);

@@ -1,0 +1,7 @@
+// The start-up read of the picture file: rows walked through, nothing shown.
+#pragma once
+#include <string>
+
+struct Game;
+
+void ReadStartupPicture(Game& g, const std::string& fileName);

@@ -1,0 +1,89 @@
+// The memory platform: video memory only, input fed by the caller, a clock the caller sets.
+#include "platform/memory/memory_platform.h"
+
+#include "display/mouse.h"
+#include "flight/keyboard.h"
+#include "flight/keyboard_table.h"
+
+void MemoryPlatform::ShowWelcome(const std::vector<std::string>& lines) {
+    welcomeLines = lines;
+    inTextMode = true;
+}
+
+void MemoryPlatform::WaitForKey() {
+    // A script that typed nothing answers the wait with a Space.
+    if (!buffer_.empty()) buffer_.pop_front();
+}
+
+void MemoryPlatform::LeaveGraphics() { inTextMode = true; }
+
+void MemoryPlatform::PrintMessage(const std::string& line) { messages.push_back(line); }
+
+void MemoryPlatform::QueryController(std::array<uint8_t, 512>& vbeInfo) {
+    if (!vesaPresent) return;
+    vbeInfo[0] = 'V';
+    vbeInfo[1] = 'E';
+    vbeInfo[2] = 'S';
+    vbeInfo[3] = 'A';
+}
+
+void MemoryPlatform::QueryMode(uint16_t mode, ModeInfoBlock& info) {
+    if (!offersMode || mode != kOfferedMode) return;
+    info.WinGranularity = 64;
+    info.BytesPerScanLine = 800;
+    info.XResolution = 800;
+    info.YResolution = 600;
+    info.BitsPerPixel = 8;
+    info.NumberOfImagePages = 1;
+    info.MemoryModel = 4;
+    info.RedMaskSize = info.GreenMaskSize = info.BlueMaskSize = 0;
+}
+
+void MemoryPlatform::SetMode(uint16_t mode) {
+    currentMode_ = mode;
+    inTextMode = false;
+}
+
+void MemoryPlatform::SetDisplayStart(uint16_t, uint16_t line) {
+    ++displayStartCalls;
+    displayStartLine = line;
+}
+
+void MemoryPlatform::Present(const FrameView& frame) {
+    ++presentCalls;
+    lastFrame = frame;
+}
+
+std::string MemoryPlatform::ReadKeyBuffer() {
+    if (buffer_.empty()) return {};
+    std::string key = std::move(buffer_.front());
+    buffer_.pop_front();
+    return key;
+}
+
+void MemoryPlatform::HookMouse(VideoState* record, uint16_t xRange, uint16_t yRange) {
+    mouse_ = record;
+    mouseXRange = xRange;
+    mouseYRange = yRange;
+}
+
+void MemoryPlatform::KeyDown(uint8_t scanCode) {
+    if (keyboard_) KeyboardInterruptHandler(*keyboard_, scanCode & 0x7F);
+}
+
+void MemoryPlatform::KeyUp(uint8_t scanCode) {
+    if (keyboard_) KeyboardInterruptHandler(*keyboard_, static_cast<uint8_t>(scanCode | 0x80));
+}
+
+void MemoryPlatform::TypeCharacter(char c) {
+    // While the key handler is installed the old keyboard buffer received nothing.
+    if (!keyboard_) buffer_.push_back(std::string(1, c));
+}
+
+void MemoryPlatform::TypeExtendedKey(uint8_t scanCode) {
+    if (!keyboard_) buffer_.push_back(std::string{'\0', static_cast<char>(scanCode)});
+}
+
+void MemoryPlatform::MouseEvent(int16_t x, int16_t y, int16_t buttons) {
+    if (mouse_) MouseEventHandler(*mouse_, x, y, buttons);
+}

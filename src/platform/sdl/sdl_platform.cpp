@@ -1,0 +1,1 @@
+// Placeholder for the SDL2 platform until it lands.

@@ -1,0 +1,32 @@
+// Game: every record of the game in one context, passed explicitly to every routine.
+#pragma once
+#include <cstdint>
+
+#include "console/console_state.h"
+#include "console/eval_registers.h"
+#include "console/script_state.h"
+#include "display/video_state.h"
+#include "flight/keyboard_table.h"
+#include "platform/platform.h"
+#include "shell/file_channels.h"
+#include "shell/game_state.h"
+
+struct Game {
+    explicit Game(Platform& platform) : platform(platform) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    GameState state;
+    ConsoleState console;
+    ScriptState script;
+    EvalRegisters eval;
+    VideoState video;
+    KeyboardTable keyboard;
+    FileChannels files;
+    Platform& platform;
+
+    bool recoveryArmed = false;  // start-up step 11 done: faults abandon a frame instead of ending
+    bool ended = false;          // Escape (or a closed window) ended the program
+    uint64_t framesBegun = 0;
+    int32_t linesDrawn = 0;       // lines handed to DrawLine by the last RenderWorld
+};

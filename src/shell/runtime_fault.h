@@ -1,0 +1,15 @@
+// The one exception of the game: a run-time fault that abandons the rest of the frame.
+#pragma once
+#include <stdexcept>
+#include <string>
+
+// Thrown where a fault happens (a missing file for a console command, input past the end
+// of a data file, a division by zero, a full disk) and caught around RunFrame; before the
+// recovery is armed at start-up it ends the program with its message.
+struct RuntimeFault : std::runtime_error {
+    explicit RuntimeFault(const std::string& message) : std::runtime_error(message) {}
+    // A second line for start-up failures: the file or the platform's reason. Empty when none.
+    RuntimeFault(const std::string& message, const std::string& detail)
+        : std::runtime_error(message), detail(detail) {}
+    std::string detail;
+};

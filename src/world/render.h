@@ -1,0 +1,6 @@
+// RenderWorld: the grid, level and ship passes, each transformed, culled, sorted and drawn.
+#pragma once
+
+struct Game;
+
+void RenderWorld(Game& g);

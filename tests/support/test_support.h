@@ -1,0 +1,36 @@
+// Helpers shared by the tests: a fresh game on the memory platform, fixture paths, scratch folders.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/memory/memory_platform.h"
+#include "shell/game.h"
+
+// A game and the memory platform it runs on, both fresh.
+struct TestGame {
+    TestGame() : game(std::make_unique<Game>(platform)) {}
+    MemoryPlatform platform;
+    std::unique_ptr<Game> game;
+    Game& g() { return *game; }
+};
+
+std::string FixturePath(const std::string& name);
+std::string DataPath(const std::string& name);
+
+// A fresh empty folder under the system's temporary folder, made the working directory
+// while it lives and removed with everything in it afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    void Write(const std::string& name, const std::string& bytes) const;
+    std::string Read(const std::string& name) const;
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::path previous_;
+};
