@@ -8,14 +8,3 @@ void DrawConsole(Game&) {}
 void StartScript(Game&) {}
 void ContinueScript(Game&) {}
 std::string StatusLineText(const Game&) { return {}; }
-#include "console/expressions.h"
-#include "console/registry.h"
-
-double NumberValue(std::string_view) { return 0; }
-void EvaluateOperand(Game&, const std::string&) {}
-void EvaluateAssignment(Game&) {}
-void EvaluateFunction(Game&) {}
-void EvaluateCondition(Game&) {}
-std::string FormatNumber(double) { return {}; }
-void SetVariable(Game&) {}
-void GetVariable(Game&) {}

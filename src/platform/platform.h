@@ -27,7 +27,8 @@ public:
     virtual void WaitForKey() = 0;
     // Text mode: the program's messages after it left the graphics mode.
     virtual void LeaveGraphics() = 0;
-    virtual void PrintMessage(const std::string& line) = 0;
+    // Why the display could not be had, for the second line of a start-up failure; "" if unknown.
+    virtual std::string FailureReason() { return {}; }
 
     // Video BIOS. The controller query may write its signature into the first bytes of
     // vbeInfo; a mode query fills what it knows of the mode and leaves the rest untouched.

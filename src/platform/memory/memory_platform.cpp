@@ -17,8 +17,6 @@ void MemoryPlatform::WaitForKey() {
 
 void MemoryPlatform::LeaveGraphics() { inTextMode = true; }
 
-void MemoryPlatform::PrintMessage(const std::string& line) { messages.push_back(line); }
-
 void MemoryPlatform::QueryController(std::array<uint8_t, 512>& vbeInfo) {
     if (!vesaPresent) return;
     vbeInfo[0] = 'V';

@@ -15,7 +15,6 @@ public:
     void ShowWelcome(const std::vector<std::string>& lines) override;
     void WaitForKey() override;
     void LeaveGraphics() override;
-    void PrintMessage(const std::string& line) override;
     void QueryController(std::array<uint8_t, 512>& vbeInfo) override;
     void QueryMode(uint16_t mode, ModeInfoBlock& info) override;
     uint16_t CurrentMode() override { return currentMode_; }
@@ -42,7 +41,6 @@ public:
 
     // What the game did, for the runner and for tests.
     std::vector<std::string> welcomeLines;
-    std::vector<std::string> messages;
     bool inTextMode = true;
     int displayStartCalls = 0;
     uint16_t displayStartLine = 0;
