@@ -1,0 +1,82 @@
+// HandleKeys: console mode hands the key to the console, flight mode polls the ten flight keys.
+#include "flight/key_bindings.h"
+
+#include <string>
+#include <utility>
+
+#include "console/console.h"
+#include "display/modes.h"
+#include "flight/keyboard.h"
+#include "flight/single_precision.h"
+#include "images/screenshot.h"
+#include "shell/game.h"
+
+namespace {
+
+// Set-1 scan codes of the flight keys.
+constexpr int16_t kConsoleKey = 0x29;
+constexpr int16_t kScreenshotKey = 0x44;  // F10
+constexpr int16_t kLeftKey = 0x4B;
+constexpr int16_t kRightKey = 0x4D;
+constexpr int16_t kEscapeKey = 0x01;
+constexpr int16_t kGridKey = 0x22;   // G
+constexpr int16_t kDiveKey = 0x48;   // Up arrow
+constexpr int16_t kClimbKey = 0x50;  // Down arrow
+constexpr int16_t kThrustKey = 0x1E; // A
+constexpr int16_t kBrakeKey = 0x2C;  // Z
+
+void TakeScreenshot(Game& g) {
+    std::string fileName;
+    WriteScreenshot(g, fileName, 0, 0, 800, 600, 8, g.state.shotcount);
+    // The writer advanced the counter too, so the names go 0, 2, 4, ...
+    g.state.shotcount = ToSingle(double(g.state.shotcount) + 1.0);
+}
+
+void SteerFromArrows(Game& g) {
+    bool turning = false;
+    if (IsKeyDown(g, kLeftKey)) {
+        TurnLeft(g);
+        turning = true;
+    }
+    if (IsKeyDown(g, kRightKey)) {
+        TurnRight(g);
+        turning = true;
+    }
+    // A turn stops dead the moment both arrows are up.
+    if (!turning) {
+        g.state.thetarate = 0;
+        g.state.sthetarate = 0;
+    }
+}
+
+void LeaveTheGame(Game& g) {
+    LeaveGraphicsMode(g);
+    RemoveKeyboardHandler(g);
+    g.ended = true;
+}
+
+}  // namespace
+
+void HandleKeys(Game& g) {
+    if (g.console.open == 1) {
+        // Taken before the hand-over, so a line that faults is not handed over again next frame.
+        const std::string key = std::exchange(g.state.keytext, std::string());
+        ConsoleKeyHandler(g, key);
+        return;
+    }
+    if (IsKeyDown(g, kConsoleKey)) {
+        OpenConsole(g);
+        return;
+    }
+    if (IsKeyDown(g, kScreenshotKey)) TakeScreenshot(g);
+    SteerFromArrows(g);
+    if (IsKeyDown(g, kEscapeKey)) {
+        LeaveTheGame(g);
+        return;
+    }
+    if (IsKeyDown(g, kGridKey)) ToggleGrid(g);
+    if (IsKeyDown(g, kDiveKey)) NoseDown(g);
+    if (IsKeyDown(g, kClimbKey)) NoseUp(g);
+    if (IsKeyDown(g, kThrustKey)) Thrust(g);
+    if (IsKeyDown(g, kBrakeKey)) Brake(g);
+}

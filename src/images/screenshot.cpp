@@ -1,0 +1,61 @@
+// The screenshot writer: a rectangle of the active page as an 8-bit BMP with the colour table.
+#include "images/screenshot.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "display/primitives.h"
+#include "images/bmp_format.h"
+#include "shell/game.h"
+#include "shell/replace_file.h"
+
+namespace {
+
+// The counter as plain digits, whatever it holds: a whole number never shows an exponent, and
+// a counter that is not a number at all gives 0 rather than letters in the name.
+std::string CounterDigits(float counter) {
+    const double whole = std::nearbyint(double(counter)) + 0.0;  // + 0.0 turns -0 into 0
+    if (!std::isfinite(whole)) return "0";
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.0f", whole);
+    return digits;
+}
+
+int16_t PixelCoordinate(double value) { return static_cast<int16_t>(std::nearbyint(value)); }
+
+// Rows bottom-up, from y2 to y1, each padded with zeros; points off the screen read as colour 0.
+void AppendRows(const Game& g, std::string& out, float x1, float y2, int32_t width, int32_t height) {
+    const size_t rowSize = static_cast<size_t>(BmpRowSize(width));
+    std::string row;
+    for (int32_t r = 0; r < height; ++r) {
+        row.assign(rowSize, '\0');
+        const int16_t y = PixelCoordinate(double(y2) - r);
+        for (int32_t c = 0; c < width; ++c) {
+            const int32_t colour = ReadPixel(g.video, PixelCoordinate(double(x1) + c), y);
+            if (colour > 0) row[static_cast<size_t>(c)] = static_cast<char>(colour);
+        }
+        out += row;
+    }
+}
+
+}  // namespace
+
+// The depth is always 8: the game writes no other.
+void WriteScreenshot(Game& g, std::string& fileName, float x1, float y1, float x2, float y2,
+                     [[maybe_unused]] float bitsPerPixel, float& counter) {
+    if (fileName.empty()) {
+        fileName = "vyrex" + CounterDigits(counter) + ".BMP";
+        counter = static_cast<float>(double(counter) + 1.0);
+    }
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    // Inclusive corners: the standard call gives 801 x 601, one column and row past the screen.
+    const int32_t width = static_cast<int32_t>(std::floor(double(x2) - x1)) + 1;
+    const int32_t height = static_cast<int32_t>(std::floor(double(y2) - y1)) + 1;
+    std::string bytes = BmpHeaders8(width, height, g.video.colourTable);
+    AppendRows(g, bytes, x1, y2, width, height);
+    // Built whole and swapped in, so a full disk leaves the old picture as it was.
+    ReplaceFile(fileName, bytes);
+    g.files.CloseAll();
+}

@@ -1,0 +1,60 @@
+// The start-up read of the picture file: rows walked through, nothing shown.
+#include "images/startup_picture.h"
+
+#include <array>
+#include <fstream>
+
+#include "shell/game.h"
+
+namespace {
+
+constexpr std::streamoff kByteBeforePixels = 1077;
+constexpr std::streamoff kRowBytes = 320;
+constexpr int kRows = 198;
+
+// Read and write, creating a missing file empty; an existing file is never truncated.
+bool OpenForReadAndWrite(std::fstream& channel, const std::string& fileName) {
+    constexpr auto kReadWrite = std::ios::in | std::ios::out | std::ios::binary;
+    channel.open(fileName, kReadWrite);
+    if (channel.is_open()) return true;
+    channel.clear();
+    std::ofstream(fileName, std::ios::app | std::ios::binary);
+    channel.open(fileName, kReadWrite);
+    channel.clear();
+    return channel.is_open();
+}
+
+std::streamoff FileSize(std::fstream& channel) {
+    channel.seekg(0, std::ios::end);
+    const std::streamoff size = channel.tellg();
+    channel.seekg(0);
+    return size;
+}
+
+// Only as far as the file holds: a short picture is walked to its end and no further.
+void ReadUpTo(std::fstream& channel, std::array<char, kRowBytes>& rowBuffer, std::streamoff& remaining,
+              std::streamoff count) {
+    const std::streamoff n = count < remaining ? count : remaining;
+    if (n <= 0) return;
+    channel.read(rowBuffer.data(), n);
+    remaining -= n;
+}
+
+}  // namespace
+
+void ReadStartupPicture(Game& g, const std::string& fileName) {
+    std::fstream& channel = g.files.startupPicture;
+    if (channel.is_open()) channel.close();
+    channel.clear();
+    // A picture that is a folder or cannot be opened or made is passed over: start-up goes on.
+    if (!OpenForReadAndWrite(channel, fileName)) return;
+    const std::streamoff size = FileSize(channel);
+    if (size < 2) return;
+    std::streamoff remaining = size - kByteBeforePixels;
+    if (remaining <= 0) return;
+    // The rows are read and dropped: the picture is never shown.
+    std::array<char, kRowBytes> rowBuffer;
+    channel.seekg(kByteBeforePixels);
+    ReadUpTo(channel, rowBuffer, remaining, 1);
+    for (int row = 0; row < kRows; ++row) ReadUpTo(channel, rowBuffer, remaining, kRowBytes);
+}
