@@ -1,0 +1,34 @@
+// Operands: a word is a literal number or the name of a variable read through the registry.
+#include "console/expressions_operands.h"
+
+#include "console/expressions.h"
+#include "console/registry.h"
+#include "shell/game.h"
+
+std::string TrimBlanks(std::string_view word) {
+    const size_t first = word.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(word.substr(first, word.find_last_not_of(' ') - first + 1));
+}
+
+double LookedUpValue(Game& g, const std::string& word) {
+    g.console.words[0] = TrimBlanks(word);
+    GetVariable(g);
+    return g.console.resultValue;
+}
+
+double OperandValue(Game& g, const std::string& word) {
+    const double value = NumberValue(word);
+    // Only the bare "0" counts as a literal zero; "00", "0.0" and "-0" are looked up as names.
+    if (value != 0 || word == "0") return value;
+    return LookedUpValue(g, word);
+}
+
+double TermValue(Game& g, const std::string& word) {
+    const double value = NumberValue(word);
+    // Terms look up even "0"; the lookup fails and gives 0 all the same.
+    if (value != 0) return value;
+    return LookedUpValue(g, word);
+}
+
+void EvaluateOperand(Game& g, const std::string& word) { g.eval.operandValue = OperandValue(g, word); }

@@ -1,0 +1,71 @@
+// The text form of a number on the status line and in print: " 5", "-.25", " 1D+20".
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+
+#include "console/expressions.h"
+
+namespace {
+
+constexpr int kMostDigits = 16;
+// Decimal exponents from kSmallestFixed up to kLargestFixed are written out in full;
+// beyond them the D form keeps the text short.
+constexpr int kSmallestFixed = -5;
+constexpr int kLargestFixed = kMostDigits - 1;
+
+// The significant digits (no trailing zeros) and the decimal exponent of the first one.
+struct DecimalDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+DecimalDigits ParseScientific(const char* first, const char* last) {
+    DecimalDigits decimal;
+    const char* letter = std::find(first, last, 'e');
+    std::copy_if(first, letter, std::back_inserter(decimal.digits), [](char c) { return c != '.'; });
+    decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
+    std::from_chars(letter + 1 + (letter[1] == '+'), last, decimal.exponent);
+    return decimal;
+}
+
+DecimalDigits ToDecimal(double magnitude) {
+    char buffer[64];
+    const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    DecimalDigits decimal = ParseScientific(buffer, shortest.ptr);
+    if (decimal.digits.size() <= static_cast<size_t>(kMostDigits)) return decimal;
+    // Some doubles need 17 digits to read back; we show them rounded to 16.
+    const auto rounded = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                                       kMostDigits - 1);
+    return ParseScientific(buffer, rounded.ptr);
+}
+
+std::string FixedForm(const DecimalDigits& d) {
+    const int count = static_cast<int>(d.digits.size());
+    if (d.exponent < 0) return "." + std::string(-d.exponent - 1, '0') + d.digits;
+    if (count <= d.exponent + 1) return d.digits + std::string(d.exponent + 1 - count, '0');
+    return d.digits.substr(0, d.exponent + 1) + "." + d.digits.substr(d.exponent + 1);
+}
+
+std::string ExponentForm(const DecimalDigits& d) {
+    std::string text = d.digits.substr(0, 1);
+    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+    const int size = std::abs(d.exponent);
+    return text + (d.exponent < 0 ? "D-" : "D+") + (size < 10 ? "0" : "") + std::to_string(size);
+}
+
+}  // namespace
+
+std::string FormatNumber(double value) {
+    const std::string sign = value < 0 ? "-" : " ";
+    if (std::isnan(value)) return " nan";
+    if (std::isinf(value)) return sign + "inf";
+    // Negative zero is not below zero, so it shows as " 0" like any other zero.
+    if (value == 0) return " 0";
+    const DecimalDigits decimal = ToDecimal(std::fabs(value));
+    if (decimal.exponent < kSmallestFixed || decimal.exponent > kLargestFixed)
+        return sign + ExponentForm(decimal);
+    return sign + FixedForm(decimal);
+}

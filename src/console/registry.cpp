@@ -1,0 +1,86 @@
+// SetVariable and GetVariable: console names to GameState fields, with their conversions.
+#include "console/registry.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+#include "console/expressions.h"
+#include "console/registry_tables.h"
+#include "shell/game.h"
+
+namespace {
+
+// A double that no single or int16 field can hold: a read that leaves it found nothing.
+constexpr double kNotFound = -724.902310311;
+constexpr const char* kInvalidCommand = "invalid command";
+
+const VariableName* Find(std::span<const VariableName> table, const std::string& name) {
+    for (const VariableName& entry : table)
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
+// Halves go to the even neighbour; a value past the int16 range is held at its end, and
+// NaN, which has no integer, becomes 0.
+int16_t ToInt16(double value) {
+    if (std::isnan(value)) return 0;
+    const double rounded = std::nearbyint(value);
+    if (rounded <= INT16_MIN) return INT16_MIN;
+    if (rounded >= INT16_MAX) return INT16_MAX;
+    return static_cast<int16_t>(rounded);
+}
+
+// Past the single range, infinities included, a value is held at the largest single;
+// NaN stays NaN.
+float ToSingle(double value) {
+    if (value > FLT_MAX) return FLT_MAX;
+    if (value < -FLT_MAX) return -FLT_MAX;
+    return static_cast<float>(value);
+}
+
+struct StoreInto {
+    Game& g;
+    void operator()(float GameState::*field) const { g.state.*field = ToSingle(g.console.resultValue); }
+    void operator()(int16_t GameState::*field) const { g.state.*field = ToInt16(g.console.resultValue); }
+    void operator()(std::string GameState::*field) const { g.state.*field = g.console.stringOperand; }
+};
+
+struct LoadFrom {
+    Game& g;
+    void operator()(float GameState::*field) const { g.console.resultValue = g.state.*field; }
+    void operator()(int16_t GameState::*field) const { g.console.resultValue = g.state.*field; }
+    // The string goes to the string register only; resultValue keeps its not-found mark.
+    void operator()(std::string GameState::*field) const { g.console.stringOperand = g.state.*field; }
+};
+
+bool NamesFunction(const std::string& word) {
+    for (const char* call : {"sin(", "cos(", "tan("})
+        if (word.find(call) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+void SetVariable(Game& g) {
+    std::string& name = g.console.words[0];
+    if (const VariableName* entry = Find(WriteTable(), name)) {
+        std::visit(StoreInto{g}, entry->field);
+        return;
+    }
+    name = kInvalidCommand;
+}
+
+void GetVariable(Game& g) {
+    std::string& name = g.console.words[0];
+    g.console.resultValue = kNotFound;
+    if (NamesFunction(name)) {
+        EvaluateFunction(g);
+        return;
+    }
+    if (const VariableName* entry = Find(ReadTable(), name)) std::visit(LoadFrom{g}, entry->field);
+    if (g.console.resultValue == kNotFound) {
+        name = kInvalidCommand;
+        g.console.resultValue = 0;
+    }
+}
