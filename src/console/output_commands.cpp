@@ -1,0 +1,100 @@
+// The two commands that draw into the page being composed: print and line.
+#include <cmath>
+#include <string>
+
+#include "console/commands.h"
+#include "console/expressions.h"
+#include "console/registry.h"
+#include "display/primitives.h"
+#include "display/text.h"
+#include "shell/game.h"
+#include "shell/runtime_fault.h"
+
+namespace {
+
+constexpr int kLastPrintedSlot = 9;  // slots 10 and 11 are never printed
+
+bool HoldsQuote(const std::string& word) { return word.find('"') != std::string::npos; }
+
+// A word with a double quote opens a quoted text, or closes it at its first quote.
+void AppendQuoted(Game& g, std::string word) {
+    if (word.front() == '"') word.erase(0, 1);
+    const size_t quote = word.find('"');
+    if (quote == std::string::npos) {
+        g.script.printText += word;
+        g.script.quoteMode = 1;
+        return;
+    }
+    g.script.printText += ' ';
+    g.script.printText.append(word, 0, quote);
+    g.script.quoteMode = 0;
+}
+
+void AppendWord(Game& g, const std::string& word) {
+    ScriptState& s = g.script;
+    if (HoldsQuote(word)) {
+        AppendQuoted(g, word);
+        return;
+    }
+    s.printText += ' ';
+    if (s.quoteMode == 1) {
+        s.printText += word;
+        return;
+    }
+    const double value = NumberValue(word);
+    if (value == 0 && word != "0") {
+        g.console.resultValue = 0;
+        g.console.words[0] = word;
+        GetVariable(g);
+        s.printText += FormatNumber(g.console.resultValue);
+        return;
+    }
+    s.printText += FormatNumber(value);
+}
+
+// Brings the next printed word into slot 1; false when none is left.
+bool NextPrintedWord(Game& g) {
+    auto& words = g.console.words;
+    words[1].clear();
+    for (int slot = 2; slot <= kLastPrintedSlot; ++slot) {
+        if (!words[static_cast<size_t>(slot)].empty()) {
+            words[1] = std::move(words[static_cast<size_t>(slot)]);
+            words[static_cast<size_t>(slot)].clear();
+            return true;
+        }
+    }
+    return false;
+}
+
+// A coordinate or colour as the old integer conversion made it; a value it could not hold stops the line.
+int16_t RoundToInt16(double value) {
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= -32768.0 && rounded <= 32767.0)) throw RuntimeFault("Overflow");
+    return static_cast<int16_t>(rounded);
+}
+
+int16_t LineOperand(Game& g, int slot) {
+    EvaluateOperand(g, g.console.words[static_cast<size_t>(slot)]);
+    return RoundToInt16(g.eval.operandValue);
+}
+
+}  // namespace
+
+void PrintCommand(Game& g) {
+    // quoteMode is carried over on purpose: a quoted text left open goes on in the next print.
+    g.script.printText.clear();
+    do {
+        AppendWord(g, g.console.words[1]);
+    } while (NextPrintedWord(g));
+    const GameState& st = g.state;
+    DrawText(g.video, st.printx, st.printy, g.script.printText, st.printc, 0);
+}
+
+void LineCommand(Game& g) {
+    const int16_t x1 = LineOperand(g, 1);
+    const int16_t y1 = LineOperand(g, 2);
+    const int16_t x2 = LineOperand(g, 3);
+    const int16_t y2 = LineOperand(g, 4);
+    const int16_t colour = LineOperand(g, 5);
+    DrawLine(g.video, x1, y1, x2, y2, colour, kSolidLine);
+}

@@ -1,0 +1,101 @@
+// save and load: a marked range of the line buffer to a script file and a script file back.
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "console/commands.h"
+#include "console/line_index.h"
+#include "shell/game.h"
+#include "shell/replace_file.h"
+#include "shell/runtime_fault.h"
+
+namespace {
+
+constexpr std::string_view kScriptExtension = ".txt";
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr size_t kNameLength = 8;
+
+std::string TrimBlanks(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const size_t last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+// The old file names: eight characters at most, any extension replaced by .txt.
+std::string ScriptFileName(const std::string& typed) {
+    std::string name = TrimBlanks(std::string_view(typed).substr(0, kNameLength));
+    const size_t dot = name.find('.');
+    if (dot != std::string::npos) name.erase(dot);
+    name += kScriptExtension;
+    return name;
+}
+
+std::string SavedBytes(const Game& g) {
+    std::string bytes;
+    int line = g.script.printStartLine + 1;
+    // At least the line after printstart is written, even when printend lies before it.
+    do {
+        bytes += LineText(g.console, line);
+        bytes += kLineEnd;
+        ++line;
+    } while (g.script.printEndLine > line);
+    return bytes;
+}
+
+std::string ReadWholeScript(Game& g, const std::string& name) {
+    std::fstream& channel = g.files.script;
+    channel.clear();
+    channel.open(name, std::ios::in | std::ios::binary);
+    if (!channel.is_open()) throw RuntimeFault("Cannot read " + name);
+    std::string bytes{std::istreambuf_iterator<char>(channel), std::istreambuf_iterator<char>()};
+    channel.close();
+    return bytes;
+}
+
+// Opening for appending makes the file when it is missing, as the old load did.
+bool ScriptIsEmpty(Game& g, const std::string& name) {
+    std::fstream& channel = g.files.script;
+    channel.clear();
+    channel.open(name, std::ios::out | std::ios::app | std::ios::binary);
+    if (!channel.is_open()) throw RuntimeFault("Cannot open " + name);
+    channel.seekp(0, std::ios::end);
+    const bool empty = channel.tellp() == 0;
+    channel.close();
+    return empty;
+}
+
+// One line of the file from `from` on: it ends at CR (with the LF after it) or at a lone LF.
+std::string_view NextLine(std::string_view bytes, size_t& from) {
+    const size_t end = std::min(bytes.find_first_of("\r\n", from), bytes.size());
+    std::string_view line = bytes.substr(from, end - from);
+    from = end;
+    if (from < bytes.size() && bytes[from] == '\r') ++from;
+    if (from < bytes.size() && bytes[from] == '\n') ++from;
+    return line;
+}
+
+}  // namespace
+
+void SaveCommand(Game& g) {
+    std::string& name = g.console.words[1];
+    name = ScriptFileName(name);
+    // Written whole beside the old file and renamed over it, so a failed save keeps the old script.
+    ReplaceFile(name, SavedBytes(g));
+}
+
+void LoadCommand(Game& g) {
+    const std::string name = g.console.words[1] + std::string(kScriptExtension);
+    if (ScriptIsEmpty(g, name)) return;
+    const std::string bytes = ReadWholeScript(g, name);
+    int line = ClampLine(g.console.current) + 1;
+    // Lines that would fall past the end of the buffer are dropped, markers and all.
+    for (size_t from = 0; from < bytes.size() && line <= kLastConsoleLine; ++line) {
+        std::string& stored = g.console.lines[static_cast<size_t>(line)];
+        stored = NextLine(bytes, from);
+        if (stored.find("start") != std::string::npos) g.script.startLine = static_cast<int16_t>(line);
+        if (stored.find("end") != std::string::npos) g.script.endLine = static_cast<int16_t>(line);
+    }
+}

@@ -1,0 +1,81 @@
+// The script runner: the lines between the markers, run inside the frames and paced by the clock.
+#include "console/console.h"
+#include "console/interpreter.h"
+#include "console/line_index.h"
+#include "shell/game.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr float kRunStepSeconds = 0.25f;
+// A script running without pause and without doevents hands the frame back after this many
+// lines, as if doevents had come, so the game keeps drawing and reading keys.
+constexpr int kLinesPerFrame = 10000;
+
+void TakeJump(Game& g) {
+    if (g.script.jumpTarget == 0) return;
+    g.console.current = ClampLine(g.script.jumpTarget);
+    g.script.jumpTarget = 0;
+}
+
+void Finish(Game& g) {
+    g.script.yieldRequest = 0;
+    TakeJump(g);
+    if (g.script.running == 0) g.console.current = g.script.consoleLine;
+}
+
+void ExecuteScriptLine(Game& g) {
+    ExecuteLine(g);
+    g.console.current = ClampLine(g.console.current + 1);
+}
+
+void RunSteps(Game& g) {
+    ScriptState& s = g.script;
+    for (int linesRun = 0;;) {
+        s.stepTime = ReadClock(g);
+        if (g.state.steps != 0) {
+            ExecuteScriptLine(g);
+            s.running = 1;
+            Finish(g);
+            return;
+        }
+        if (s.yieldRequest == 0) {
+            ExecuteScriptLine(g);
+            if (++linesRun >= kLinesPerFrame) s.yieldRequest = 1;
+        }
+        if (g.state.steps == 0) TakeJump(g);
+        if (s.yieldRequest == 1) {
+            s.running = 1;
+            Finish(g);
+            return;
+        }
+        s.running = 0;
+        if (s.endLine <= g.console.current) {
+            Finish(g);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void StartScript(Game& g) {
+    ScriptState& s = g.script;
+    // A run started while another waits between steps must not leave it marked as paused,
+    // or a fault in the first line would let the old run resume at the failing line.
+    s.running = 0;
+    s.consoleLine = g.console.current;
+    g.console.current = ClampLine(s.startLine);
+    g.state.steps = kRunStepSeconds;
+    s.yieldRequest = 0;
+    RunSteps(g);
+}
+
+void ContinueScript(Game& g) {
+    g.script.running = 0;
+    if (g.script.endLine > g.console.current) {
+        RunSteps(g);
+    } else {
+        Finish(g);
+    }
+}
