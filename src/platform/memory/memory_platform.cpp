@@ -4,13 +4,16 @@
 #include "display/mouse.h"
 #include "flight/keyboard.h"
 #include "flight/keyboard_table.h"
+#include "platform/memory/welcome_screen.h"
 
 void MemoryPlatform::ShowWelcome(const std::vector<std::string>& lines) {
     welcomeLines = lines;
+    welcomeScreen = DrawWelcomeScreen(lines);
     inTextMode = true;
 }
 
 void MemoryPlatform::WaitForKey() {
+    if (onWaitForKey) onWaitForKey();
     // A script that typed nothing answers the wait with a Space.
     if (!buffer_.empty()) buffer_.pop_front();
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,12 @@ public:
     bool vesaPresent = true;
     bool offersMode = true;
 
+    // Called when the game starts its wait for a key, with the welcome screen on show.
+    std::function<void()> onWaitForKey;
+
     // What the game did, for the runner and for tests.
     std::vector<std::string> welcomeLines;
+    std::vector<uint8_t> welcomeScreen;  // kWelcomeWidth x kWelcomeHeight, one byte a pixel
     bool inTextMode = true;
     int displayStartCalls = 0;
     uint16_t displayStartLine = 0;

@@ -1,0 +1,141 @@
+// The headless runner's input script: one command a line, read and checked line by line.
+#include "app/common/input_script.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::vector<std::string_view> SplitWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsBlank(line[i])) ++i;
+        const size_t start = i;
+        while (i < line.size() && !IsBlank(line[i])) ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+std::string Quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
+
+void ExpectArguments(const std::vector<std::string_view>& words, size_t count) {
+    if (words.size() < count + 1) throw MalformedLine("missing argument");
+    if (words.size() > count + 1) throw MalformedLine("surplus argument");
+}
+
+uint64_t WholeCount(std::string_view word) {
+    uint64_t value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || error != std::errc() || end != word.data() + word.size())
+        throw MalformedLine(Quoted(word) + " is not a whole number >= 0");
+    return value;
+}
+
+uint8_t ScanCode(std::string_view word) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, 16);
+    if (word.empty() || word.size() > 2 || error != std::errc() || end != word.data() + word.size() ||
+        value < 0x01 || value > 0x7F)
+        throw MalformedLine(Quoted(word) + " is not a scan code from 01 to 7F");
+    return static_cast<uint8_t>(value);
+}
+
+double Seconds(std::string_view word) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) ||
+        value < 0)
+        throw MalformedLine(Quoted(word) + " is not a number of seconds >= 0");
+    return value;
+}
+
+int16_t MouseNumber(std::string_view word) {
+    int16_t value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || error != std::errc() || end != word.data() + word.size())
+        throw MalformedLine(Quoted(word) + " is not a whole number from -32768 to 32767");
+    return value;
+}
+
+void NameKey(ScriptLine& line, std::string_view name) {
+    static const std::pair<std::string_view, char> kCharacters[] = {
+        {"enter", 13}, {"esc", 27}, {"bksp", 8}, {"tab", 9}, {"space", 32}, {"backquote", 96}};
+    static const std::pair<std::string_view, uint8_t> kExtended[] = {
+        {"up", 72},  {"down", 80}, {"left", 75}, {"right", 77}, {"pgup", 73}, {"pgdn", 81},
+        {"home", 71}, {"end", 79}, {"ins", 82},  {"del", 83},   {"f1", 59},   {"f2", 60},
+        {"f3", 61},  {"f4", 62},   {"f5", 63},   {"f6", 64},    {"f7", 65},   {"f8", 66},
+        {"f9", 67},  {"f10", 68}};
+    for (const auto& [known, character] : kCharacters) {
+        if (name == known) {
+            line.character = character;
+            return;
+        }
+    }
+    for (const auto& [known, scanCode] : kExtended) {
+        if (name == known) {
+            line.extendedKey = true;
+            line.scanCode = scanCode;
+            return;
+        }
+    }
+    throw MalformedLine("unknown key name " + Quoted(name));
+}
+
+// Everything after the one blank that follows the word "type", blanks included.
+std::string TypedText(std::string_view line) {
+    const size_t start = line.find_first_not_of(" \t");
+    const std::string_view rest = line.substr(start + 4);
+    if (rest.size() < 2) throw MalformedLine("missing argument");
+    return std::string(rest.substr(1));
+}
+
+}  // namespace
+
+std::optional<ScriptLine> ParseScriptLine(std::string_view text) {
+    const std::vector<std::string_view> words = SplitWords(text);
+    if (words.empty() || words[0][0] == '#') return std::nullopt;
+    const std::string_view name = words[0];
+    ScriptLine line;
+    if (name == "frames") {
+        ExpectArguments(words, 1);
+        line.command = ScriptCommand::Frames;
+        line.count = WholeCount(words[1]);
+    } else if (name == "down" || name == "up") {
+        ExpectArguments(words, 1);
+        line.command = name == "down" ? ScriptCommand::Down : ScriptCommand::Up;
+        line.scanCode = ScanCode(words[1]);
+    } else if (name == "type") {
+        line.command = ScriptCommand::Type;
+        line.text = TypedText(text);
+    } else if (name == "key") {
+        ExpectArguments(words, 1);
+        line.command = ScriptCommand::Key;
+        NameKey(line, words[1]);
+    } else if (name == "clock" || name == "tick") {
+        ExpectArguments(words, 1);
+        line.command = name == "clock" ? ScriptCommand::Clock : ScriptCommand::Tick;
+        line.seconds = Seconds(words[1]);
+    } else if (name == "mouse") {
+        ExpectArguments(words, 3);
+        line.command = ScriptCommand::Mouse;
+        line.x = MouseNumber(words[1]);
+        line.y = MouseNumber(words[2]);
+        line.buttons = MouseNumber(words[3]);
+    } else if (name == "dump" || name == "shot" || name == "welcome") {
+        ExpectArguments(words, 1);
+        line.command = name == "dump"   ? ScriptCommand::Dump
+                       : name == "shot" ? ScriptCommand::Shot
+                                        : ScriptCommand::Welcome;
+        line.text = std::string(words[1]);
+    } else {
+        throw MalformedLine("unknown command " + Quoted(name));
+    }
+    return line;
+}

@@ -1,0 +1,24 @@
+// The sine and cosine tables by whole degree, built once at start-up.
+#include "shell/angle_tables.h"
+
+#include <cmath>
+
+#include "shell/game_state.h"
+
+namespace {
+
+// The old compiler did the whole sum in the coprocessor's extended precision and stored a single.
+long double ExtendedRadians(int degrees) {
+    return static_cast<long double>(degrees) * static_cast<long double>(kPi) /
+           static_cast<long double>(kHalfTurnDegrees);
+}
+
+}  // namespace
+
+void BuildAngleTables(GameState& state) {
+    // With pi as 3.142 the tables miss their zeros: sintable[180] is about -0.000407.
+    for (size_t i = 0; i < state.sintable.size(); ++i)
+        state.sintable[i] = static_cast<float>(std::sin(ExtendedRadians(static_cast<int>(i))));
+    for (size_t i = 0; i < state.costable.size(); ++i)
+        state.costable[i] = static_cast<float>(std::cos(ExtendedRadians(static_cast<int>(i))));
+}

@@ -1,0 +1,44 @@
+// The frame loop and its recovery from run-time faults.
+#include "display/modes.h"
+#include "flight/keyboard.h"
+#include "shell/game.h"
+#include "shell/runtime_fault.h"
+#include "shell/shell.h"
+
+namespace {
+
+// A closed window leaves the way Escape does, so the screen and the keyboard are given back.
+void EndOnQuitRequest(Game& g) {
+    LeaveGraphicsMode(g);
+    RemoveKeyboardHandler(g);
+    g.ended = true;
+}
+
+}  // namespace
+
+void MainLoop(Game& g) {
+    while (!g.ended) {
+        if (g.platform.QuitRequested()) {
+            EndOnQuitRequest(g);
+            return;
+        }
+        RunGuardedFrame(g);
+    }
+}
+
+void RunGuardedFrame(Game& g) {
+    if (!g.recoveryArmed) {
+        RunFrame(g);
+        return;
+    }
+    try {
+        RunFrame(g);
+    } catch (const RuntimeFault&) {
+        OnRuntimeError(g);
+    }
+}
+
+void OnRuntimeError(Game&) {
+    // The rest of the frame is simply not run; what it changed stays changed, and no message
+    // is shown. The next frame starts from step 1 as usual.
+}

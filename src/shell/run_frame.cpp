@@ -1,0 +1,48 @@
+// One frame: console overlay, script, keys, page flip, key read, flight and the world, in that order.
+#include "console/console.h"
+#include "display/modes.h"
+#include "display/primitives.h"
+#include "flight/key_bindings.h"
+#include "flight/physics.h"
+#include "shell/game.h"
+#include "shell/shell.h"
+#include "world/render.h"
+
+namespace {
+
+void RunScriptSteps(Game& g) {
+    if (g.script.runRequest == 1) {
+        g.script.runRequest = 0;
+        StartScript(g);
+    }
+    // Strictly greater: a step waits until more than `steps` seconds have passed.
+    if (g.script.running == 1 &&
+        (ReadClock(g) - g.script.stepTime > g.state.steps || g.script.yieldRequest == 1))
+        ContinueScript(g);
+}
+
+void FlipPages(Game& g) {
+    ShowPage(g, g.state.drawpage);
+    PresentVisiblePage(g);
+    g.state.drawpage = static_cast<int16_t>(g.state.drawpage + 1);
+    if (g.state.drawpage > 1) g.state.drawpage = 0;
+    SetActivePage(g, g.state.drawpage);
+    ClearPage(g.video, 0);
+}
+
+}  // namespace
+
+void RunFrame(Game& g) {
+    ++g.framesBegun;
+    DrawConsole(g);
+    RunScriptSteps(g);
+    HandleKeys(g);
+    // Escape ended the program inside HandleKeys: nothing after it runs.
+    if (g.ended) return;
+    FlipPages(g);
+    g.state.keytext = g.platform.ReadKeyBuffer();
+    UpdateAngles(g);
+    FlightStep(g);
+    DampRates(g);
+    RenderWorld(g);
+}

@@ -1,0 +1,54 @@
+// Start-up: the welcome screen, the video mode, the data files, the tables and the first values.
+#include "display/colour_table.h"
+#include "display/modes.h"
+#include "flight/keyboard.h"
+#include "images/startup_picture.h"
+#include "shell/angle_tables.h"
+#include "shell/game.h"
+#include "shell/shell.h"
+#include "world/line_files.h"
+
+namespace {
+
+void AllocateLineTables(GameState& s) {
+    s.sortorder.assign(kLineTableEntries, 0);
+    s.drawlist.assign(kLineTableEntries, LineRecord{});
+    s.depthkey.assign(kLineTableEntries, 0.0f);
+    s.levellines.assign(kLineTableEntries, LineRecord{});
+}
+
+void SetFirstFlightValues(GameState& s) {
+    s.dz = 10;
+    s.sdy = 3;
+    s.centrex = 400;
+    s.centrey = 300;
+    s.theta = 90;
+    s.phi = 90;
+    s.stheta = 90;
+    s.sphi = 90;
+}
+
+}  // namespace
+
+void StartUp(Game& g) {
+    g.platform.ShowWelcome(WelcomeText());
+    g.platform.WaitForKey();
+    int16_t bitsPerPixel = 8;
+    SetMode800x600(g, bitsPerPixel);
+    ReadStartupPicture(g, "console.bmp");
+    SetPaletteEntry(g.video, 1, 0, 0, 36);
+    AllocateLineTables(g.state);
+    g.console.current = 6;
+    g.state.constphi = 95;
+    g.state.levelfile = "level.3dl";
+    g.state.shipfile = "nship.3dl";
+    LoadLevel(g);
+    LoadShip(g);
+    g.state.gridon = 1;
+    g.state.per = 256;
+    // From here on a fault abandons one frame instead of ending the program.
+    g.recoveryArmed = true;
+    BuildAngleTables(g.state);
+    SetFirstFlightValues(g.state);
+    InstallKeyboardHandler(g);
+}
