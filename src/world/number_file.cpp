@@ -1,0 +1,101 @@
+// Items of a text data file (.3dl, .pal): numbers split by commas, blanks or line ends.
+#include "world/number_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "shell/runtime_fault.h"
+
+namespace {
+
+bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsSeparator(int c) { return IsBlank(c) || c == ','; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A plain decimal: optional sign, digits with at most one point, optional exponent. Words such
+// as "inf" or "nan", which the number parser would take, are not numbers in our files.
+bool IsDecimal(const std::string& item) {
+    size_t i = 0;
+    if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < item.size() && IsDigit(item[i])) ++i, ++digits;
+    if (i < item.size() && item[i] == '.') {
+        ++i;
+        while (i < item.size() && IsDigit(item[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < item.size() && (item[i] == 'e' || item[i] == 'E')) {
+        ++i;
+        if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
+        size_t exponentDigits = 0;
+        while (i < item.size() && IsDigit(item[i])) ++i, ++exponentDigits;
+        if (exponentDigits == 0) return false;
+    }
+    return i == item.size();
+}
+
+template <typename Number>
+bool ParseDecimal(const std::string& item, Number& value) {
+    const char* first = item.data();
+    if (*first == '+') ++first;  // the parser takes a minus but no plus
+    const auto result = std::from_chars(first, item.data() + item.size(), value);
+    return result.ec == std::errc{};
+}
+
+}  // namespace
+
+NumberFile::NumberFile(const std::string& name) : in_(name, std::ios::binary), name_(name) {
+    if (!in_.is_open()) throw RuntimeFault("File not found", name);
+}
+
+void NumberFile::SkipBlanks() {
+    while (IsBlank(in_.peek())) in_.get();
+}
+
+std::string NumberFile::NextItem() {
+    SkipBlanks();
+    if (in_.peek() == std::char_traits<char>::eof()) throw RuntimeFault("Input past end of file", name_);
+    ++itemNumber_;
+    lastItem_.clear();
+    while (in_.peek() != std::char_traits<char>::eof() && !IsSeparator(in_.peek()))
+        lastItem_ += static_cast<char>(in_.get());
+    if (lastItem_.empty()) RefuseNotANumber();
+    // The separator after an item goes with it, so that a comma right after is an empty item.
+    SkipBlanks();
+    if (in_.peek() == ',') in_.get();
+    return lastItem_;
+}
+
+float NumberFile::ReadSingle() {
+    const std::string item = NextItem();
+    if (!IsDecimal(item)) RefuseNotANumber();
+    float value = 0;
+    if (!ParseDecimal(item, value)) RefuseLastItem("the range of a single");
+    return value;
+}
+
+int16_t NumberFile::ReadWhole() {
+    const std::string item = NextItem();
+    if (!IsDecimal(item)) RefuseNotANumber();
+    double value = 0;
+    if (!ParseDecimal(item, value)) RefuseLastItem("-32768 to 32767");
+    const double whole = std::nearbyint(value);
+    if (!(whole >= INT16_MIN && whole <= INT16_MAX)) RefuseLastItem("-32768 to 32767");
+    return static_cast<int16_t>(whole);
+}
+
+bool NumberFile::AtEnd() {
+    SkipBlanks();
+    return in_.peek() == std::char_traits<char>::eof();
+}
+
+void NumberFile::RefuseLastItem(const std::string& allowed) const {
+    throw RuntimeFault("Number out of range",
+                       name_ + ", item " + std::to_string(itemNumber_) + ": " + lastItem_ + " is outside " + allowed);
+}
+
+void NumberFile::RefuseNotANumber() const {
+    const std::string what = lastItem_.empty() ? "empty item" : "\"" + lastItem_ + "\"";
+    throw RuntimeFault("Not a number", name_ + ", item " + std::to_string(itemNumber_) + ": " + what);
+}
