@@ -33,6 +33,7 @@ struct VideoState {
     int16_t visibleFirstColumn = 0, visibleFirstLine = 0;
     uint8_t pixelShift = 0;
     int16_t bytesPerPixel = 1;
+    uint8_t depthCode = 0;  // 0: 8 bits, 1: 15, 2: 16, 3: 32; says how a colour is packed
     int32_t currentColour = 0;
 
     // What the video card held: its memory (pages one below the other) and its colour table.

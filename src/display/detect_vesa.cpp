@@ -1,0 +1,20 @@
+// The presence test of the video BIOS extensions: the signature the controller query leaves.
+#include "display/modes.h"
+#include "shell/game.h"
+
+namespace {
+
+// "ASEV", the bytes preset in vbeInfo, read as a little-endian number.
+constexpr uint32_t kPresetSignature = 0x56455341;
+
+}  // namespace
+
+int16_t DetectVesa(Game& g) {
+    auto& info = g.video.vbeInfo;
+    g.platform.QueryController(info);
+    const uint32_t signature = uint32_t{info[0]} | uint32_t{info[1]} << 8 | uint32_t{info[2]} << 16 |
+                               uint32_t{info[3]} << 24;
+    // Any signature below the preset counts as present, so "VESA" does and an untouched block
+    // does not; the query's status is never looked at.
+    return signature < kPresetSignature ? int16_t{-1} : int16_t{0};
+}

@@ -1,0 +1,70 @@
+// Finding and setting a graphics mode of a given size and depth, or ending the program.
+#include "display/modes.h"
+#include "display/text.h"
+#include "shell/game.h"
+#include "shell/runtime_fault.h"
+
+namespace {
+
+constexpr uint16_t kFirstVesaMode = 0x100;
+constexpr uint16_t kLastVesaMode = 0x400;
+constexpr uint16_t kVgaMode320x200 = 0x13;
+constexpr uint8_t kPackedPixelModel = 4;
+constexpr int16_t kRomFont8x16 = 1;
+
+struct MaskSizes {
+    uint8_t red = 0, green = 0, blue = 0;
+};
+
+MaskSizes MaskSizesFor(int16_t bitsPerPixel) {
+    if (bitsPerPixel == 15) return {5, 5, 5};
+    if (bitsPerPixel == 16) return {5, 6, 5};
+    if (bitsPerPixel == 32) return {8, 8, 8};
+    return {};
+}
+
+bool ModeMatches(const ModeInfoBlock& info, int16_t width, int16_t height, int16_t bitsPerPixel,
+                 const MaskSizes& masks) {
+    if (info.XResolution != width || info.YResolution != height || info.BitsPerPixel != bitsPerPixel)
+        return false;
+    if (bitsPerPixel == 8) return info.MemoryModel >= kPackedPixelModel;
+    return info.RedMaskSize == masks.red && info.GreenMaskSize == masks.green && info.BlueMaskSize == masks.blue;
+}
+
+// The first mode from 100h to 400h that fits, or 0 when none does.
+uint16_t ScanModes(Game& g, int16_t width, int16_t height, int16_t bitsPerPixel, const MaskSizes& masks) {
+    ModeInfoBlock scratch{};
+    for (uint16_t mode = kFirstVesaMode; mode <= kLastVesaMode; ++mode) {
+        g.platform.QueryMode(mode, scratch);
+        // Only XResolution is cleared between queries; the rest keeps what the last mode left.
+        if (scratch.XResolution != 0 && ModeMatches(scratch, width, height, bitsPerPixel, masks)) return mode;
+        scratch.XResolution = 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void SetMode800x600(Game& g, int16_t& bitsPerPixel) { SetVesaMode(g, 800, 600, bitsPerPixel); }
+
+void SetVesaMode(Game& g, int16_t width, int16_t height, int16_t& bitsPerPixel) {
+    if (DetectVesa(g) == 0) {
+        LeaveGraphicsMode(g);
+        // The message waits for a key here; the program prints it as it ends.
+        g.platform.WaitForKey();
+        throw RuntimeFault("VESA not supported", g.platform.FailureReason());
+    }
+    const MaskSizes masks = MaskSizesFor(bitsPerPixel);
+    if (masks.red == 0) bitsPerPixel = 8;
+    SetColourDepth(g, bitsPerPixel);
+    uint16_t mode = ScanModes(g, width, height, bitsPerPixel, masks);
+    if (mode == 0) {
+        if (width != 320 || height != 200 || bitsPerPixel != 8) {
+            LeaveGraphicsMode(g);
+            throw RuntimeFault("VESA Mode not supported", g.platform.FailureReason());
+        }
+        mode = kVgaMode320x200;
+    }
+    InitVesaMode(g, mode);
+    SelectRomFont(g.video, kRomFont8x16);
+}
