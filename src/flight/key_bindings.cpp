@@ -2,7 +2,6 @@
 #include "flight/key_bindings.h"
 
 #include <string>
-#include <utility>
 
 #include "console/console.h"
 #include "display/modes.h"
@@ -59,9 +58,7 @@ void LeaveTheGame(Game& g) {
 
 void HandleKeys(Game& g) {
     if (g.console.open == 1) {
-        // Taken before the hand-over, so a line that faults is not handed over again next frame.
-        const std::string key = std::exchange(g.state.keytext, std::string());
-        ConsoleKeyHandler(g, key);
+        ConsoleKeyHandler(g, g.state.keytext);
         return;
     }
     if (IsKeyDown(g, kConsoleKey)) {
