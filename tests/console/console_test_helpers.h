@@ -1,0 +1,48 @@
+// Helpers of the console tests: keys as the keyboard buffer hands them over, lines run at once,
+// and the script steps of a frame under a clock the test sets.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "console/console.h"
+#include "console/interpreter.h"
+#include "shell/game.h"
+#include "shell/runtime_fault.h"
+#include "shell/shell.h"
+
+inline std::string ExtendedKey(uint8_t scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+inline const std::string kEnterKey = "\r";
+inline const std::string kBackspaceKey = "\b";
+inline const std::string kEscapeKey = "\x1b";
+inline const std::string kPageUpKey = ExtendedKey(73);
+inline const std::string kPageDownKey = ExtendedKey(81);
+
+inline void TypeKeys(Game& g, const std::string& text) {
+    for (char c : text) ConsoleKeyHandler(g, std::string(1, c));
+}
+
+// Types the line on the current line and presses Enter, as a player would.
+inline void Submit(Game& g, const std::string& line) {
+    TypeKeys(g, line);
+    ConsoleKeyHandler(g, kEnterKey);
+}
+
+// Puts the text on the current line and executes it without advancing current.
+inline void RunLine(Game& g, const std::string& line) {
+    g.console.lines[static_cast<size_t>(g.console.current)] = line;
+    ExecuteLine(g);
+}
+
+// Frame steps 2 and 3: start a requested run, then resume a waiting one; a fault abandons the
+// rest as the frame's recovery does.
+inline void ScriptFrame(Game& g) {
+    try {
+        if (g.script.runRequest == 1) {
+            g.script.runRequest = 0;
+            StartScript(g);
+        }
+        const bool due = ReadClock(g) - g.script.stepTime > g.state.steps;
+        if (g.script.running == 1 && (due || g.script.yieldRequest == 1)) ContinueScript(g);
+    } catch (const RuntimeFault&) {
+    }
+}
