@@ -1,0 +1,12 @@
+// The game's clock: milliseconds since start-up, held still from one page flip to the next.
+#include "platform/sdl/frame_clock.h"
+
+#include <SDL.h>
+
+FrameClock::FrameClock() : startTicks_(SDL_GetTicks64()) {}
+
+double FrameClock::Advance() {
+    const double now = static_cast<double>(SDL_GetTicks64() - startTicks_) / 1000.0;
+    if (now > reading_) reading_ = now;
+    return reading_;
+}

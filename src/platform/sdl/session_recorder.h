@@ -1,0 +1,29 @@
+// Writes a session as a headless input script, so the headless runner replays it to the same state.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+
+class SessionRecorder {
+public:
+    // Starts the script: the clock advances only where a clock line says so.
+    explicit SessionRecorder(std::unique_ptr<std::ostream> out);
+
+    void Clock(double seconds);
+    // One byte the keyboard sent to the hooked key table.
+    void KeyboardByte(uint8_t byte);
+    // One entry that reached the keyboard buffer: a character or "\0" + scan code.
+    void BufferEntry(const std::string& entry);
+    void Mouse(int16_t x, int16_t y, int16_t buttons);
+    // Frames begun so far; writes the ones not yet written.
+    void FramesBegun(uint64_t frames);
+    bool good() const { return out_->good(); }
+
+private:
+    void Line(const std::string& line);
+
+    std::unique_ptr<std::ostream> out_;
+    uint64_t framesWritten_ = 0;
+    double lastClock_ = 0;
+};
