@@ -8,6 +8,7 @@
 #include <string>
 
 #include "display/colour_table.h"
+#include "display/modes.h"
 #include "images/screenshot.h"
 #include "shell/replace_file.h"
 #include "shell/runtime_fault.h"
@@ -64,6 +65,32 @@ TEST(Screenshot, PaletteIsTheColourTableTimesFourInBlueGreenRedOrder) {
     EXPECT_EQ(bytes.substr(54 + 5 * 4, 4), std::string("\0\0\xFC\0", 4));
     EXPECT_EQ(bytes.substr(54 + 255 * 4, 4), std::string("\x0C\x08\x04\0", 4));
     EXPECT_EQ(bytes.substr(54, 4), std::string(4, '\0'));
+}
+
+TEST(Screenshot, RowsBottomUpHoldTheActivePageWithTheColumnAndRowPastTheScreenAtZero) {
+    ScratchFolder folder;
+    TestGame t;
+    Game& g = t.g();
+    int16_t depth = 8;
+    SetMode800x600(g, depth);
+    SetActivePage(g, 1);
+    const size_t pitch = g.video.modeInfo.BytesPerScanLine;
+    const auto colourAt = [](size_t x, size_t y) { return static_cast<uint8_t>(x * 7 + y * 13 + 1); };
+    for (size_t y = 0; y < 600; ++y) {
+        for (size_t x = 0; x < 800; ++x) {
+            g.video.memory[y * pitch + x] = 0xAA;  // the page on show must not be read
+            g.video.memory[(600 + y) * pitch + x] = colourAt(x, y);
+        }
+    }
+    const std::string bytes = StandardShot(g);
+    ASSERT_EQ(bytes.size(), kStandardFileSize);
+    const auto fileByte = [&](size_t x, size_t storedRow) { return uint8_t(bytes[1078 + storedRow * 804 + x]); };
+    for (size_t x = 0; x < 804; ++x) ASSERT_EQ(fileByte(x, 0), 0) << "bottom row, x " << x;
+    for (size_t storedRow = 1; storedRow <= 600; ++storedRow) {
+        const size_t y = 600 - storedRow;
+        for (size_t x = 0; x < 800; ++x) ASSERT_EQ(fileByte(x, storedRow), colourAt(x, y)) << x << "," << y;
+        for (size_t x = 800; x < 804; ++x) ASSERT_EQ(fileByte(x, storedRow), 0) << "past the screen, y " << y;
+    }
 }
 
 TEST(Screenshot, NamesComeFromTheCounterAsPlainDigits) {
