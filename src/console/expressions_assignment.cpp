@@ -28,6 +28,7 @@ void EvaluateAssignment(Game& g) {
     auto& words = g.console.words;
     g.eval.savedName = words[0];
     g.eval.operandValue = TermValue(g, words[2]);
+    // No precedence: every operator works on the running value, so 2 + 3 * 4 gives 20.
     g.eval.accumulator = g.eval.operandValue;
     if (!words[3].empty()) {
         g.eval.operandValue = TermValue(g, words[4]);
