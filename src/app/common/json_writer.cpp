@@ -6,7 +6,7 @@
 
 JsonWriter& JsonWriter::Name(std::string_view name) {
     BeginValue();
-    String(name);
+    AppendQuoted(name);
     out_ += ':';
     afterName_ = true;
     return *this;
@@ -52,6 +52,10 @@ void JsonWriter::Bool(bool value) {
 
 void JsonWriter::String(std::string_view bytes) {
     BeginValue();
+    AppendQuoted(bytes);
+}
+
+void JsonWriter::AppendQuoted(std::string_view bytes) {
     out_ += '"';
     for (const char c : bytes) {
         const auto code = static_cast<unsigned char>(c);

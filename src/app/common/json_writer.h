@@ -25,6 +25,7 @@ public:
 
 private:
     void BeginValue();
+    void AppendQuoted(std::string_view bytes);
     void Number(double value, const char* format);
 
     std::string out_;
