@@ -1,0 +1,69 @@
+// Shared set-up of the display tests: a game in 800 x 600 x 8, and a card with a chosen mode list.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "display/modes.h"
+#include "support/test_support.h"
+
+// A card that offers exactly the modes it is given and records every mode it is set to.
+class ModeListPlatform : public MemoryPlatform {
+public:
+    std::map<uint16_t, ModeInfoBlock> modes;
+    std::vector<uint16_t> modesSet;
+    std::string reason;
+
+    void QueryMode(uint16_t mode, ModeInfoBlock& info) override {
+        const auto found = modes.find(mode);
+        if (found != modes.end()) info = found->second;
+    }
+    void SetMode(uint16_t mode) override {
+        modesSet.push_back(mode);
+        MemoryPlatform::SetMode(mode);
+    }
+    std::string FailureReason() override { return reason; }
+};
+
+inline ModeInfoBlock Mode(uint16_t width, uint16_t height, uint8_t bits, uint8_t memoryModel = 4,
+                          uint8_t red = 0, uint8_t green = 0, uint8_t blue = 0, uint16_t granularity = 64) {
+    ModeInfoBlock info;
+    info.WinGranularity = granularity;
+    info.BytesPerScanLine = static_cast<uint16_t>(width * ((bits + 7) / 8));
+    info.XResolution = width;
+    info.YResolution = height;
+    info.BitsPerPixel = bits;
+    info.NumberOfImagePages = 1;
+    info.MemoryModel = memoryModel;
+    info.RedMaskSize = red;
+    info.GreenMaskSize = green;
+    info.BlueMaskSize = blue;
+    return info;
+}
+
+// The game's own machine: the memory platform after SetMode800x600 with 8 bits.
+class Display800x600 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        int16_t bits = 8;
+        SetMode800x600(g(), bits);
+    }
+    Game& g() { return test.g(); }
+    VideoState& video() { return test.g().video; }
+    uint8_t Byte(size_t offset) { return video().memory.at(offset); }
+    // The byte of (x, y) of page 0 in the 800-byte lines of this mode.
+    uint8_t PagePixel(int page, int x, int y) { return Byte(size_t(page) * 480000 + size_t(y) * 800 + size_t(x)); }
+    // Every pixel of page 0 that differs from colour 0, as (x, y) pairs in memory order.
+    std::vector<std::pair<int, int>> PixelsSet(int page = 0) {
+        std::vector<std::pair<int, int>> set;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x)
+                if (PagePixel(page, x, y) != 0) set.emplace_back(x, y);
+        return set;
+    }
+    TestGame test;
+};

@@ -1,0 +1,40 @@
+// The mouse record: hooked with the mode's range by every mode set, unhooked on leaving graphics.
+#include "display_fixture.h"
+
+#include "display/mouse.h"
+
+namespace {
+
+TEST_F(Display800x600, TheMouseRangeIsTheScreenAndEventsAreRecorded) {
+    EXPECT_TRUE(test.platform.mouseHooked());
+    EXPECT_EQ(test.platform.mouseXRange, 800);
+    EXPECT_EQ(test.platform.mouseYRange, 600);
+    test.platform.MouseEvent(800, 600, 0b101);
+    EXPECT_EQ(video().mouseX, 800);
+    EXPECT_EQ(video().mouseY, 600);
+    EXPECT_EQ(video().mouseButtons, 0b101);
+}
+
+TEST_F(Display800x600, LeavingGraphicsUnhooksAfterAnyNumberOfModeSetsAndKeepsTheLastEvent) {
+    int16_t bits = 8;
+    SetMode800x600(g(), bits);
+    EXPECT_TRUE(test.platform.mouseHooked());
+    test.platform.MouseEvent(12, 34, 2);
+    LeaveGraphicsMode(g());
+    EXPECT_FALSE(test.platform.mouseHooked());
+    EXPECT_TRUE(test.platform.inTextMode);
+    test.platform.MouseEvent(99, 99, 1);
+    EXPECT_EQ(video().mouseX, 12);
+    EXPECT_EQ(video().mouseY, 34);
+    EXPECT_EQ(video().mouseButtons, 2);
+}
+
+TEST(Mouse, TheRecordHoldsZerosBeforeTheModeSet) {
+    TestGame test;
+    EXPECT_FALSE(test.platform.mouseHooked());
+    test.platform.MouseEvent(5, 6, 1);
+    EXPECT_EQ(test.g().video.mouseX, 0);
+    EXPECT_EQ(test.g().video.mouseButtons, 0);
+}
+
+}  // namespace
