@@ -1,0 +1,65 @@
+// The example scripts shipped in data/: each loads, runs to its end and leaves what it promises.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/test_support.h"
+#include "console_test_helpers.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kFrameLimit = 20000;
+
+// Loads the script as a player would, pages below it, types run, and plays frames until it ends.
+struct ExampleRun : TestGame {
+    explicit ExampleRun(const std::string& script) {
+        for (const char* name : {"flypast.txt", "counter.txt", "tour.txt", "spots.dat"}) {
+            std::filesystem::copy_file(DataPath(name), folder.path() / name);
+        }
+        g().console.current = 6;
+        OpenConsole(g());
+        Submit(g(), "load " + script);
+        g().console.current = static_cast<int16_t>(g().script.endLine + 2);
+        Submit(g(), "run");
+        for (int frame = 1; frame <= kFrameLimit; ++frame) {
+            platform.SetClock(frame * kFrameSeconds);
+            ScriptFrame(g());
+            if (g().script.running == 0 && g().script.runRequest == 0) break;
+        }
+    }
+    ScratchFolder folder;
+};
+
+void ExpectEnded(ExampleRun& run) {
+    EXPECT_EQ(run.g().script.running, 0);
+    EXPECT_EQ(run.g().console.current, run.g().script.consoleLine);
+}
+
+TEST(ExampleScripts, FlypastCirclesOnceAroundTheLevel) {
+    ExampleRun run("flypast");
+    ExpectEnded(run);
+    EXPECT_EQ(run.g().state.var1, 360.0f);
+    EXPECT_EQ(run.g().state.theta, 360.0f) << "one turn from the fresh game's heading of 0";
+    EXPECT_EQ(run.g().state.dz, 80.0f);
+}
+
+TEST(ExampleScripts, CounterPrintsEveryFrame) {
+    ExampleRun run("counter");
+    ExpectEnded(run);
+    EXPECT_EQ(run.g().state.var1, 600.0f);
+    EXPECT_EQ(run.g().script.printText, " counting  600");
+    EXPECT_EQ(run.g().state.printc, 28);
+}
+
+TEST(ExampleScripts, TourVisitsTheSpotsOfItsDataFile) {
+    ExampleRun run("tour");
+    ExpectEnded(run);
+    EXPECT_EQ(run.g().state.dx, -400.0f);
+    EXPECT_EQ(run.g().state.dy, -1200.0f);
+    EXPECT_EQ(run.g().state.theta, 180.0f);
+    EXPECT_EQ(run.g().state.var1str, "back, heading south");
+}
+
+}  // namespace
