@@ -1,4 +1,5 @@
 // The two commands that draw into the page being composed: print and line.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,7 +9,6 @@
 #include "display/primitives.h"
 #include "display/text.h"
 #include "shell/game.h"
-#include "shell/runtime_fault.h"
 
 namespace {
 
@@ -66,11 +66,11 @@ bool NextPrintedWord(Game& g) {
     return false;
 }
 
-// A coordinate or colour as the old integer conversion made it; a value it could not hold stops the line.
+// Halves go to the even neighbour; a value past the int16 range is held at its end and NaN
+// gives 0, as the % variables store them, so a wild coordinate is clipped like any other.
 int16_t RoundToInt16(double value) {
-    const double rounded = std::nearbyint(value);
-    if (!(rounded >= -32768.0 && rounded <= 32767.0)) throw RuntimeFault("Overflow");
-    return static_cast<int16_t>(rounded);
+    if (std::isnan(value)) return 0;
+    return static_cast<int16_t>(std::clamp(std::nearbyint(value), -32768.0, 32767.0));
 }
 
 int16_t LineOperand(Game& g, int slot) {

@@ -1,4 +1,4 @@
-// The command interpreter: variable access, if, do and loop, gosub and return, print and line.
+// The command interpreter: variable access, markers, if, do and loop, gosub and return, print.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -209,12 +209,6 @@ TEST(PrintCommand, ReadsVariablesAndCarriesAnOpenQuoteOver) {
     t.Run("print dx! quote\" 5");
     EXPECT_EQ(t.g().script.printText, " dx! quote  5");
     EXPECT_EQ(t.g().script.quoteMode, 0);
-}
-
-TEST(LineCommand, AValueNoCoordinateCanHoldIsAFault) {
-    Console t;
-    EXPECT_THROW(t.Run("line 0 0 40000 10 28"), RuntimeFault);
-    EXPECT_NO_THROW(t.Run("line 0 0 32767 10 28"));
 }
 
 }  // namespace
