@@ -1,0 +1,43 @@
+// Running input scripts for the runner's tests: in this process, or through the real program.
+#include "runner_support.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "app/common/runner.h"
+#include "support/test_support.h"
+
+namespace {
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
+
+}  // namespace
+
+ScriptRun RunScript(const std::string& script, bool timedemo) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    ScriptRun run;
+    run.status = RunHeadless(in, timedemo, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+ScriptRun RunProgram(const std::string& arguments, const std::string& standardInput) {
+    std::ofstream("program.in", std::ios::binary) << standardInput;
+    const std::string command = std::string("'") + VYREX_HEADLESS + "' " + arguments +
+                                " < program.in > program.out 2> program.err";
+    const int raw = std::system(command.c_str());
+    ScriptRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadWhole("program.out");
+    run.err = ReadWhole("program.err");
+    return run;
+}

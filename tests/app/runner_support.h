@@ -1,0 +1,13 @@
+// Running input scripts for the runner's tests: in this process, or through the real program.
+#pragma once
+#include <string>
+
+struct ScriptRun {
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs script in the current working directory, in this process.
+ScriptRun RunScript(const std::string& script, bool timedemo = false);
+// Runs vyrex-headless with arguments in the current working directory, script on standard input.
+ScriptRun RunProgram(const std::string& arguments, const std::string& standardInput = "");
