@@ -1,0 +1,114 @@
+// Renders section alpha from a few viewpoints into BMP pictures, to look at the data by eye.
+//
+// Not part of the build; it draws with a plain line of its own so that it works without the
+// display layer. From the repository root (the first command on one line):
+//   g++ -std=c++20 -O2 -Isrc -o /tmp/look_at_section_alpha tools/look_at_section_alpha.cpp
+//       src/world/*.cpp src/shell/angle_tables.cpp src/display/colour_table.cpp src/images/bmp_format.cpp
+//   (cd data && /tmp/look_at_section_alpha /tmp/view) && convert /tmp/view-start.bmp /tmp/view-start.png
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "display/primitives.h"
+#include "images/bmp_format.h"
+#include "shell/angle_tables.h"
+#include "shell/game.h"
+#include "world/line_files.h"
+#include "world/render.h"
+
+namespace {
+
+constexpr int kWidth = 800, kHeight = 600;
+
+class NullPlatform : public Platform {
+public:
+    void ShowWelcome(const std::vector<std::string>&) override {}
+    void WaitForKey() override {}
+    void LeaveGraphics() override {}
+    void QueryController(std::array<uint8_t, 512>&) override {}
+    void QueryMode(uint16_t, ModeInfoBlock&) override {}
+    uint16_t CurrentMode() override { return 0; }
+    void SetMode(uint16_t) override {}
+    void SetDisplayStart(uint16_t, uint16_t) override {}
+    void Present(const FrameView&) override {}
+    void HookKeyboard(KeyboardTable*) override {}
+    std::string ReadKeyBuffer() override { return {}; }
+    void HookMouse(VideoState*, uint16_t, uint16_t) override {}
+    void UnhookMouse() override {}
+    double Seconds() override { return 0; }
+};
+
+void StartValues(GameState& s) {
+    s.levellines.assign(kLineTableEntries, LineRecord{});
+    s.drawlist.assign(kLineTableEntries, LineRecord{});
+    s.depthkey.assign(kLineTableEntries, 0.0f);
+    s.sortorder.assign(kLineTableEntries, 0);
+    s.levelfile = "level.3dl";
+    s.shipfile = "nship.3dl";
+    s.constphi = 95;
+    s.gridon = 1;
+    s.per = 256;
+    s.dz = 10;
+    s.sdy = 3;
+    s.centrex = 400;
+    s.centrey = 300;
+    s.theta = s.phi = s.stheta = s.sphi = 90;
+}
+
+void Save(const Game& g, const std::string& path) {
+    std::string bytes = BmpHeaders8(kWidth, kHeight, g.video.colourTable);
+    for (int y = kHeight - 1; y >= 0; --y)
+        bytes.append(reinterpret_cast<const char*>(&g.video.memory[size_t(y) * kWidth]), kWidth);
+    std::ofstream(path, std::ios::binary) << bytes;
+    std::printf("%s: %d lines drawn\n", path.c_str(), g.linesDrawn);
+}
+
+void Render(Game& g, const std::string& path) {
+    g.video.memory.assign(size_t(kWidth) * kHeight, 0);
+    RenderWorld(g);
+    Save(g, path);
+}
+
+}  // namespace
+
+// A plain solid line with per-pixel clipping, enough to see the picture.
+void DrawLine(VideoState& video, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int32_t colour, int16_t) {
+    int x = x1, y = y1;
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    while (true) {
+        if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) video.memory[size_t(y) * kWidth + x] = uint8_t(colour);
+        if (x == x2 && y == y2) return;
+        const int twice = 2 * error;
+        if (twice >= dy) error += dy, x += sx;
+        if (twice <= dx) error += dx, y += sy;
+    }
+}
+
+int main(int argc, char** argv) {
+    const std::string prefix = argc > 1 ? argv[1] : "view";
+    NullPlatform platform;
+    Game g(platform);
+    GameState& s = g.state;
+    StartValues(s);
+    LoadLevel(g);
+    LoadShip(g);
+    BuildAngleTables(s);
+    Render(g, prefix + "-start.bmp");
+    s.sortit = 1;
+    Render(g, prefix + "-start-sorted.bmp");
+    s.sortit = 0;
+    s.dy = 30000;
+    s.theta = 270;
+    Render(g, prefix + "-back.bmp");
+    s.dy = 0;
+    s.dx = -200;
+    s.dz = 600;
+    s.theta = 100;
+    s.stheta = 75;
+    s.sphi = 110;
+    Render(g, prefix + "-banked.bmp");
+    return 0;
+}
