@@ -21,7 +21,6 @@ class DeepMode {
 public:
     explicit DeepMode(const Depth& depth) : g(card) {
         card.modes[0x110] = depth.mode;
-        card.modes[0x110].BytesPerScanLine = uint16_t(800 * (depth.bits == 32 ? 4 : 2));
         int16_t bits = depth.bits;
         SetMode800x600(g, bits);
     }
