@@ -62,4 +62,25 @@ TEST(ExampleScripts, TourVisitsTheSpotsOfItsDataFile) {
     EXPECT_EQ(run.g().state.var1str, "back, heading south");
 }
 
+TEST(ExampleScripts, TheWorkedExampleOfThePlayersGuideClimbsOncePerFrame) {
+    TestGame t;
+    t.g().console.current = 6;
+    OpenConsole(t.g());
+    for (const char* line : {"start", "do", "steps! 0", "dz! = dz! + 1", "var1! = var1! + 1", "print \"climbing\" dz!",
+                             "doevents", "loop until var1! > 99", "end", "var1! 0", "run"}) {
+        Submit(t.g(), line);
+    }
+    EXPECT_EQ(t.g().script.startLine, 6);
+    EXPECT_EQ(t.g().script.endLine, 14);
+    for (int frame = 1; frame <= 200; ++frame) {
+        t.platform.SetClock(frame * kFrameSeconds);
+        ScriptFrame(t.g());
+    }
+    EXPECT_EQ(t.g().state.var1, 100.0f);
+    EXPECT_EQ(t.g().state.dz, 101.0f) << "typing the script climbed once already";
+    EXPECT_EQ(t.g().script.printText, " climbing  101");
+    EXPECT_EQ(t.g().script.running, 0);
+    EXPECT_EQ(t.g().console.current, 17);
+}
+
 }  // namespace
