@@ -26,7 +26,7 @@ struct CameraPoint {
     float X, Y, Z;
 };
 
-// Only the x term is negated: that keeps the picture the right way round with this heading.
+// Only the x term is negated, which puts world +x on the left when the heading is 90.
 CameraPoint Offset(float x, float y, float z, const Camera& c) {
     return {Single(-(double(x) + c.ox)), Single(double(y) + c.oy), Single(double(z) + c.oz)};
 }

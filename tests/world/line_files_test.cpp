@@ -216,4 +216,24 @@ TEST_F(LoaderTest, LargestFilesFitTheirTables) {
     EXPECT_EQ(s.shiplines[100].endmark, 1);
 }
 
+TEST_F(LoaderTest, ShippedDataLoadsWithinItsTables) {
+    for (const char* name : {"pal256.pal", "level.3dl", "nship.3dl"}) {
+        std::ifstream in(DataPath(name), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        folder.Write(name, text.str());
+    }
+    LoadLevel(t.g());
+    LoadShip(t.g());
+    int levelLines = 0, shipLines = 0;
+    while (s.levellines[levelLines].endmark != 1) ++levelLines;
+    while (s.shiplines[shipLines].endmark != 1) ++shipLines;
+    EXPECT_GE(levelLines, 360 + 300) << "several hundred lines of our own before the spiral";
+    EXPECT_GE(shipLines, 20);
+    const auto& colours = t.g().video.colourTable;
+    EXPECT_EQ(colours[4], (std::array<uint8_t, 3>{42, 0, 0})) << "the grid's colour";
+    EXPECT_EQ(colours[255], (std::array<uint8_t, 3>{0, 0, 0}));
+    EXPECT_NE(colours[96], colours[119]) << "the spiral's colours differ along it";
+}
+
 }  // namespace
