@@ -21,8 +21,6 @@ public:
     [[noreturn]] void RefuseLastItem(const std::string& allowed) const;
     [[noreturn]] void RefuseNotANumber() const;
 
-    const std::string& name() const { return name_; }
-
 private:
     std::string NextItem();
     void SkipBlanks();
