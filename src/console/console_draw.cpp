@@ -56,7 +56,7 @@ std::string ConsoleRowText(const Game& g, int row) {
     // The row is ":" + line (+ cursor); only its part from viewStart on is composed.
     const size_t from = static_cast<size_t>(std::max(c.viewStart, 1) - 1);
     std::string text;
-    if (from == 0) text = ":";
+    if (from == 0) text.push_back(':');
     const size_t lineFrom = from == 0 ? 0 : from - 1;
     if (lineFrom < line.size()) text.append(line, lineFrom, kScreenColumns);
     if (row == kConsoleRows) text += kCursor;

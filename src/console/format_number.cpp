@@ -44,28 +44,37 @@ DecimalDigits ToDecimal(double magnitude) {
 
 std::string FixedForm(const DecimalDigits& d) {
     const int count = static_cast<int>(d.digits.size());
-    if (d.exponent < 0) return "." + std::string(-d.exponent - 1, '0') + d.digits;
-    if (count <= d.exponent + 1) return d.digits + std::string(d.exponent + 1 - count, '0');
-    return d.digits.substr(0, d.exponent + 1) + "." + d.digits.substr(d.exponent + 1);
+    std::string text;
+    if (d.exponent < 0) {
+        text.assign(1, '.').append(static_cast<size_t>(-d.exponent - 1), '0').append(d.digits);
+    } else if (count <= d.exponent + 1) {
+        text.assign(d.digits).append(static_cast<size_t>(d.exponent + 1 - count), '0');
+    } else {
+        const size_t point = static_cast<size_t>(d.exponent + 1);
+        text.assign(d.digits, 0, point).append(1, '.').append(d.digits, point);
+    }
+    return text;
 }
 
 std::string ExponentForm(const DecimalDigits& d) {
-    std::string text = d.digits.substr(0, 1);
-    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+    std::string text(d.digits, 0, 1);
+    if (d.digits.size() > 1) text.append(1, '.').append(d.digits, 1);
     const int size = std::abs(d.exponent);
-    return text + (d.exponent < 0 ? "D-" : "D+") + (size < 10 ? "0" : "") + std::to_string(size);
+    text.append(d.exponent < 0 ? "D-" : "D+");
+    if (size < 10) text.append(1, '0');
+    return text.append(std::to_string(size));
 }
 
 }  // namespace
 
 std::string FormatNumber(double value) {
-    const std::string sign = value < 0 ? "-" : " ";
+    std::string text(1, value < 0 ? '-' : ' ');
     if (std::isnan(value)) return " nan";
-    if (std::isinf(value)) return sign + "inf";
+    if (std::isinf(value)) return text.append("inf");
     // Negative zero is not below zero, so it shows as " 0" like any other zero.
     if (value == 0) return " 0";
     const DecimalDigits decimal = ToDecimal(std::fabs(value));
     if (decimal.exponent < kSmallestFixed || decimal.exponent > kLargestFixed)
-        return sign + ExponentForm(decimal);
-    return sign + FixedForm(decimal);
+        return text.append(ExponentForm(decimal));
+    return text.append(FixedForm(decimal));
 }
