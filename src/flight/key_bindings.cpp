@@ -48,13 +48,13 @@ void SteerFromArrows(Game& g) {
     }
 }
 
+}  // namespace
+
 void LeaveTheGame(Game& g) {
     LeaveGraphicsMode(g);
     RemoveKeyboardHandler(g);
     g.ended = true;
 }
-
-}  // namespace
 
 void HandleKeys(Game& g) {
     if (g.console.open == 1) {

@@ -4,6 +4,8 @@
 struct Game;
 
 void HandleKeys(Game& g);
+// Escape: text mode first, then the keyboard handler goes, then the program ends.
+void LeaveTheGame(Game& g);
 void TurnLeft(Game& g);
 void TurnRight(Game& g);
 void NoseDown(Game& g);

@@ -1,25 +1,14 @@
 // The frame loop and its recovery from run-time faults.
-#include "display/modes.h"
-#include "flight/keyboard.h"
+#include "flight/key_bindings.h"
 #include "shell/game.h"
 #include "shell/runtime_fault.h"
 #include "shell/shell.h"
 
-namespace {
-
-// A closed window leaves the way Escape does, so the screen and the keyboard are given back.
-void EndOnQuitRequest(Game& g) {
-    LeaveGraphicsMode(g);
-    RemoveKeyboardHandler(g);
-    g.ended = true;
-}
-
-}  // namespace
-
 void MainLoop(Game& g) {
     while (!g.ended) {
         if (g.platform.QuitRequested()) {
-            EndOnQuitRequest(g);
+            // A closed window leaves the way Escape does, so the screen and keyboard are given back.
+            LeaveTheGame(g);
             return;
         }
         RunGuardedFrame(g);
