@@ -1,0 +1,22 @@
+// Start-up on the shipped data up to the first frame: mode, picture, palette, level, ship, tables.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench_game.h"
+#include "shell/shell.h"
+
+namespace {
+
+void BM_StartUp(benchmark::State& state) {
+    DataFolder folder;
+    for (auto _ : state) {
+        MemoryPlatform platform;
+        auto game = std::make_unique<Game>(platform);
+        StartUp(*game);
+        benchmark::DoNotOptimize(game->state.levellines.data());
+    }
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+
+}  // namespace
