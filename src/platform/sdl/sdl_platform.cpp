@@ -9,11 +9,25 @@ namespace {
 constexpr uint32_t kTitleIntervalMs = 1000;
 constexpr uint32_t kWaitSliceMs = 100;
 
+// With no display at all SDL falls back to a driver that draws into memory; nobody could see
+// the game or press its key, so that counts as no display unless it was asked for by name.
+bool OnlyAnInvisibleDisplay() {
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((requested && *requested) || !driver) return false;
+    return SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         failure_ = SDL_GetError();
+        return;
+    }
+    if (OnlyAnInvisibleDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        failure_ = "No display found to open a window on";
         return;
     }
     window_ = std::make_unique<SdlWindow>();
