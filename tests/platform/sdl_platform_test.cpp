@@ -260,15 +260,19 @@ TEST_F(SdlPlatformTest, RecordingPutsTheFlipsInputAfterItsFrameAndTheNextClockBe
     EXPECT_EQ(script[5], "frames 1");
 }
 
-TEST_F(SdlPlatformTest, AltEnterIsTheWindowsAndNeverReachesTheGame) {
+TEST_F(SdlPlatformTest, AltEnterTogglesFullScreenAndNeverReachesTheGame) {
     KeyboardTable table;
     platform.HookKeyboard(&table);
+    Flip();
+    ASSERT_FALSE(platform.window()->Fullscreen());
     PushKey(SDL_SCANCODE_RETURN, true, KMOD_LALT);
     Flip();
+    EXPECT_TRUE(platform.window()->Fullscreen());
     EXPECT_EQ(table.keydown[0x1C], 0);
     platform.HookKeyboard(nullptr);
-    PushKey(SDL_SCANCODE_RETURN, true, KMOD_LALT);
+    PushKey(SDL_SCANCODE_KP_ENTER, true, KMOD_RALT);
     Flip();
+    EXPECT_FALSE(platform.window()->Fullscreen());
     platform.ReadKeyBuffer();
     EXPECT_EQ(platform.ReadKeyBuffer(), "");
 }

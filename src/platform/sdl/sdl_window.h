@@ -25,6 +25,7 @@ public:
     void Redraw();
     void Hide();
     void ToggleFullscreen();
+    bool Fullscreen() const;
     void SetTitle(const std::string& title);
 
     // Where the picture lies in the renderer's output, and how many output pixels a window point is.
