@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "display/primitives.h"
 #include "images/bmp_format.h"
@@ -24,18 +25,51 @@ std::string CounterDigits(float counter) {
 
 int16_t PixelCoordinate(double value) { return static_cast<int16_t>(std::nearbyint(value)); }
 
+constexpr int32_t kOffPage = -1;
+
+// The picture's columns as byte columns of video memory, rounded once for the whole picture;
+// a column outside the clip rectangle reads as colour 0 in every row.
+std::vector<int32_t> PageColumns(const VideoState& video, float x1, int32_t width) {
+    std::vector<int32_t> columns(static_cast<size_t>(width), kOffPage);
+    for (int32_t c = 0; c < width; ++c) {
+        const int16_t x = PixelCoordinate(double(x1) + c);
+        if (x >= video.clipLeft && x < video.clipRight)
+            columns[size_t(c)] = int32_t{static_cast<uint16_t>(x + video.activeFirstColumn)} << video.pixelShift;
+    }
+    return columns;
+}
+
+// An 8-bit page is read straight from video memory: each byte is the colour ReadPixel would give.
+void CopyPageRow(const VideoState& video, const std::vector<int32_t>& columns, int16_t y, char* row) {
+    const size_t line = size_t{static_cast<uint16_t>(y + video.activeFirstLine)} * video.modeInfo.BytesPerScanLine;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c] == kOffPage) continue;
+        const size_t offset = line + size_t(columns[c]);
+        if (offset < video.memory.size()) row[c] = static_cast<char>(video.memory[offset]);
+    }
+}
+
+// Pixels of the other depths keep ReadPixel's form, whose low byte the picture holds.
+void ReadPageRow(const VideoState& video, float x1, int16_t y, int32_t width, char* row) {
+    for (int32_t c = 0; c < width; ++c) {
+        const int32_t colour = ReadPixel(video, PixelCoordinate(double(x1) + c), y);
+        if (colour > 0) row[c] = static_cast<char>(colour);
+    }
+}
+
 // Rows bottom-up, from y2 to y1, each padded with zeros; points off the screen read as colour 0.
 void AppendRows(const Game& g, std::string& out, float x1, float y2, int32_t width, int32_t height) {
+    const VideoState& video = g.video;
     const size_t rowSize = static_cast<size_t>(BmpRowSize(width));
-    std::string row;
+    const size_t first = out.size();
+    out.resize(first + rowSize * static_cast<size_t>(height), '\0');
+    const std::vector<int32_t> columns = PageColumns(video, x1, width);
     for (int32_t r = 0; r < height; ++r) {
-        row.assign(rowSize, '\0');
         const int16_t y = PixelCoordinate(double(y2) - r);
-        for (int32_t c = 0; c < width; ++c) {
-            const int32_t colour = ReadPixel(g.video, PixelCoordinate(double(x1) + c), y);
-            if (colour > 0) row[static_cast<size_t>(c)] = static_cast<char>(colour);
-        }
-        out += row;
+        if (y < video.clipTop || y >= video.clipBottom) continue;
+        char* row = out.data() + first + rowSize * static_cast<size_t>(r);
+        if (video.bytesPerPixel == 1) CopyPageRow(video, columns, y, row);
+        else ReadPageRow(video, x1, y, width, row);
     }
 }
 
