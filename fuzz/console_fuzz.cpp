@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr int kFramesToOpen = 8;
-constexpr int kFramesPerLine = 3;
+constexpr int kScriptStepsPerLine = 3;
+constexpr int kLinesPerFrame = 8;  // whole frames cost much more than script steps
 constexpr int kMostLines = 48;
-constexpr double kSecondsPerFrame = 0.3;  // past the default step, so paced scripts move on
+constexpr double kSecondsPerStep = 0.3;  // past the default step, so paced scripts move on
 
 // Bytes that would close the console are left out, a slash would let save and load reach
 // outside the fuzz folder, and two bytes stand for the paging keys.
@@ -23,10 +23,31 @@ std::string KeyFor(unsigned char byte) {
     return std::string(1, static_cast<char>(byte));
 }
 
+void AdvanceClock(FuzzGame& game) { game.platform.SetClock(game.platform.Seconds() + kSecondsPerStep); }
+
 void RunFrames(FuzzGame& game, int count) {
     for (int i = 0; i < count && !game.g().ended; ++i) {
-        game.platform.SetClock(game.platform.Seconds() + kSecondsPerFrame);
+        AdvanceClock(game);
         RunGuardedFrame(game.g());
+    }
+}
+
+// Frame step 2 alone, with the frame's recovery: a requested run starts, a due step runs.
+void RunScriptSteps(FuzzGame& game, int count) {
+    Game& g = game.g();
+    for (int i = 0; i < count; ++i) {
+        AdvanceClock(game);
+        try {
+            if (g.script.runRequest == 1) {
+                g.script.runRequest = 0;
+                StartScript(g);
+            }
+            if (g.script.running == 1 &&
+                (ReadClock(g) - g.script.stepTime > g.state.steps || g.script.yieldRequest == 1))
+                ContinueScript(g);
+        } catch (const RuntimeFault&) {
+            OnRuntimeError(g);
+        }
     }
 }
 
@@ -46,17 +67,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzGame game;
     Game& g = game.g();
     StartUp(g);
+    // Keys reach the console from the frame it opens; its animation runs in the frames below.
     OpenConsole(g);
-    RunFrames(game, kFramesToOpen);
     int lines = 0;
     for (size_t i = 0; i < size && lines < kMostLines && !g.ended; ++i) {
         const std::string key = KeyFor(data[i]);
         Type(g, key);
-        if (key == "\r") {
-            ++lines;
-            RunFrames(game, kFramesPerLine);
-        }
+        if (key != "\r") continue;
+        ++lines;
+        RunScriptSteps(game, kScriptStepsPerLine);
+        if (lines % kLinesPerFrame == 0) RunFrames(game, 1);
     }
-    RunFrames(game, kFramesPerLine);
+    // The values the lines left behind reach the renderer.
+    RunFrames(game, 2);
     return 0;
 }
