@@ -1,5 +1,6 @@
 // The real game on the SDL platform, offscreen: the console by real keys, a closed window, and a
 // recorded session that the headless runner replays to the same state.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>

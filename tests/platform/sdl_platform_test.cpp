@@ -2,12 +2,14 @@
 // buffer, pictures go through the colour table, the clock holds still within a frame.
 #include "platform/sdl/sdl_platform.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <sstream>
 
 #include "flight/keyboard_table.h"
+#include "platform/sdl/sdl_window.h"
 
 namespace {
 
@@ -233,8 +235,8 @@ TEST_F(SdlPlatformTest, WindowCloseRequestsTheEnd) {
 }
 
 TEST_F(SdlPlatformTest, RecordingPutsTheFlipsInputAfterItsFrameAndTheNextClockBeforeTheNext) {
-    auto stream = std::make_unique<std::ostringstream>();
-    std::ostringstream* out = stream.get();
+    std::stringbuf written;  // outlives the stream, which the end of the session closes
+    auto stream = std::make_unique<std::ostream>(&written);
     uint64_t frames = 0;
     platform.WatchGame({[&frames] { return frames; }, [] { return 0; }});
     platform.Record(std::make_unique<SessionRecorder>(std::move(stream)));
@@ -247,11 +249,11 @@ TEST_F(SdlPlatformTest, RecordingPutsTheFlipsInputAfterItsFrameAndTheNextClockBe
     const double clock = platform.Seconds();
     frames = 2;  // the last frame ends without a flip, on Escape
     platform.EndSession();
-    std::istringstream lines(out->str());
+    std::istringstream lines(written.str());
     std::string line;
     std::vector<std::string> script;
     while (std::getline(lines, line)) script.push_back(line);
-    ASSERT_EQ(script.size(), 6u) << out->str();
+    ASSERT_EQ(script.size(), 6u) << written.str();
     EXPECT_EQ(script[1], "tick 0");
     EXPECT_EQ(script[2], "frames 1");
     EXPECT_EQ(script[3], "down 1E");

@@ -1,9 +1,12 @@
 // The SDL2 platform's input: keys to the key table or the keyboard buffer, text, mouse, window events.
-#include "flight/keyboard.h"
+#include <SDL.h>
+
 #include "display/mouse.h"
+#include "flight/keyboard.h"
 #include "platform/sdl/key_mapping.h"
 #include "platform/sdl/mouse_mapping.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/sdl/text_input.h"
 
 void SdlPlatform::Pump(Moment moment) {

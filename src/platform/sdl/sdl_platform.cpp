@@ -1,7 +1,11 @@
 // The SDL2 platform: a real window, real keys and mouse, a clock, and an optional session recording.
 #include "platform/sdl/sdl_platform.h"
 
+#include <SDL.h>
+
+#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/page_pixels.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/sdl/welcome_picture.h"
 
 namespace {

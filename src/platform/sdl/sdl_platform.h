@@ -1,7 +1,5 @@
 // The SDL2 platform: a real window, real keys and mouse, a clock, and an optional session recording.
 #pragma once
-#include <SDL.h>
-
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -11,9 +9,12 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/frame_clock.h"
-#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/session_recorder.h"
-#include "platform/sdl/sdl_window.h"
+
+class FramePacer;
+class SdlWindow;
+union SDL_Event;
+struct SDL_KeyboardEvent;
 
 class SdlPlatform : public Platform {
 public:

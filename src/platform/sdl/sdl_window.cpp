@@ -1,6 +1,8 @@
 // The window and its presentation: a 4:3 picture scaled evenly, with black bars, shown with vsync.
 #include "platform/sdl/sdl_window.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace {

@@ -1,12 +1,14 @@
 // The window and its presentation: a 4:3 picture scaled evenly, with black bars, shown with vsync.
 #pragma once
-#include <SDL.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/picture_fit.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
 
 class SdlWindow {
 public:
