@@ -1,8 +1,10 @@
 // The screenshot writer: a rectangle of the active page as an 8-bit BMP with the colour table.
 #include "images/screenshot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -25,27 +27,39 @@ std::string CounterDigits(float counter) {
 
 int16_t PixelCoordinate(double value) { return static_cast<int16_t>(std::nearbyint(value)); }
 
-constexpr int32_t kOffPage = -1;
+// A stretch of picture columns that lie side by side in video memory.
+struct ColumnRun {
+    size_t first;   // picture column
+    size_t column;  // byte column of the page
+    size_t length;
+};
 
-// The picture's columns as byte columns of video memory, rounded once for the whole picture;
-// a column outside the clip rectangle reads as colour 0 in every row.
-std::vector<int32_t> PageColumns(const VideoState& video, float x1, int32_t width) {
-    std::vector<int32_t> columns(static_cast<size_t>(width), kOffPage);
+// The picture's columns as runs of byte columns, rounded once for the whole picture; columns
+// outside the clip rectangle belong to no run and read as colour 0 in every row.
+std::vector<ColumnRun> PageColumnRuns(const VideoState& video, float x1, int32_t width) {
+    std::vector<ColumnRun> runs;
     for (int32_t c = 0; c < width; ++c) {
         const int16_t x = PixelCoordinate(double(x1) + c);
-        if (x >= video.clipLeft && x < video.clipRight)
-            columns[size_t(c)] = int32_t{static_cast<uint16_t>(x + video.activeFirstColumn)} << video.pixelShift;
+        if (x < video.clipLeft || x >= video.clipRight) continue;
+        const size_t column = size_t{static_cast<uint16_t>(x + video.activeFirstColumn)} << video.pixelShift;
+        const size_t at = static_cast<size_t>(c);
+        if (!runs.empty() && runs.back().first + runs.back().length == at &&
+            runs.back().column + runs.back().length == column)
+            ++runs.back().length;
+        else
+            runs.push_back({at, column, 1});
     }
-    return columns;
+    return runs;
 }
 
-// An 8-bit page is read straight from video memory: each byte is the colour ReadPixel would give.
-void CopyPageRow(const VideoState& video, const std::vector<int32_t>& columns, int16_t y, char* row) {
+// An 8-bit page is copied straight from video memory: each byte is the colour ReadPixel would
+// give; the part of a run past the end of memory stays 0, as ReadPixel's -1 would leave it.
+void CopyPageRow(const VideoState& video, const std::vector<ColumnRun>& runs, int16_t y, char* row) {
     const size_t line = size_t{static_cast<uint16_t>(y + video.activeFirstLine)} * video.modeInfo.BytesPerScanLine;
-    for (size_t c = 0; c < columns.size(); ++c) {
-        if (columns[c] == kOffPage) continue;
-        const size_t offset = line + size_t(columns[c]);
-        if (offset < video.memory.size()) row[c] = static_cast<char>(video.memory[offset]);
+    for (const ColumnRun& run : runs) {
+        const size_t from = line + run.column;
+        if (from >= video.memory.size()) continue;
+        std::memcpy(row + run.first, video.memory.data() + from, std::min(run.length, video.memory.size() - from));
     }
 }
 
@@ -63,12 +77,12 @@ void AppendRows(const Game& g, std::string& out, float x1, float y2, int32_t wid
     const size_t rowSize = static_cast<size_t>(BmpRowSize(width));
     const size_t first = out.size();
     out.resize(first + rowSize * static_cast<size_t>(height), '\0');
-    const std::vector<int32_t> columns = PageColumns(video, x1, width);
+    const std::vector<ColumnRun> runs = PageColumnRuns(video, x1, width);
     for (int32_t r = 0; r < height; ++r) {
         const int16_t y = PixelCoordinate(double(y2) - r);
         if (y < video.clipTop || y >= video.clipBottom) continue;
         char* row = out.data() + first + rowSize * static_cast<size_t>(r);
-        if (video.bytesPerPixel == 1) CopyPageRow(video, columns, y, row);
+        if (video.bytesPerPixel == 1) CopyPageRow(video, runs, y, row);
         else ReadPageRow(video, x1, y, width, row);
     }
 }

@@ -45,6 +45,13 @@ TEST(ScreenshotDifferential, EveryRectangleHoldsTheBytesOfPixelByPixelReads) {
             EXPECT_TRUE(written == literal);
         }
     }
+    // A mode that claims more than the memory holds: page 1 ends in the middle of a row.
+    g.video.memory.resize(480000 + 800 * 300 + 401);
+    SetActivePage(g, 1);
+    std::string name = "short.BMP";
+    float counter = 0;
+    WriteScreenshot(g, name, 0, 0, 800, 600, 8, counter);
+    EXPECT_TRUE(folder.Read(name) == LiteralScreenshotBytes(g.video, 0, 0, 800, 600));
 }
 
 }  // namespace
