@@ -2,12 +2,13 @@
 #include "display_fixture.h"
 
 #include "display/font.h"
+#include "platform/offered_mode.h"
 #include "shell/runtime_fault.h"
 
 namespace {
 
 TEST_F(Display800x600, ModeSetGivesTwoClearPagesTheWholeClipAndTheFont) {
-    EXPECT_EQ(test.platform.CurrentMode(), MemoryPlatform::kOfferedMode);
+    EXPECT_EQ(test.platform.CurrentMode(), kOfferedMode);
     EXPECT_FALSE(test.platform.inTextMode);
     EXPECT_EQ(video().memory.size(), 800u * 600u * 2u);
     EXPECT_EQ(std::count(video().memory.begin(), video().memory.end(), 0), 800 * 600 * 2);
@@ -30,7 +31,7 @@ TEST(ModeSet, DepthsWithoutAMaskLayoutAreAskedForAsEightBits) {
         int16_t bits = asked;
         SetMode800x600(test.g(), bits);
         EXPECT_EQ(bits, 8) << asked;
-        EXPECT_EQ(test.platform.CurrentMode(), MemoryPlatform::kOfferedMode) << asked;
+        EXPECT_EQ(test.platform.CurrentMode(), kOfferedMode) << asked;
         EXPECT_EQ(test.g().video.bytesPerPixel, 1) << asked;
     }
 }

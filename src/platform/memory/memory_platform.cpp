@@ -4,6 +4,7 @@
 #include "display/mouse.h"
 #include "flight/keyboard.h"
 #include "flight/keyboard_table.h"
+#include "platform/offered_mode.h"
 #include "platform/memory/welcome_screen.h"
 
 void MemoryPlatform::ShowWelcome(const std::vector<std::string>& lines) {
@@ -30,14 +31,7 @@ void MemoryPlatform::QueryController(std::array<uint8_t, 512>& vbeInfo) {
 
 void MemoryPlatform::QueryMode(uint16_t mode, ModeInfoBlock& info) {
     if (!offersMode || mode != kOfferedMode) return;
-    info.WinGranularity = 64;
-    info.BytesPerScanLine = 800;
-    info.XResolution = 800;
-    info.YResolution = 600;
-    info.BitsPerPixel = 8;
-    info.NumberOfImagePages = 1;
-    info.MemoryModel = 4;
-    info.RedMaskSize = info.GreenMaskSize = info.BlueMaskSize = 0;
+    DescribeOfferedMode(info);
 }
 
 void MemoryPlatform::SetMode(uint16_t mode) {

@@ -10,8 +10,6 @@
 
 class MemoryPlatform : public Platform {
 public:
-    // What the headless machine offers: mode 103h, 800 x 600 x 8, two pages.
-    static constexpr uint16_t kOfferedMode = 0x103;
 
     void ShowWelcome(const std::vector<std::string>& lines) override;
     void WaitForKey() override;

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "platform/offered_mode.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/page_pixels.h"
 #include "platform/sdl/sdl_window.h"
@@ -87,14 +88,7 @@ void SdlPlatform::QueryController(std::array<uint8_t, 512>& vbeInfo) {
 
 void SdlPlatform::QueryMode(uint16_t mode, ModeInfoBlock& info) {
     if (!videoUp_ || mode != kOfferedMode) return;
-    info.WinGranularity = 64;
-    info.BytesPerScanLine = 800;
-    info.XResolution = 800;
-    info.YResolution = 600;
-    info.BitsPerPixel = 8;
-    info.NumberOfImagePages = 1;
-    info.MemoryModel = 4;
-    info.RedMaskSize = info.GreenMaskSize = info.BlueMaskSize = 0;
+    DescribeOfferedMode(info);
 }
 
 void SdlPlatform::SetMode(uint16_t mode) {

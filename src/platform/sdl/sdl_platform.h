@@ -18,7 +18,6 @@ struct SDL_KeyboardEvent;
 
 class SdlPlatform : public Platform {
 public:
-    static constexpr uint16_t kOfferedMode = 0x103;
 
     SdlPlatform();
     ~SdlPlatform() override;

@@ -35,7 +35,7 @@ std::string ExtendedName(uint8_t scanCode) {
         case 83: return "del";
         default: break;
     }
-    if (scanCode >= 59 && scanCode <= 68) return "f" + std::to_string(scanCode - 58);
+    if (scanCode >= 59 && scanCode <= 68) return std::string(1, 'f').append(std::to_string(scanCode - 58));
     return {};
 }
 
@@ -77,7 +77,7 @@ void SessionRecorder::BufferEntry(const std::string& entry) {
     }
     if (entry.size() != 1) return;
     const std::string name = CharacterName(static_cast<uint8_t>(entry[0]));
-    Line(name.empty() ? "type " + entry : "key " + name);
+    Line(std::string(name.empty() ? "type " : "key ").append(name.empty() ? entry : name));
 }
 
 void SessionRecorder::Mouse(int16_t x, int16_t y, int16_t buttons) {
