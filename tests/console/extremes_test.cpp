@@ -88,6 +88,10 @@ TEST(ConsoleExtremes, InfinityAndNaNDrawTheFrameOfASaneStandIn) {
          [](GameState& s) { s.shiplines[0].endmark = 1; }},
         {"dx! -1e999", [](const GameState& s) { return s.dx == -FLT_MAX; },
          [](GameState& s) { s.levellines[0].endmark = 1, s.gridon = 0; }},
+        {"dz! = 1e999 - 1e999", [](const GameState& s) { return std::isnan(s.dz); },
+         [](GameState& s) { s.levellines[0].endmark = 1, s.gridon = 0; }},
+        {"sdz! 1e999", [](const GameState& s) { return s.sdz == FLT_MAX; },
+         [](GameState& s) { s.shiplines[0].endmark = 1; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
