@@ -1,6 +1,7 @@
 // The last guard before DrawLine: coordinates kept where its 16-bit stepping stays exact.
 #include "world/draw_range.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -41,9 +42,11 @@ bool FitDrawRange(ScreenLine& l) {
     if (!Narrow(-ax, x1 - kLow, t0, t1) || !Narrow(ax, kHighX - x1, t0, t1) ||
         !Narrow(-ay, y1 - kLow, t0, t1) || !Narrow(ay, kHighY - y1, t0, t1))
         return false;
-    l.sx1 = static_cast<float>(x1 + t0 * ax);
-    l.sy1 = static_cast<float>(y1 + t0 * ay);
-    l.sx2 = static_cast<float>(x1 + t1 * ax);
-    l.sy2 = static_cast<float>(y1 + t1 * ay);
+    // Reckoned from a far end, a cut is only as exact as a double is out there (about 500 to
+    // the unit at 1e18), so it is held in the box that keeps DrawLine's stepping exact.
+    l.sx1 = static_cast<float>(std::clamp(x1 + t0 * ax, kLow, kHighX));
+    l.sy1 = static_cast<float>(std::clamp(y1 + t0 * ay, kLow, kHighY));
+    l.sx2 = static_cast<float>(std::clamp(x1 + t1 * ax, kLow, kHighX));
+    l.sy2 = static_cast<float>(std::clamp(y1 + t1 * ay, kLow, kHighY));
     return true;
 }
