@@ -160,6 +160,22 @@ TEST(Runner, AFailedStartUpGivesTheGamesMessageAndStatusOne) {
     EXPECT_FALSE(Exists("a.json"));
 }
 
+TEST(Runner, AnOutputFileThatCannotBeWrittenStopsTheRunWithItsLineAndStatusOne) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"frames 1\ndump no/d.json\n", "line 2: Cannot write no/d.json"},
+        {"frames 1\nshot no/s.bmp\n", "line 2: Cannot write no/s.bmp"},
+        {"welcome no/w.bmp\nframes 1\n", "line 1: Cannot write no/w.bmp"},
+        {"dump d.json\nwelcome no/late.bmp\n", "line 2: Cannot write no/late.bmp"},
+    };
+    for (const auto& [script, message] : cases) {
+        WorldFolder world;
+        const ScriptRun run = RunScript(script + "dump after.json\n");
+        EXPECT_EQ(run.status, 1) << script;
+        EXPECT_EQ(run.err.rfind(message, 0), 0u) << run.err;
+        EXPECT_FALSE(Exists("after.json")) << script;
+    }
+}
+
 TEST(Runner, TheProgramTakesAFileOrStandardInputAndRefusesOtherArguments) {
     WorldFolder world;
     world.folder.Write("s.txt", "frames 3\n");

@@ -122,7 +122,10 @@ void HeadlessRun::Execute(const ScriptLine& line) {
         case ScriptCommand::Welcome:
             welcomeFiles_.emplace_back(lineNumber_, line.text);
             // The game has already waited for its key: the screen it showed then is written now.
-            if (started_) WriteWelcomeScreens();
+            if (started_) {
+                WriteWelcomeScreens();
+                if (!welcomeFailure_.empty()) throw Stop{kExitFailed, welcomeFailure_};
+            }
             break;
     }
 }
