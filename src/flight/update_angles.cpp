@@ -18,6 +18,10 @@ constexpr double kRestThreshold = 0.1;
 constexpr double kShipYawReturnStep = 1.0;
 constexpr double kShipPitchReturnStep = 2.5;
 constexpr double kShipRateDecay = 1.5;
+// A pitch past either vertical is held there: up to 260 it goes back to 180, past 270 on to 0.
+constexpr float kFoldUpLow = 180.0f;
+constexpr float kFoldUpHigh = 260.0f;
+constexpr float kFoldDownLow = 270.0f;
 
 // Past either end the angle is set to the other end, not reduced by a whole turn.
 void WrapToOtherEnd(float& angle) {
@@ -52,6 +56,7 @@ void SwingShipYaw(GameState& s) {
         s.theta = ToSingle(double(s.theta) + (double(kShipAngleHigh) - s.stheta));
         s.stheta = kShipAngleHigh;
     }
+    // The second test sees the first's step, so a yaw off the whole degrees (90.5) never settles.
     const bool yawAtRest = std::fabs(double(s.sthetarate)) < kRestThreshold;
     if (s.stheta > kShipRestAngle && yawAtRest) {
         s.stheta = ToSingle(double(s.stheta) - kShipYawReturnStep);
@@ -64,8 +69,8 @@ void SwingShipYaw(GameState& s) {
 }
 
 void FoldPitch(GameState& s) {
-    if (s.phi > 180.0f && s.phi < 260.0f) s.phi = 180.0f;
-    if (s.phi > 270.0f && s.phi < 360.0f) s.phi = 0.0f;
+    if (s.phi > kFoldUpLow && s.phi < kFoldUpHigh) s.phi = kFoldUpLow;
+    if (s.phi > kFoldDownLow && s.phi < kFullTurn) s.phi = 0.0f;
 }
 
 void SwingShipPitch(GameState& s) {
