@@ -44,28 +44,39 @@ void PitchTowardsLevel(GameState& s) {
     WrapToOtherEnd(s.phi);
 }
 
+// The drawn ship turns no further than 70..130; what it would turn beyond goes into the
+// aircraft's own angle.
+void ClampShipAngle(float& shipAngle, float& aircraftAngle) {
+    if (shipAngle < kShipAngleLow) {
+        aircraftAngle = ToSingle(double(aircraftAngle) + (double(kShipAngleLow) - shipAngle));
+        shipAngle = kShipAngleLow;
+    }
+    if (shipAngle > kShipAngleHigh) {
+        aircraftAngle = ToSingle(double(aircraftAngle) + (double(kShipAngleHigh) - shipAngle));
+        shipAngle = kShipAngleHigh;
+    }
+}
+
+// Once its rate has died away the ship swings back towards 90 and the aircraft follows.
+// The second test sees the first's step, so a yaw off the whole degrees (90.5) never settles.
+void ReturnShipAngle(float& shipAngle, float& aircraftAngle, float rate, double step) {
+    const bool atRest = std::fabs(double(rate)) < kRestThreshold;
+    if (shipAngle > kShipRestAngle && atRest) {
+        shipAngle = ToSingle(double(shipAngle) - step);
+        aircraftAngle = ToSingle(double(aircraftAngle) - step);
+    }
+    if (shipAngle < kShipRestAngle && atRest) {
+        shipAngle = ToSingle(double(shipAngle) + step);
+        aircraftAngle = ToSingle(double(aircraftAngle) + step);
+    }
+}
+
 // The yaw steps by the floor of its rate, so a left swing (-1.25 gives -2) outruns a right one.
 void SwingShipYaw(GameState& s) {
     s.stheta = ToSingle(double(s.stheta) + std::floor(double(s.sthetarate)));
     s.sthetarate = ToSingle(double(s.sthetarate) / kShipRateDecay);
-    if (s.stheta < kShipAngleLow) {
-        s.theta = ToSingle(double(s.theta) + (double(kShipAngleLow) - s.stheta));
-        s.stheta = kShipAngleLow;
-    }
-    if (s.stheta > kShipAngleHigh) {
-        s.theta = ToSingle(double(s.theta) + (double(kShipAngleHigh) - s.stheta));
-        s.stheta = kShipAngleHigh;
-    }
-    // The second test sees the first's step, so a yaw off the whole degrees (90.5) never settles.
-    const bool yawAtRest = std::fabs(double(s.sthetarate)) < kRestThreshold;
-    if (s.stheta > kShipRestAngle && yawAtRest) {
-        s.stheta = ToSingle(double(s.stheta) - kShipYawReturnStep);
-        s.theta = ToSingle(double(s.theta) - kShipYawReturnStep);
-    }
-    if (s.stheta < kShipRestAngle && yawAtRest) {
-        s.stheta = ToSingle(double(s.stheta) + kShipYawReturnStep);
-        s.theta = ToSingle(double(s.theta) + kShipYawReturnStep);
-    }
+    ClampShipAngle(s.stheta, s.theta);
+    ReturnShipAngle(s.stheta, s.theta, s.sthetarate, kShipYawReturnStep);
 }
 
 void FoldPitch(GameState& s) {
@@ -76,24 +87,9 @@ void FoldPitch(GameState& s) {
 void SwingShipPitch(GameState& s) {
     s.sphi = ToSingle(double(s.sphi) + s.sphirate);
     s.sphirate = ToSingle(double(s.sphirate) / kShipRateDecay);
-    if (s.sphi < kShipAngleLow) {
-        s.phi = ToSingle(double(s.phi) + (double(kShipAngleLow) - s.sphi));
-        s.sphi = kShipAngleLow;
-    }
-    if (s.sphi > kShipAngleHigh) {
-        s.phi = ToSingle(double(s.phi) + (double(kShipAngleHigh) - s.sphi));
-        s.sphi = kShipAngleHigh;
-    }
+    ClampShipAngle(s.sphi, s.phi);
     FoldPitch(s);
-    const bool pitchAtRest = std::fabs(double(s.sphirate)) < kRestThreshold;
-    if (s.sphi > kShipRestAngle && pitchAtRest) {
-        s.sphi = ToSingle(double(s.sphi) - kShipPitchReturnStep);
-        s.phi = ToSingle(double(s.phi) - kShipPitchReturnStep);
-    }
-    if (s.sphi < kShipRestAngle && pitchAtRest) {
-        s.sphi = ToSingle(double(s.sphi) + kShipPitchReturnStep);
-        s.phi = ToSingle(double(s.phi) + kShipPitchReturnStep);
-    }
+    ReturnShipAngle(s.sphi, s.phi, s.sphirate, kShipPitchReturnStep);
 }
 
 }  // namespace
