@@ -10,8 +10,9 @@ bool IsJoinWord(const std::string& word) { return word == "and" || word == "or" 
 // The relation in slot 2 between the left value in operandValue and the operand in slot 3.
 void Compare(Game& g) {
     auto& words = g.console.words;
-    g.eval.compareRight = OperandValue(g, words[3]);
+    // Held before the right side is read: a function word there rewrites operandValue with its argument.
     const double left = g.eval.operandValue;
+    g.eval.compareRight = OperandValue(g, words[3]);
     const double right = g.eval.compareRight;
     const std::string& relation = words[2];
     const bool holds = (relation == "<" && left < right) || (relation == ">" && left > right) ||
