@@ -15,9 +15,10 @@ void RunScriptSteps(Game& g) {
         g.script.runRequest = 0;
         StartScript(g);
     }
-    // Strictly greater: a step waits until more than `steps` seconds have passed.
+    // Strictly greater: a step waits until more than `steps` seconds have passed. The difference
+    // of the two single readings is taken wider and never rounded, as the old coprocessor did.
     if (g.script.running == 1 &&
-        (ReadClock(g) - g.script.stepTime > g.state.steps || g.script.yieldRequest == 1))
+        (static_cast<double>(ReadClock(g)) - g.script.stepTime > g.state.steps || g.script.yieldRequest == 1))
         ContinueScript(g);
 }
 

@@ -60,6 +60,31 @@ TEST(RunFrame, RunsScriptKeysFlipKeyReadAndFlightInThatOrder) {
     EXPECT_NE(st.phi, 90.0f);
 }
 
+TEST(RunFrame, AScriptStepRunsInTheFirstFrameWhoseClockIsMoreThanStepsPastTheLastStep) {
+    StartedGame s;
+    Game& g = s.g;
+    g.console.lines[20] = "start";
+    g.console.lines[21] = "var1! 5";
+    g.console.lines[22] = "end";
+    g.script.startLine = 20;
+    g.script.endLine = 22;
+    g.console.current = 60;
+    g.script.runRequest = 1;
+    // Frames a sixtieth of a second apart, the run started in the first. The readings of frames
+    // 16 and 1 as singles lie 0.2500000041 s apart: more than the 0.25 s of steps, though their
+    // difference rounded to a single would be 0.25 exactly and wait a frame longer.
+    std::vector<float> var1;
+    for (int frame = 1; frame <= 17; ++frame) {
+        s.platform.SetClock(frame * (1.0 / 60.0));
+        RunFrame(g);
+        var1.push_back(g.state.var1);
+    }
+    EXPECT_EQ(g.state.steps, 0.25f);
+    EXPECT_EQ(var1[14], 0.0f) << "frame 15";
+    EXPECT_EQ(var1[15], 5.0f) << "frame 16";
+    EXPECT_EQ(g.script.stepTime, static_cast<float>(16 * (1.0 / 60.0)));
+}
+
 TEST(RunFrame, AlternatesThePagesFromPageZero) {
     StartedGame s;
     const ptrdiff_t pageBytes = ptrdiff_t{600} * s.g.video.modeInfo.BytesPerScanLine;
