@@ -1,5 +1,6 @@
 // vyrex-headless: the real game on the memory platform, driven by an input script.
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
     const std::string path = argv[next];
     if (path == "-") return RunHeadless(std::cin, timedemo, std::cout, std::cerr);
     std::ifstream script(path, std::ios::binary);
-    if (!script) {
+    // A folder opens as a stream that reads nothing, which would pass for an empty script.
+    if (!script || std::filesystem::is_directory(path)) {
         std::cerr << "cannot open the script " << path << '\n';
         return kExitMalformedScript;
     }

@@ -188,6 +188,8 @@ TEST(Runner, TheProgramTakesAFileOrStandardInputAndRefusesOtherArguments) {
     EXPECT_EQ(RunProgram("").status, 2);
     EXPECT_EQ(RunProgram("a.txt b.txt").status, 2);
     EXPECT_EQ(RunProgram("no-such-script.txt").status, 2);
+    std::filesystem::create_directory("folder");
+    EXPECT_EQ(RunProgram("folder").status, 2) << "a folder is no script";
     EXPECT_EQ(RunProgram("-", "frames 1\r\ndump a.json\r\n").status, 0) << "line ends of either kind";
     EXPECT_TRUE(Exists("a.json"));
 }
