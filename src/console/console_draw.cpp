@@ -7,6 +7,7 @@
 #include "console/expressions.h"
 #include "console/interpreter.h"
 #include "console/line_index.h"
+#include "console/trim_blanks.h"
 #include "display/text.h"
 #include "flight/keyboard.h"
 #include "shell/game.h"
@@ -39,12 +40,6 @@ void Animate(Game& g) {
         c.open = 0;
         InstallKeyboardHandler(g);
     }
-}
-
-std::string TrimBlanks(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace

@@ -3,13 +3,8 @@
 
 #include "console/expressions.h"
 #include "console/registry.h"
+#include "console/trim_blanks.h"
 #include "shell/game.h"
-
-std::string TrimBlanks(std::string_view word) {
-    const size_t first = word.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(word.substr(first, word.find_last_not_of(' ') - first + 1));
-}
 
 double LookedUpValue(Game& g, const std::string& word) {
     g.console.words[0] = TrimBlanks(word);

@@ -5,8 +5,6 @@
 
 struct Game;
 
-// The word without the blanks at either end.
-std::string TrimBlanks(std::string_view word);
 // The operand rule: a literal when its number value is not 0 or the word is "0", else a name.
 double OperandValue(Game& g, const std::string& word);
 // A word read as a variable name through GetVariable; the name goes into word slot 0.

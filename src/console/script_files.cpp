@@ -7,6 +7,7 @@
 
 #include "console/commands.h"
 #include "console/line_index.h"
+#include "console/trim_blanks.h"
 #include "shell/game.h"
 #include "shell/replace_file.h"
 #include "shell/runtime_fault.h"
@@ -16,13 +17,6 @@ namespace {
 constexpr std::string_view kScriptExtension = ".txt";
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr size_t kNameLength = 8;
-
-std::string TrimBlanks(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
 
 // The old file names: eight characters at most, any extension replaced by .txt.
 std::string ScriptFileName(const std::string& typed) {
