@@ -46,6 +46,24 @@ TEST(ClipLine, CutsOrRejectsAsTheEdgesDecide) {
     }
 }
 
+// Slope, intercept and crossings are singles: worked exactly and then rounded, the first line
+// would end at 33.333332 and 566.66669 rather than 33.333344 and 566.66675, and the second one's
+// right crossing would be one step higher.
+TEST(ClipLine, CrossingsComeFromTheSingleSlopeAndIntercept) {
+    const struct { ScreenLine in, out; } cases[] = {
+        {{1000, 700, -200, -100}, {0, 0x1.0aaabp+5f, 800, 0x1.1b5558p+9f}},
+        {{-1, 1, 801, 7}, {0, 0x1.01ea4cp+0f, 800, 0x1.bf856cp+2f}},
+    };
+    for (const auto& c : cases) {
+        ScreenLine l = c.in;
+        ASSERT_TRUE(ClipLine(l.sx1, l.sy1, l.sx2, l.sy2));
+        EXPECT_EQ(l.sx1, c.out.sx1);
+        EXPECT_EQ(l.sy1, c.out.sy1);
+        EXPECT_EQ(l.sx2, c.out.sx2);
+        EXPECT_EQ(l.sy2, c.out.sy2);
+    }
+}
+
 TEST(DrawRange, LineLeftUncutIsBroughtNearTheScreenAlongItself) {
     ScreenLine l{0, 300, -100000, 310};
     ASSERT_TRUE(ClipLine(l.sx1, l.sy1, l.sx2, l.sy2));

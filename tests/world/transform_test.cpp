@@ -86,6 +86,21 @@ TEST_F(TransformTest, ProjectionDividesByDepthPlusPer) {
     }
 }
 
+// Each of these values, worked out in singles step by step, would come out a bit off in its last place.
+TEST_F(TransformTest, SumsAreFormedInDoubleAndStoredAsSingles) {
+    const LineRecord point{0x1.924924p+1f, -0x1.62caaap+11f, 255, 0x1.924924p+1f, -0x1.62caaap+11f, 255, 1};
+    TransformLine(t.g(), point, Camera{0.1f, -7.3f, 10, 90, 95}, kWorldFarLimit);
+    ASSERT_EQ(s.passcount, 1);
+    EXPECT_EQ(s.drawlist[0].x1, -0x1.54e826p+1f);
+    EXPECT_EQ(s.drawlist[0].y1, 0x1.eba516p+3f);
+    EXPECT_EQ(s.drawlist[0].z1, 0x1.655cf6p+11f);
+
+    const LineRecord entry{-0x1.6a99d8p+12f, -0x1.82fp+12f, 0x1.184p+11f, -0x1.6a99d8p+12f, -0x1.82fp+12f, 0x1.184p+11f};
+    const ScreenLine p = ProjectLine(s, entry);
+    EXPECT_EQ(p.sx1, -0x1.851f42p+7f);
+    EXPECT_EQ(p.sy1, -0x1.4e774ap+8f);
+}
+
 TEST_F(TransformTest, ShipCameraUsesShipOffsetsAndFarLimit) {
     s.sdx = 7;
     s.sdy = 3;
