@@ -4,5 +4,5 @@
 
 struct VideoState;
 
-// Each component keeps the low 8 bits of its value, as a write to the colour port did.
+// Index and components are cut to a port write's 8 bits, and the colour table keeps 6 bits of each component.
 void SetPaletteEntry(VideoState& video, int32_t index, int32_t red, int32_t green, int32_t blue);
