@@ -70,6 +70,16 @@ TEST_F(FrameTest, SmallLevelDrawsExactlyItsPixels) {
     EXPECT_EQ(t.g().linesDrawn, 4);
 }
 
+TEST_F(FrameTest, ScreenEndsRoundHalvesToEven) {
+    // At depth 0 a point lands at its own offset from the centre: 400.5 to 403.5 across, 300.5 down.
+    s.levellines[0] = LineRecord{-0.5f, 0.5f, 1, -0.5f, 3.5f, 1, 6};
+    s.levellines[1].endmark = 1;
+    RenderWorld(t.g());
+    Pixels expected;
+    for (int x = 400; x <= 404; ++x) expected[{x, 300}] = 6;
+    EXPECT_EQ(Drawn(), expected);
+}
+
 TEST_F(FrameTest, SortedPassDrawsTheNearestLast) {
     // Three lines through the view axis, at depths 5, 100 and 50, so they share pixel (400, 300).
     auto across = [](float depth, int16_t colour) { return LineRecord{0, -10, 1 - depth, 0, 10, 1 - depth, colour}; };
