@@ -218,7 +218,7 @@ TEST(FlightKeys, WithTheConsoleOpenFlightKeysDoNothingAndTheKeyIsHandedOver) {
     EXPECT_FLOAT_EQ(s.movespeed, 10 / 1.05f);
     EXPECT_FALSE(t.g().ended);
 
-    s.keytext = "x";
+    s.keytext.assign(1, 'x');
     HandleKeys(t.g());
     EXPECT_EQ(s.keytext, "");  // consumed: a frame that faults does not hand it over again
 }
