@@ -6,29 +6,8 @@
 #include "shell/angle_tables.h"
 #include "shell/game.h"
 #include "shell/shell.h"
+#include "shell/start_values.h"
 #include "world/line_files.h"
-
-namespace {
-
-void AllocateLineTables(GameState& s) {
-    s.sortorder.assign(kLineTableEntries, 0);
-    s.drawlist.assign(kLineTableEntries, LineRecord{});
-    s.depthkey.assign(kLineTableEntries, 0.0f);
-    s.levellines.assign(kLineTableEntries, LineRecord{});
-}
-
-void SetFirstFlightValues(GameState& s) {
-    s.dz = 10;
-    s.sdy = 3;
-    s.centrex = 400;
-    s.centrey = 300;
-    s.theta = 90;
-    s.phi = 90;
-    s.stheta = 90;
-    s.sphi = 90;
-}
-
-}  // namespace
 
 void StartUp(Game& g) {
     g.platform.ShowWelcome(WelcomeText());

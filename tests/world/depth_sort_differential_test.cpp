@@ -20,7 +20,7 @@ using Keys = std::vector<float>;
 void ExpectSameAsSweeps(const Keys& keys) {
     TestGame t;
     GameState& fast = t.g().state;
-    AllocateWorldTables(fast);
+    AllocateLineTables(fast);
     for (size_t i = 0; i < keys.size(); ++i) fast.depthkey[i] = keys[i];
     fast.depthkey[keys.size()] = -3276;
     GameState literal = fast;

@@ -30,7 +30,7 @@ TEST(DepthSort, SelectsNearestFirstWithItsRoundingRules) {
         SCOPED_TRACE(c.what);
         TestGame t;
         GameState& s = t.g().state;
-        AllocateWorldTables(s);
+        AllocateLineTables(s);
         for (size_t i = 0; i < c.keys.size(); ++i) s.depthkey[i] = c.keys[i];
         s.depthkey[c.keys.size()] = -3276;
         SortDrawList(t.g());

@@ -1,0 +1,22 @@
+// The values start-up gives the game's tables and flight state, for start-up and for tests.
+#include "shell/start_values.h"
+
+#include "shell/game_state.h"
+
+void AllocateLineTables(GameState& s) {
+    s.sortorder.assign(kLineTableEntries, 0);
+    s.drawlist.assign(kLineTableEntries, LineRecord{});
+    s.depthkey.assign(kLineTableEntries, 0.0f);
+    s.levellines.assign(kLineTableEntries, LineRecord{});
+}
+
+void SetFirstFlightValues(GameState& s) {
+    s.dz = 10;
+    s.sdy = 3;
+    s.centrex = 400;
+    s.centrey = 300;
+    s.theta = 90;
+    s.phi = 90;
+    s.stheta = 90;
+    s.sphi = 90;
+}
