@@ -3,7 +3,7 @@
 // Not part of the build; it draws with a plain line of its own so that it works without the
 // display layer. From the repository root (the first command on one line):
 //   g++ -std=c++20 -O2 -Isrc -o /tmp/look_at_section_alpha tools/look_at_section_alpha.cpp
-//       src/world/*.cpp src/shell/angle_tables.cpp src/display/colour_table.cpp src/images/bmp_format.cpp
+//       src/world/*.cpp src/shell/angle_tables.cpp src/shell/start_values.cpp src/display/colour_table.cpp src/images/bmp_format.cpp
 //   (cd data && /tmp/look_at_section_alpha /tmp/view) && convert /tmp/view-start.bmp /tmp/view-start.png
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +14,7 @@
 #include "images/bmp_format.h"
 #include "shell/angle_tables.h"
 #include "shell/game.h"
+#include "shell/start_values.h"
 #include "world/line_files.h"
 #include "world/render.h"
 
@@ -40,20 +41,13 @@ public:
 };
 
 void StartValues(GameState& s) {
-    s.levellines.assign(kLineTableEntries, LineRecord{});
-    s.drawlist.assign(kLineTableEntries, LineRecord{});
-    s.depthkey.assign(kLineTableEntries, 0.0f);
-    s.sortorder.assign(kLineTableEntries, 0);
+    AllocateLineTables(s);
+    SetFirstFlightValues(s);
     s.levelfile = "level.3dl";
     s.shipfile = "nship.3dl";
     s.constphi = 95;
     s.gridon = 1;
     s.per = 256;
-    s.dz = 10;
-    s.sdy = 3;
-    s.centrex = 400;
-    s.centrey = 300;
-    s.theta = s.phi = s.stheta = s.sphi = 90;
 }
 
 void Save(const Game& g, const std::string& path) {
