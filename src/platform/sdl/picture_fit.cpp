@@ -1,8 +1,30 @@
-// Where the 4:3 picture lands in the window: aspect kept, black bars, an even whole-multiple stage.
+// Where the 4:3 picture lands in the window, and how it is scaled there in each scaling mode.
 #include "platform/sdl/picture_fit.h"
 
 #include <algorithm>
 #include <cstdint>
+
+namespace {
+
+int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+
+PicturePlan Sharp(const PixelRect& fit, int pictureW, int pictureH) {
+    // Every page pixel becomes the same whole block before the one smoothing step, which only
+    // ever shrinks: a one-pixel line stays at most two output pixels wide at any size.
+    const int multiple = std::max({1, CeilDiv(fit.w, pictureW), CeilDiv(fit.h, pictureH)});
+    const bool exact = multiple * pictureW == fit.w && multiple * pictureH == fit.h;
+    return {fit, multiple, !exact};
+}
+
+PicturePlan Integer(int outputW, int outputH, const PixelRect& fit, int pictureW, int pictureH) {
+    const int multiple = std::min(outputW / pictureW, outputH / pictureH);
+    // A window too small for even one whole picture shows it shrunk, as sharp does.
+    if (multiple < 1) return {fit, 1, true};
+    const int w = multiple * pictureW, h = multiple * pictureH;
+    return {{(outputW - w) / 2, (outputH - h) / 2, w, h}, 1, false};
+}
+
+}  // namespace
 
 PixelRect FitPicture(int outputW, int outputH, int pictureW, int pictureH) {
     PixelRect r;
@@ -24,7 +46,13 @@ PixelRect FitPicture(int outputW, int outputH, int pictureW, int pictureH) {
     return r;
 }
 
-int WholeMultiple(const PixelRect& fitted, int pictureW, int pictureH) {
-    if (pictureW <= 0 || pictureH <= 0) return 1;
-    return std::max(1, std::min(fitted.w / pictureW, fitted.h / pictureH));
+PicturePlan PlanPicture(Scaling scaling, int outputW, int outputH, int pictureW, int pictureH) {
+    const PixelRect fit = FitPicture(outputW, outputH, pictureW, pictureH);
+    if (fit.w == 0 || fit.h == 0) return {fit, 1, false};
+    switch (scaling) {
+        case Scaling::Sharp: return Sharp(fit, pictureW, pictureH);
+        case Scaling::Integer: return Integer(outputW, outputH, fit, pictureW, pictureH);
+        case Scaling::Nearest: break;
+    }
+    return {fit, 1, false};
 }

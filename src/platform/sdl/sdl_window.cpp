@@ -1,4 +1,4 @@
-// The window and its presentation: a 4:3 picture scaled evenly, with black bars, shown with vsync.
+// The window and its presentation: a 4:3 picture scaled as the player chose, with black bars, shown with vsync.
 #include "platform/sdl/sdl_window.h"
 
 #include <SDL.h>
@@ -47,7 +47,6 @@ void SdlWindow::Show(const std::vector<uint32_t>& pixels, int width, int height)
         if (picture_) SDL_DestroyTexture(picture_);
         picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
         if (!picture_) return;
-        SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
         pictureW_ = width;
         pictureH_ = height;
         stageMultiple_ = 0;
@@ -81,10 +80,10 @@ void SdlWindow::SetTitle(const std::string& title) {
     if (window_) SDL_SetWindowTitle(window_, title.c_str());
 }
 
-PixelRect SdlWindow::PictureRect() const {
+PicturePlan SdlWindow::Plan() const {
     int w = 0, h = 0;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return FitPicture(w, h, pictureW_ > 0 ? pictureW_ : kBaseW, pictureH_ > 0 ? pictureH_ : kBaseH);
+    return PlanPicture(scaling_, w, h, pictureW_ > 0 ? pictureW_ : kBaseW, pictureH_ > 0 ? pictureH_ : kBaseH);
 }
 
 double SdlWindow::PixelsPerPointX() const {
@@ -113,24 +112,25 @@ int SdlWindow::RefreshRate() const {
     return mode.refresh_rate;
 }
 
-bool SdlWindow::PrepareTextures(int width, int height, int multiple) {
+bool SdlWindow::PrepareStage(int multiple) {
     if (stage_ && stageMultiple_ == multiple) return true;
     if (stage_) SDL_DestroyTexture(stage_);
-    stage_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width * multiple,
-                               height * multiple);
+    stage_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pictureW_ * multiple,
+                               pictureH_ * multiple);
     stageMultiple_ = stage_ ? multiple : 0;
-    if (stage_) SDL_SetTextureScaleMode(stage_, SDL_ScaleModeLinear);
     return stage_ != nullptr;
 }
 
 void SdlWindow::Render() {
-    const PixelRect fit = PictureRect();
-    const SDL_Rect target{fit.x, fit.y, fit.w, fit.h};
-    // Whole pixels first, so every line of the page is equally thick; only the last, small
-    // step to the window's size is smoothed.
-    const bool staged = SDL_RenderTargetSupported(renderer_) &&
-                        PrepareTextures(pictureW_, pictureH_, WholeMultiple(fit, pictureW_, pictureH_));
+    const PicturePlan plan = Plan();
+    const SDL_Rect target{plan.target.x, plan.target.y, plan.target.w, plan.target.h};
+    const SDL_ScaleMode last = plan.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    // Whole pixels first, so every line of the page is equally thick; only the last step to the
+    // window's size is smoothed. Without a stage the page goes straight to the window.
+    const bool staged = plan.stageMultiple > 1 && SDL_RenderTargetSupported(renderer_) && PrepareStage(plan.stageMultiple);
+    SDL_SetTextureScaleMode(picture_, staged ? SDL_ScaleModeNearest : last);
     if (staged) {
+        SDL_SetTextureScaleMode(stage_, last);
         SDL_SetRenderTarget(renderer_, stage_);
         SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
         SDL_SetRenderTarget(renderer_, nullptr);

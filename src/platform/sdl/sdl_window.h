@@ -1,4 +1,4 @@
-// The window and its presentation: a 4:3 picture scaled evenly, with black bars, shown with vsync.
+// The window and its presentation: a 4:3 picture scaled as the player chose, with black bars, shown with vsync.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -30,15 +30,17 @@ public:
     bool Fullscreen() const;
     void SetTitle(const std::string& title);
 
+    void SetScaling(Scaling scaling) { scaling_ = scaling; }
     // Where the picture lies in the renderer's output, and how many output pixels a window point is.
-    PixelRect PictureRect() const;
+    PixelRect PictureRect() const { return Plan().target; }
     double PixelsPerPointX() const;
     double PixelsPerPointY() const;
     bool RendererSyncs() const;
     int RefreshRate() const;
 
 private:
-    bool PrepareTextures(int width, int height, int multiple);
+    PicturePlan Plan() const;
+    bool PrepareStage(int multiple);
     void Render();
 
     SDL_Window* window_ = nullptr;
@@ -46,6 +48,7 @@ private:
     SDL_Texture* picture_ = nullptr;  // the page, one texel a pixel
     SDL_Texture* stage_ = nullptr;    // the page at a whole multiple, nearest-neighbour
     int pictureW_ = 0, pictureH_ = 0, stageMultiple_ = 0;
+    Scaling scaling_ = Scaling::Sharp;
     bool shown_ = false;
     std::string error_;
 };
