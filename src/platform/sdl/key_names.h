@@ -1,0 +1,8 @@
+// SDL's key names, for the settings file: checked and spelled as SDL spells them.
+#pragma once
+#include <optional>
+#include <string>
+
+// The name as SDL writes it ("a" and "A" both give "A", "left" gives "Left"); none when SDL
+// knows no key of that name.
+std::optional<std::string> CanonicalKeyName(const std::string& name);
