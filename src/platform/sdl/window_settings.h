@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/sdl/picture_fit.h"
 
@@ -26,6 +27,14 @@ inline constexpr std::array<FlightKey, 10> kFlightKeys = {{
     {"thrust", 0x1E, "A"},
     {"brake", 0x2C, "Z"},
 }};
+
+// The game's code of the flight key of that setting name; 0 for none.
+constexpr uint8_t FlightCode(std::string_view setting) {
+    for (const FlightKey& key : kFlightKeys) {
+        if (setting == key.setting) return key.code;
+    }
+    return 0;
+}
 
 // SDL key names, one for each entry of kFlightKeys.
 using FlightKeyNames = std::array<std::string, kFlightKeys.size()>;
