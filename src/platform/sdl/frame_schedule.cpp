@@ -1,0 +1,28 @@
+// When each page flip of the game may come: a fixed number a second, whatever the display's rate.
+#include "platform/sdl/frame_schedule.h"
+
+namespace {
+
+constexpr uint64_t kMaxLagFrames = 4;
+
+}  // namespace
+
+FrameSchedule::FrameSchedule(uint64_t ticksPerSecond, int fps)
+    : ticksPerSecond_(ticksPerSecond), fps_(static_cast<uint64_t>(fps > 0 ? fps : 1)) {}
+
+uint64_t FrameSchedule::Due(uint64_t frame) const {
+    // Whole seconds and the rest apart, so the grid neither overflows nor gathers rounding.
+    return origin_ + frame / fps_ * ticksPerSecond_ + frame % fps_ * ticksPerSecond_ / fps_;
+}
+
+uint64_t FrameSchedule::NextStart(uint64_t now) {
+    if (started_) {
+        const uint64_t due = Due(++frames_);
+        if (now <= due) return due;
+        if (now - due <= kMaxLagFrames * period()) return now;
+    }
+    started_ = true;
+    origin_ = now;
+    frames_ = 0;
+    return now;
+}

@@ -1,0 +1,104 @@
+// The fixed frame rate on a fake clock: flips keep to their grid, and the game flies as fast on
+// a display of any refresh rate, vsync or not.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/sdl/frame_schedule.h"
+#include "platform/sdl/present_gate.h"
+
+namespace {
+
+constexpr uint64_t kTicks = 1'000'000;  // a microsecond clock
+
+}  // namespace
+
+TEST(FrameSchedule, FlipsKeepToTheGridHoweverLongEachFrameTook) {
+    FrameSchedule schedule(kTicks, 60);
+    EXPECT_EQ(schedule.NextStart(5000), 5000u);  // the first flip waits for nothing
+    uint64_t now = 5000;
+    for (int frame = 1; frame <= 120; ++frame) {
+        now += frame % 3 == 0 ? 15000 : 2000;  // some frames are quick, some nearly a whole period
+        const uint64_t next = schedule.NextStart(now);
+        // 1/60 s does not divide a microsecond clock: the grid rounds each flip, never gathers it.
+        ASSERT_EQ(next, 5000 + frame / 60 * kTicks + frame % 60 * kTicks / 60) << frame;
+        now = next;
+    }
+    EXPECT_EQ(now, 5000 + 2 * kTicks);
+}
+
+TEST(FrameSchedule, LateFlipsAreCaughtUpAndOneFarBehindStartsAFreshGrid) {
+    FrameSchedule schedule(kTicks, 50);  // 20 ms a frame
+    schedule.NextStart(0);
+    EXPECT_EQ(schedule.NextStart(30000), 30000u);  // due at 20 ms: on at once
+    EXPECT_EQ(schedule.NextStart(31000), 40000u);  // and back on the grid
+    // Four whole frames behind (due at 60 ms) is caught up: the next frames follow at once.
+    EXPECT_EQ(schedule.NextStart(140000), 140000u);
+    EXPECT_EQ(schedule.NextStart(140100), 140100u);
+    EXPECT_EQ(schedule.NextStart(140200), 140200u);
+    EXPECT_EQ(schedule.NextStart(140300), 140300u);
+    EXPECT_EQ(schedule.NextStart(140400), 140400u);
+    EXPECT_EQ(schedule.NextStart(140500), 160000u);
+
+    FrameSchedule stalled(kTicks, 50);
+    stalled.NextStart(0);
+    EXPECT_EQ(stalled.NextStart(20000 + 80001), 100001u);  // a tick more: the grid starts again
+    EXPECT_EQ(stalled.NextStart(100500), 120001u);
+}
+
+namespace {
+
+struct PacedRun {
+    int frames = 0;
+    int presents = 0;
+    uint64_t longestGap = 0;  // between two flips
+};
+
+// Ten seconds of the window program on a fake clock: each frame takes 3 ms to draw, and a
+// present with vsync waits for the display's next refresh.
+PacedRun TenSeconds(int refreshHz, bool vsync, int fps = 60) {
+    FrameSchedule schedule(kTicks, fps);
+    PresentGate gate(kTicks, refreshHz, fps, vsync);
+    const uint64_t refresh = refreshHz > 0 ? kTicks / static_cast<uint64_t>(refreshHz) : 1;
+    PacedRun run;
+    uint64_t now = 0, frameStart = 0, lastFlip = 0;
+    while (now < 10 * kTicks) {
+        now += 3000;
+        if (run.frames > 0 && now - lastFlip > run.longestGap) run.longestGap = now - lastFlip;
+        lastFlip = now;
+        ++run.frames;
+        const uint64_t next = schedule.NextStart(now);
+        if (gate.ShouldPresent(now, next, now - frameStart)) {
+            ++run.presents;
+            if (vsync && refreshHz > 0) now = (now / refresh + 1) * refresh;
+            gate.Presented(now);
+        }
+        frameStart = next > now ? next : now;
+        now = frameStart;
+    }
+    return run;
+}
+
+}  // namespace
+
+TEST(FramePacing, TheGameFliesAtItsOwnRateOnEveryDisplay) {
+    struct Case {
+        int refreshHz;
+        bool vsync;
+        int presentsPerSecond;
+    };
+    const Case cases[] = {
+        {60, true, 60}, {144, true, 60}, {240, true, 60}, {75, true, 60}, {50, true, 50},
+        {30, true, 30}, {24, true, 24}, {0, true, 60}, {30, false, 60}, {144, false, 60},
+    };
+    for (const Case& c : cases) {
+        const PacedRun run = TenSeconds(c.refreshHz, c.vsync);
+        EXPECT_NEAR(run.frames, 600, 1) << c.refreshHz << " Hz, vsync " << c.vsync;
+        EXPECT_NEAR(run.presents, 10 * c.presentsPerSecond, 2) << c.refreshHz << " Hz, vsync " << c.vsync << ": " << run.presents;
+        // A slow display may hold one flip back by up to a refresh, never the game for longer.
+        EXPECT_LE(run.longestGap, kTicks / 60 + 1 + (c.refreshHz > 0 && c.vsync ? kTicks / static_cast<uint64_t>(c.refreshHz) : 0))
+            << c.refreshHz << " Hz, vsync " << c.vsync;
+    }
+    EXPECT_NEAR(TenSeconds(144, true, 30).frames, 300, 1);
+    EXPECT_NEAR(TenSeconds(60, true, 120).frames, 1200, 1);
+}
