@@ -1,0 +1,117 @@
+// The window program's command line: its options, --help and --version, and a usage error's status 2.
+#include "app/window/window_options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+constexpr const char* kFooter =
+    "The game runs in the current folder when it holds level.3dl; otherwise in\n"
+    "$VYREX_HOME (default ~/.local/share/vyrex), given the shipped data on first run.\n"
+    "The window's settings and the flight keys are kept in $XDG_CONFIG_HOME/vyrex/vyrex.ini\n"
+    "(default ~/.config/vyrex/vyrex.ini); options given are remembered there.\n"
+    "Alt+Enter switches between the window and the full screen.";
+
+// What CLI11 fills in; turned into WindowOptions once the whole line has been read.
+struct Given {
+    std::string record, config, window, scaling;
+    bool fullscreen = false, windowed = false, vsync = false, noVsync = false, version = false;
+    int display = 0, fps = kDefaultFps;
+};
+
+CLI::Validator SizeCheck() {
+    return CLI::Validator(
+        [](std::string& text) {
+            return WindowSizeFrom(text) ? std::string() : std::string("not WIDTHxHEIGHT, each at least 320x240");
+        },
+        "");
+}
+
+// The help shows each option's own words, not the checks' descriptions.
+CLI::Validator Quiet(CLI::Validator check) { return check.description(""); }
+
+void Describe(CLI::App& app, Given& g) {
+    app.add_option("--record", g.record, "write the session as an input script for vyrex-headless")->type_name("FILE");
+    app.add_flag("--fullscreen", g.fullscreen, "start on the full screen");
+    app.add_flag("--windowed", g.windowed, "start in a window (the default)");
+    app.add_option("--window", g.window, "the window's size in pixels, such as 1200x900")->check(SizeCheck())->type_name("WxH");
+    app.add_option("--display", g.display, "open on display N, counted from 0")
+        ->check(Quiet(CLI::Range(0, kMaxDisplay)))
+        ->type_name("N");
+    app.add_option("--scaling", g.scaling, "sharp (the default), integer or nearest")
+        ->check(Quiet(CLI::IsMember({"sharp", "integer", "nearest"})))
+        ->type_name("MODE");
+    app.add_option("--fps", g.fps, "the game's frames a second, whatever the display's rate (default 60)")
+        ->check(Quiet(CLI::Range(kMinFps, kMaxFps)))
+        ->type_name("N");
+    app.add_flag("--no-vsync", g.noVsync, "present without waiting for the display's refresh");
+    app.add_flag("--vsync", g.vsync, "present in step with the display's refresh (the default)");
+    app.add_option("--config", g.config, "read and write the settings in FILE instead")->type_name("FILE");
+    app.add_flag("--version", g.version, "show the version and exit");
+    app.footer(kFooter);
+}
+
+WindowOptions FromGiven(const CLI::App& app, const Given& g) {
+    WindowOptions o;
+    if (app.count("--record")) o.recordFile = g.record;
+    if (app.count("--config")) o.configFile = g.config;
+    if (g.fullscreen || g.windowed) o.fullscreen = g.fullscreen;
+    if (app.count("--window")) o.window = WindowSizeFrom(g.window);
+    if (app.count("--display")) o.display = g.display;
+    if (app.count("--scaling")) o.scaling = ScalingFrom(g.scaling);
+    if (app.count("--fps")) o.fps = g.fps;
+    if (g.vsync || g.noVsync) o.vsync = g.vsync;
+    return o;
+}
+
+WindowOptions ExitWith(int status) {
+    WindowOptions o;
+    o.exitNow = status;
+    return o;
+}
+
+WindowOptions UsageError(std::ostream& err, const std::string& problem) {
+    err << "vyrex: " << problem << "\nTry 'vyrex --help' for more information.\n";
+    return ExitWith(2);
+}
+
+// Two options that undo each other; "" when the line holds no such pair.
+std::string Contradiction(const Given& g) {
+    if (g.fullscreen && g.windowed) return "--fullscreen and --windowed cannot both be given";
+    if (g.vsync && g.noVsync) return "--vsync and --no-vsync cannot both be given";
+    return {};
+}
+
+}  // namespace
+
+WindowOptions ParseWindowOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CLI::App app("Fly Vyrex Flight 3d in a window.", "vyrex");
+    Given given;
+    Describe(app, given);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return ExitWith(0);
+    } catch (const CLI::ParseError& error) {
+        return UsageError(err, error.what());
+    }
+    if (const std::string problem = Contradiction(given); !problem.empty()) return UsageError(err, problem);
+    if (given.version) {
+        out << "vyrex " << VYREX_VERSION << "\n";
+        return ExitWith(0);
+    }
+    return FromGiven(app, given);
+}
+
+void ApplyOptions(const WindowOptions& options, WindowSettings& settings) {
+    if (options.fullscreen) settings.fullscreen = *options.fullscreen;
+    if (options.window) {
+        settings.width = options.window->width;
+        settings.height = options.window->height;
+    }
+    if (options.display) settings.display = *options.display;
+    if (options.scaling) settings.scaling = *options.scaling;
+    if (options.fps) settings.fps = *options.fps;
+    if (options.vsync) settings.vsync = *options.vsync;
+}

@@ -1,0 +1,26 @@
+// The window program's command line: its options, --help and --version, and a usage error's status 2.
+#pragma once
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/window/setting_values.h"
+#include "platform/sdl/window_settings.h"
+
+struct WindowOptions {
+    std::optional<std::string> recordFile;
+    std::optional<std::string> configFile;
+    std::optional<bool> fullscreen;
+    std::optional<WindowSize> window;
+    std::optional<int> display;
+    std::optional<Scaling> scaling;
+    std::optional<int> fps;
+    std::optional<bool> vsync;
+    std::optional<int> exitNow;  // --help, --version or a usage error
+};
+
+// The help and the version go to out; a usage error goes to err in two lines, the problem and a
+// hint, with exitNow 2.
+WindowOptions ParseWindowOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+// The options given, over the settings read: they hold for this run and are remembered after it.
+void ApplyOptions(const WindowOptions& options, WindowSettings& settings);
