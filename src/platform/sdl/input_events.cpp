@@ -21,6 +21,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Moment moment) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+            window_->HandleWindowEvent(e.window);
             // During frames the next flip draws anyway; in the key wait nothing else would.
             if (moment == Moment::Wait && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {

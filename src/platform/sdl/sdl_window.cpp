@@ -5,33 +5,25 @@
 
 #include <algorithm>
 
-namespace {
+#include "platform/sdl/window_manager.h"
+#include "platform/sdl/window_opening.h"
 
-constexpr int kBaseW = 800, kBaseH = 600;
-
-// The largest whole multiple of the game's screen that leaves room on the display.
-int OpeningScale(int display) {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return 1;
-    return std::max(1, std::min((usable.w - 64) / kBaseW, (usable.h - 96) / kBaseH));
-}
-
-}  // namespace
-
-SdlWindow::SdlWindow() {
-    // The first display always exists; a display remembered from an earlier run might not.
-    const int scale = OpeningScale(0);
-    window_ = SDL_CreateWindow("Vyrex Flight 3d", SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
-                               kBaseW * scale, kBaseH * scale,
+SdlWindow::SdlWindow(const WindowSettings& settings) : scaling_(settings.scaling), asked_(OpeningPlace(settings)) {
+    window_ = SDL_CreateWindow("Vyrex Flight 3d", asked_.position.x, asked_.position.y, asked_.width, asked_.height,
                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         error_ = SDL_GetError();
         return;
     }
-    SDL_SetWindowMinimumSize(window_, 320, 240);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_SetWindowMinimumSize(window_, kMinWindowW, kMinWindowH);
+    const uint32_t vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) error_ = SDL_GetError();
+    if (!renderer_) {
+        error_ = SDL_GetError();
+        return;
+    }
+    if (asked_.fullscreen) EnterFullscreen();
 }
 
 SdlWindow::~SdlWindow() {
@@ -68,12 +60,56 @@ void SdlWindow::Hide() {
     shown_ = false;
 }
 
-void SdlWindow::ToggleFullscreen() {
-    SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
+    if (e.event != SDL_WINDOWEVENT_MOVED || placed_ || !shown_) return;
+    placed_ = true;
+    if (!fullscreen_ && (e.data1 != asked_.position.x || e.data2 != asked_.position.y)) {
+        SDL_SetWindowPosition(window_, asked_.position.x, asked_.position.y);
+    }
 }
 
-bool SdlWindow::Fullscreen() const {
-    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+void SdlWindow::ToggleFullscreen() {
+    if (!window_) return;
+    if (fullscreen_) LeaveFullscreen();
+    else EnterFullscreen();
+}
+
+void SdlWindow::EnterFullscreen() {
+    windowed_ = Windowed();
+    fullscreen_ = true;
+    bare_ = !WindowManagerRuns(window_);
+    if (!bare_) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // Nothing would answer SDL's request, and SDL would take the window for the display's size.
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(windowed_.display, &bounds) != 0) return;
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+}
+
+void SdlWindow::LeaveFullscreen() {
+    fullscreen_ = false;
+    if (!bare_) SDL_SetWindowFullscreen(window_, 0);
+    // Back where it was, whatever the window manager remembered of it.
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_, windowed_.position.x, windowed_.position.y);
+}
+
+WindowPlace SdlWindow::Windowed() const {
+    WindowPlace place;
+    SDL_GetWindowSize(window_, &place.width, &place.height);
+    SDL_GetWindowPosition(window_, &place.position.x, &place.position.y);
+    place.display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    return place;
+}
+
+WindowPlace SdlWindow::Place() const {
+    if (!window_) return asked_;
+    WindowPlace place = fullscreen_ ? windowed_ : Windowed();
+    place.fullscreen = fullscreen_;
+    return place;
 }
 
 void SdlWindow::SetTitle(const std::string& title) {
@@ -83,7 +119,7 @@ void SdlWindow::SetTitle(const std::string& title) {
 PicturePlan SdlWindow::Plan() const {
     int w = 0, h = 0;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return PlanPicture(scaling_, w, h, pictureW_ > 0 ? pictureW_ : kBaseW, pictureH_ > 0 ? pictureH_ : kBaseH);
+    return PlanPicture(scaling_, w, h, pictureW_ > 0 ? pictureW_ : kScreenW, pictureH_ > 0 ? pictureH_ : kScreenH);
 }
 
 double SdlWindow::PixelsPerPointX() const {

@@ -1,19 +1,22 @@
-// The window and its presentation: a 4:3 picture scaled as the player chose, with black bars, shown with vsync.
+// The window and its presentation: a 4:3 picture scaled as the player chose, with black bars.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/picture_fit.h"
+#include "platform/sdl/window_place.h"
+#include "platform/sdl/window_settings.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_WindowEvent;
 
 class SdlWindow {
 public:
-    // Opens a hidden window on the first display; ok() says whether it worked, error() why not.
-    SdlWindow();
+    // Opens a hidden window where the settings say; ok() says whether it worked, error() why not.
+    explicit SdlWindow(const WindowSettings& settings = {});
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -26,11 +29,17 @@ public:
     // Draws the kept picture again, after the window was resized or uncovered.
     void Redraw();
     void Hide();
+    // A window manager's first placement is put right, once, to where the window was asked to
+    // be: it places the frame there, which would move the window down a little every run.
+    void HandleWindowEvent(const SDL_WindowEvent& e);
     void ToggleFullscreen();
-    bool Fullscreen() const;
+    bool Fullscreen() const { return fullscreen_; }
     void SetTitle(const std::string& title);
 
-    void SetScaling(Scaling scaling) { scaling_ = scaling; }
+    // Where the window was opened, and where it is now (its windowed place while on the full screen).
+    const WindowPlace& asked() const { return asked_; }
+    WindowPlace Place() const;
+
     // Where the picture lies in the renderer's output, and how many output pixels a window point is.
     PixelRect PictureRect() const { return Plan().target; }
     double PixelsPerPointX() const;
@@ -39,6 +48,9 @@ public:
     int RefreshRate() const;
 
 private:
+    void EnterFullscreen();
+    void LeaveFullscreen();
+    WindowPlace Windowed() const;
     PicturePlan Plan() const;
     bool PrepareStage(int multiple);
     void Render();
@@ -49,6 +61,11 @@ private:
     SDL_Texture* stage_ = nullptr;    // the page at a whole multiple, nearest-neighbour
     int pictureW_ = 0, pictureH_ = 0, stageMultiple_ = 0;
     Scaling scaling_ = Scaling::Sharp;
+    WindowPlace asked_;
+    WindowPlace windowed_;  // where the window was before it went to the full screen
+    bool fullscreen_ = false;
+    bool bare_ = false;     // on the full screen by covering the display, with no window manager
+    bool placed_ = false;
     bool shown_ = false;
     std::string error_;
 };

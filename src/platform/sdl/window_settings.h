@@ -45,6 +45,7 @@ inline FlightKeyNames DefaultFlightKeys() {
     return names;
 }
 
+inline constexpr int kScreenW = 800, kScreenH = 600;  // the game's own screen
 inline constexpr int kMinWindowW = 320, kMinWindowH = 240, kMaxWindowSide = 16384;
 inline constexpr int kMaxDisplay = 63;
 inline constexpr int kMaxWindowPosition = 100000;
