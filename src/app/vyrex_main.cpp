@@ -1,4 +1,4 @@
-// vyrex: the game in a real window, optionally recording the session as a headless input script.
+// vyrex: the game in a real window, with remembered settings, optionally recording the session as a headless input script.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,7 +8,11 @@
 #include <string>
 #include <system_error>
 
+#include "app/window/settings_file.h"
+#include "app/window/settings_path.h"
+#include "app/window/window_options.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_window.h"
 #include "shell/game.h"
 #include "shell/runtime_fault.h"
 #include "shell/shell.h"
@@ -18,50 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kLevelFile = "level.3dl";
-
-struct Options {
-    std::optional<std::string> recordFile;
-    std::optional<int> exitNow;  // --help, --version or a usage error
-};
-
-void PrintUsage(std::ostream& out) {
-    out << "Usage: vyrex [--record FILE]\n"
-           "Fly Vyrex Flight 3d in a window.\n\n"
-           "  --record FILE  write the session as an input script for vyrex-headless\n"
-           "  --help         show this help and exit\n"
-           "  --version      show the version and exit\n\n"
-           "The game runs in the current folder when it holds level.3dl; otherwise in\n"
-           "$VYREX_HOME (default ~/.local/share/vyrex), given the shipped data on first run.\n";
-}
-
-int UsageError(const std::string& problem) {
-    std::cerr << "vyrex: " << problem << "\nTry 'vyrex --help' for more information.\n";
-    return 2;
-}
-
-Options ParseOptions(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            PrintUsage(std::cout);
-            options.exitNow = 0;
-        } else if (arg == "--version") {
-            std::cout << "vyrex " << VYREX_VERSION << "\n";
-            options.exitNow = 0;
-        } else if (arg == "--record" && i + 1 < argc) {
-            options.recordFile = argv[++i];
-        } else if (arg.rfind("--record=", 0) == 0 && arg.size() > 9) {
-            options.recordFile = arg.substr(9);
-        } else if (arg == "--record" || arg == "--record=") {
-            options.exitNow = UsageError("option '--record' needs a FILE");
-        } else {
-            options.exitNow = UsageError("unknown argument '" + arg + "'");
-        }
-        if (options.exitNow) return options;
-    }
-    return options;
-}
 
 fs::path UserFolder() {
     if (const char* home = std::getenv("VYREX_HOME"); home && *home) return home;
@@ -91,8 +51,31 @@ std::unique_ptr<SessionRecorder> OpenRecording(const std::string& path) {
     return std::make_unique<SessionRecorder>(std::move(out));
 }
 
-int Play(std::unique_ptr<SessionRecorder> recorder) {
-    SdlPlatform platform;
+// The settings file named on the command line, or the usual one; none when there is no home.
+std::optional<std::string> SettingsPath(const WindowOptions& options) {
+    // Made whole here: the game moves to its own folder before the settings are written.
+    if (options.configFile) return fs::absolute(*options.configFile).string();
+    return DefaultSettingsPath();
+}
+
+SettingsRead ReadSettingsAt(const std::optional<std::string>& path) {
+    if (!path) return {};
+    SettingsRead read = ReadSettings(*path);
+    if (read.status == SettingsRead::Status::Broken) std::cerr << "vyrex: " << read.problem << "; the defaults are used\n";
+    return read;
+}
+
+void RememberSettings(const std::optional<std::string>& path, const SettingsRead& read, const WindowSettings& atExit) {
+    if (!path || !ShouldWrite(read, atExit)) return;
+    try {
+        WriteSettings(*path, atExit);
+    } catch (const RuntimeFault& fault) {
+        std::cerr << "vyrex: settings not saved: " << fault.what() << ": " << fault.detail << "\n";
+    }
+}
+
+int Play(const WindowSettings& settings, std::unique_ptr<SessionRecorder> recorder, WindowSettings& atExit) {
+    SdlPlatform platform(settings);
     auto game = std::make_unique<Game>(platform);
     Game& g = *game;
     platform.WatchGame({[&g] { return g.framesBegun; }, [&g] { return g.linesDrawn; }});
@@ -106,14 +89,19 @@ int Play(std::unique_ptr<SessionRecorder> recorder) {
     }
     MainLoop(g);
     platform.EndSession();
+    if (const SdlWindow* window = platform.window()) atExit = SettingsAtExit(settings, window->asked(), window->Place());
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Options options = ParseOptions(argc, argv);
+    const WindowOptions options = ParseWindowOptions(argc, argv, std::cout, std::cerr);
     if (options.exitNow) return *options.exitNow;
+    const std::optional<std::string> settingsPath = SettingsPath(options);
+    const SettingsRead read = ReadSettingsAt(settingsPath);
+    WindowSettings settings = read.settings;
+    ApplyOptions(options, settings);
     // The recording is opened where the player stands, before the game moves to its folder.
     std::unique_ptr<SessionRecorder> recorder;
     if (options.recordFile) {
@@ -124,5 +112,8 @@ int main(int argc, char** argv) {
         }
     }
     EnterWorkingFolder();
-    return Play(std::move(recorder));
+    WindowSettings atExit = settings;
+    const int status = Play(settings, std::move(recorder), atExit);
+    RememberSettings(settingsPath, read, atExit);
+    return status;
 }

@@ -55,11 +55,11 @@ struct PacedRun {
 };
 
 // Ten seconds of the window program on a fake clock: each frame takes 3 ms to draw, and a
-// present with vsync waits for the display's next refresh.
-PacedRun TenSeconds(int refreshHz, bool vsync, int fps = 60) {
+// present with vsync waits for the display's next refresh, which SDL may not know.
+PacedRun TenSeconds(int refreshHz, bool vsync, int fps = 60, int reportedHz = -1) {
     FrameSchedule schedule(kTicks, fps);
-    PresentGate gate(kTicks, refreshHz, fps, vsync);
-    const uint64_t refresh = refreshHz > 0 ? kTicks / static_cast<uint64_t>(refreshHz) : 1;
+    PresentGate gate(kTicks, reportedHz >= 0 ? reportedHz : refreshHz, fps, vsync);
+    const uint64_t refresh = kTicks / static_cast<uint64_t>(refreshHz);
     PacedRun run;
     uint64_t now = 0, frameStart = 0, lastFlip = 0;
     while (now < 10 * kTicks) {
@@ -70,7 +70,7 @@ PacedRun TenSeconds(int refreshHz, bool vsync, int fps = 60) {
         const uint64_t next = schedule.NextStart(now);
         if (gate.ShouldPresent(now, next, now - frameStart)) {
             ++run.presents;
-            if (vsync && refreshHz > 0) now = (now / refresh + 1) * refresh;
+            if (vsync) now = (now / refresh + 1) * refresh;
             gate.Presented(now);
         }
         frameStart = next > now ? next : now;
@@ -89,16 +89,23 @@ TEST(FramePacing, TheGameFliesAtItsOwnRateOnEveryDisplay) {
     };
     const Case cases[] = {
         {60, true, 60}, {144, true, 60}, {240, true, 60}, {75, true, 60}, {50, true, 50},
-        {30, true, 30}, {24, true, 24}, {0, true, 60}, {30, false, 60}, {144, false, 60},
+        {30, true, 30}, {24, true, 24}, {30, false, 60}, {144, false, 60},
     };
     for (const Case& c : cases) {
         const PacedRun run = TenSeconds(c.refreshHz, c.vsync);
         EXPECT_NEAR(run.frames, 600, 1) << c.refreshHz << " Hz, vsync " << c.vsync;
         EXPECT_NEAR(run.presents, 10 * c.presentsPerSecond, 2) << c.refreshHz << " Hz, vsync " << c.vsync << ": " << run.presents;
         // A slow display may hold one flip back by up to a refresh, never the game for longer.
-        EXPECT_LE(run.longestGap, kTicks / 60 + 1 + (c.refreshHz > 0 && c.vsync ? kTicks / static_cast<uint64_t>(c.refreshHz) : 0))
+        EXPECT_LE(run.longestGap, kTicks / 60 + 1 + (c.vsync ? kTicks / static_cast<uint64_t>(c.refreshHz) : 0))
             << c.refreshHz << " Hz, vsync " << c.vsync;
     }
+}
+
+TEST(FramePacing, TheFrameRateIsThePlayersAndADisplayOfUnknownRateCountsAsSixty) {
     EXPECT_NEAR(TenSeconds(144, true, 30).frames, 300, 1);
     EXPECT_NEAR(TenSeconds(60, true, 120).frames, 1200, 1);
+    // SDL knows no rate for Xvfb, whose presents wait for a refresh of 60 all the same.
+    const PacedRun unknown = TenSeconds(60, true, 144, 0);
+    EXPECT_NEAR(unknown.frames, 1440, 1);
+    EXPECT_NEAR(unknown.presents, 600, 2);
 }

@@ -1,19 +1,22 @@
-// Keeps the page flips at the display's rate where the renderer does not wait for the display.
+// Paces the game's page flips to its own fixed rate and picks the pages that go to the display.
 #pragma once
 #include <cstdint>
 
+#include "platform/sdl/frame_schedule.h"
+#include "platform/sdl/present_gate.h"
+
 class FramePacer {
 public:
-    // refreshHz <= 0 means unknown and is taken as 60.
-    FramePacer(int refreshHz, bool rendererSyncs);
-    // Called after each presentation; sleeps when the flips come faster than the display shows them.
-    void AfterPresent();
-    bool pacing() const { return pacing_; }
+    // refreshHz <= 0 means unknown.
+    FramePacer(int fps, int refreshHz, bool vsync);
+    // At a flip: whether this page is to be presented.
+    bool PresentThisPage();
+    // After the page was presented or not: waits until the game may go on to its next frame.
+    void WaitForNextFrame(bool presented);
 
 private:
-    uint64_t period_;  // performance-counter ticks per refresh
-    bool pacing_;
-    uint64_t deadline_ = 0;
-    uint64_t probeStart_ = 0;
-    int probed_ = 0;
+    FrameSchedule schedule_;
+    PresentGate gate_;
+    uint64_t frameStart_ = 0;
+    uint64_t next_ = 0;
 };

@@ -1,9 +1,16 @@
 // Which finished pages go to the display, so a vsync'd present never holds the game to a slower display.
 #include "platform/sdl/present_gate.h"
 
-PresentGate::PresentGate(uint64_t ticksPerSecond, int refreshHz, int fps, bool vsync)
-    : everyPage_(!vsync || refreshHz <= 0 || refreshHz >= fps) {
-    if (!everyPage_) refreshPeriod_ = ticksPerSecond / static_cast<uint64_t>(refreshHz);
+namespace {
+
+constexpr int kUsualRefreshHz = 60;
+
+}  // namespace
+
+PresentGate::PresentGate(uint64_t ticksPerSecond, int refreshHz, int fps, bool vsync) {
+    const int refresh = refreshHz > 0 ? refreshHz : kUsualRefreshHz;
+    everyPage_ = !vsync || refresh >= fps;
+    if (!everyPage_) refreshPeriod_ = ticksPerSecond / static_cast<uint64_t>(refresh);
 }
 
 bool PresentGate::ShouldPresent(uint64_t now, uint64_t nextStart, uint64_t drawTicks) const {

@@ -7,7 +7,8 @@
 // page before each refresh, reckoned from the last present, which vsync ends at a refresh.
 class PresentGate {
 public:
-    // refreshHz <= 0 means unknown: every page is presented.
+    // refreshHz <= 0 means unknown, taken as the 60 of most displays: SDL knows no rate for some,
+    // Xvfb among them, whose presents still wait for a refresh of their own.
     PresentGate(uint64_t ticksPerSecond, int refreshHz, int fps, bool vsync);
 
     // A page drawn in drawTicks finished at now; the next is due to begin at nextStart.
@@ -16,7 +17,7 @@ public:
     void Presented(uint64_t now) { lastRefresh_ = now; }
 
 private:
-    bool everyPage_;
+    bool everyPage_ = true;
     uint64_t refreshPeriod_ = 1;
     std::optional<uint64_t> lastRefresh_;
 };

@@ -25,7 +25,7 @@ bool OnlyAnInvisibleDisplay() {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform() {
+SdlPlatform::SdlPlatform(const WindowSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         failure_ = SDL_GetError();
         return;
@@ -35,13 +35,13 @@ SdlPlatform::SdlPlatform() {
         failure_ = "No display found to open a window on";
         return;
     }
-    window_ = std::make_unique<SdlWindow>();
+    window_ = std::make_unique<SdlWindow>(settings);
     if (!window_->ok()) {
         failure_ = window_->error();
         return;
     }
     videoUp_ = true;
-    pacer_ = std::make_unique<FramePacer>(window_->RefreshRate(), window_->RendererSyncs());
+    pacer_ = std::make_unique<FramePacer>(settings.fps, window_->RefreshRate(), window_->RendererSyncs());
     SDL_StartTextInput();
     titleTicks_ = SDL_GetTicks64();
 }
@@ -105,8 +105,11 @@ void SdlPlatform::Present(const FrameView& frame) {
     arriving_.clear();
     if (recorder_ && counters_.framesBegun) recorder_->FramesBegun(counters_.framesBegun());
     ConvertPage(frame, shown_);
-    ShowPicture(shown_, frame.width, frame.height);
-    pacer_->AfterPresent();
+    const bool present = pacer_->PresentThisPage();
+    if (present) ShowPicture(shown_, frame.width, frame.height);
+    shownW_ = shown_.empty() ? 0 : frame.width;
+    shownH_ = shown_.empty() ? 0 : frame.height;
+    pacer_->WaitForNextFrame(present);
     CountFrameForTitle();
     Pump(Moment::Flip);
     TakeClockReading();

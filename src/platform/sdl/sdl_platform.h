@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/frame_clock.h"
 #include "platform/sdl/session_recorder.h"
+#include "platform/sdl/window_settings.h"
 
 class FramePacer;
 class SdlWindow;
@@ -18,8 +19,7 @@ struct SDL_KeyboardEvent;
 
 class SdlPlatform : public Platform {
 public:
-
-    SdlPlatform();
+    explicit SdlPlatform(const WindowSettings& settings = {});
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
