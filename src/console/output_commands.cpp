@@ -1,7 +1,6 @@
 // The two commands that draw into the page being composed: print and line.
-#include <algorithm>
-#include <cmath>
 #include <string>
+#include <utility>
 
 #include "console/commands.h"
 #include "console/expressions.h"
@@ -9,6 +8,7 @@
 #include "display/primitives.h"
 #include "display/text.h"
 #include "shell/game.h"
+#include "shell/number_conversions.h"
 
 namespace {
 
@@ -66,15 +66,9 @@ bool NextPrintedWord(Game& g) {
     return false;
 }
 
-// Halves go to the even neighbour; a value past the int16 range is held at its end and NaN
-// gives 0, as the % variables store them, so a wild coordinate is clipped like any other.
-int16_t RoundToInt16(double value) {
-    if (std::isnan(value)) return 0;
-    return static_cast<int16_t>(std::clamp(std::nearbyint(value), -32768.0, 32767.0));
-}
-
 int16_t LineOperand(Game& g, int slot) {
     EvaluateOperand(g, g.console.words[static_cast<size_t>(slot)]);
+    // Mended: held at the int16 range's end (NaN at 0) like a % variable, not abandoning the line.
     return RoundToInt16(g.eval.operandValue);
 }
 

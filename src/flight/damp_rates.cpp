@@ -1,7 +1,7 @@
 // DampRates: speeds and rates die away a fixed fraction every frame.
 #include "flight/physics.h"
-#include "flight/single_precision.h"
 #include "shell/game.h"
+#include "shell/number_conversions.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "console/console.h"
 #include "display/modes.h"
 #include "flight/keyboard.h"
-#include "flight/single_precision.h"
 #include "images/screenshot.h"
 #include "shell/game.h"
+#include "shell/number_conversions.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "flight/physics.h"
-#include "flight/single_precision.h"
 #include "shell/game.h"
+#include "shell/number_conversions.h"
 
 namespace {
 

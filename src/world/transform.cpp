@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "shell/game.h"
+#include "shell/number_conversions.h"
 
 namespace {
 
 constexpr double kFullTurn = 360;
 constexpr int kLastAngleIndex = kAngleTableEntries - 1;
-
-float Single(double value) { return static_cast<float>(value); }
 
 struct Trig {
     double sh, ch, sp, cp;  // sine and cosine of heading and pitch, from the tables
@@ -28,24 +27,24 @@ struct CameraPoint {
 
 // Only the x term is negated, which puts world +x on the left when the heading is 90.
 CameraPoint Offset(float x, float y, float z, const Camera& c) {
-    return {Single(-(double(x) + c.ox)), Single(double(y) + c.oy), Single(double(z) + c.oz)};
+    return {ToSingle(-(double(x) + c.ox)), ToSingle(double(y) + c.oy), ToSingle(double(z) + c.oz)};
 }
 
 float Depth(const CameraPoint& q, const Trig& t) {
-    return Single(q.X * t.ch * t.sp - q.Y * t.sh * t.sp - q.Z * t.cp + 1);
+    return ToSingle(q.X * t.ch * t.sp - q.Y * t.sh * t.sp - q.Z * t.cp + 1);
 }
 
-float Across(const CameraPoint& q, const Trig& t) { return Single(q.X * t.sh + q.Y * t.ch); }
+float Across(const CameraPoint& q, const Trig& t) { return ToSingle(q.X * t.sh + q.Y * t.ch); }
 
 float Down(const CameraPoint& q, const Trig& t) {
-    return Single(q.X * t.ch * t.cp - q.Y * t.sh * t.cp + q.Z * t.sp);
+    return ToSingle(q.X * t.ch * t.cp - q.Y * t.sh * t.cp + q.Z * t.sp);
 }
 
 void ProjectPoint(const GameState& s, float u, float v, float w, float& sx, float& sy) {
     if (w <= kNearLimit) w = kNearLimit;
-    const float shifted = Single(double(w) + s.per);
-    sx = Single(double(s.per) * u / shifted + s.centrex);
-    sy = Single(double(s.per) * v / shifted + s.centrey);
+    const float shifted = ToSingle(double(w) + s.per);
+    sx = ToSingle(double(s.per) * u / shifted + s.centrex);
+    sy = ToSingle(double(s.per) * v / shifted + s.centrey);
 }
 
 }  // namespace
