@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_game.h"
-#include "console/console.h"
+#include "console/console_draw.h"
 #include "shell/shell.h"
 
 namespace {

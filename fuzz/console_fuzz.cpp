@@ -1,7 +1,8 @@
 // Fuzz target: arbitrary bytes typed into the open console, line by line, with frames between.
 #include <string>
 
-#include "console/console.h"
+#include "console/console_keys.h"
+#include "console/script_runner.h"
 #include "fuzz_support.h"
 #include "shell/runtime_fault.h"
 #include "shell/shell.h"

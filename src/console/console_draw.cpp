@@ -1,10 +1,10 @@
 // DrawConsole: the drop-down animation, the seven rows and the status line, drawn every frame.
+#include "console/console_draw.h"
+
 #include <algorithm>
 #include <string>
 
-#include "console/console.h"
-#include "console/console_view.h"
-#include "console/expressions.h"
+#include "console/format_number.h"
 #include "console/interpreter.h"
 #include "console/line_index.h"
 #include "console/trim_blanks.h"

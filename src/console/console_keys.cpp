@@ -1,7 +1,8 @@
 // Opening the console and the keys it takes while open: typing, paging, Enter, closing.
+#include "console/console_keys.h"
+
 #include <string>
 
-#include "console/console.h"
 #include "console/interpreter.h"
 #include "console/line_index.h"
 #include "flight/keyboard.h"

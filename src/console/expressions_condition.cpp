@@ -1,11 +1,12 @@
 // Conditions of if and loop: a r b, optionally joined by and, or, xor to a second a r b.
-#include "console/expressions.h"
+#include "console/expressions_condition.h"
+
 #include "console/expressions_operands.h"
 #include "shell/game.h"
 
-namespace {
-
 bool IsJoinWord(const std::string& word) { return word == "and" || word == "or" || word == "xor"; }
+
+namespace {
 
 // The relation in slot 2 between the left value in operandValue and the operand in slot 3.
 void Compare(Game& g) {

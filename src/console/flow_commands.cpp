@@ -1,9 +1,10 @@
 // The commands that steer a script: gosub and return, loop, if.
+#include "console/flow_commands.h"
+
 #include <algorithm>
 #include <string>
 
-#include "console/commands.h"
-#include "console/expressions.h"
+#include "console/expressions_condition.h"
 #include "console/interpreter.h"
 #include "console/line_index.h"
 #include "shell/game.h"
@@ -30,8 +31,6 @@ void ShiftWordsDown(ConsoleState& console, int first, int to) {
     for (int slot = first; slot < kWordSlots; ++slot) words[static_cast<size_t>(target++)] = words[static_cast<size_t>(slot)];
     for (; target < kWordSlots; ++target) words[static_cast<size_t>(target)].clear();
 }
-
-bool IsJoinWord(const std::string& word) { return word == "and" || word == "or" || word == "xor"; }
 
 }  // namespace
 

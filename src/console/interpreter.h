@@ -14,3 +14,5 @@ void ClearWords(Game& g);
 void SplitAndExecute(Game& g);
 // Runs the command in the word slots; a line with no command word is a variable access.
 void DispatchCommand(Game& g);
+// No command word: a name with a value, a name = expression, or a name alone to show it.
+void VariableAccess(Game& g);

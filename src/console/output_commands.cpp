@@ -1,9 +1,12 @@
 // The two commands that draw into the page being composed: print and line.
+#include "console/output_commands.h"
+
 #include <string>
 #include <utility>
 
-#include "console/commands.h"
-#include "console/expressions.h"
+#include "console/expressions_operands.h"
+#include "console/format_number.h"
+#include "console/number_value.h"
 #include "console/registry.h"
 #include "display/primitives.h"
 #include "display/text.h"

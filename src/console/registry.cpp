@@ -1,7 +1,7 @@
 // SetVariable and GetVariable: console names to GameState fields, with their conversions.
 #include "console/registry.h"
 
-#include "console/expressions.h"
+#include "console/expressions_function.h"
 #include "console/registry_tables.h"
 #include "shell/game.h"
 #include "shell/number_conversions.h"

@@ -1,11 +1,12 @@
 // save and load: a marked range of the line buffer to a script file and a script file back.
+#include "console/script_files.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
 
-#include "console/commands.h"
 #include "console/line_index.h"
 #include "console/trim_blanks.h"
 #include "shell/game.h"

@@ -1,5 +1,6 @@
 // The script runner: the lines between the markers, run inside the frames and paced by the clock.
-#include "console/console.h"
+#include "console/script_runner.h"
+
 #include "console/interpreter.h"
 #include "console/line_index.h"
 #include "shell/game.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "console/console.h"
+#include "console/console_keys.h"
 #include "display/modes.h"
 #include "flight/keyboard.h"
 #include "images/screenshot.h"

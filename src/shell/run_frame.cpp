@@ -1,5 +1,6 @@
 // One frame: console overlay, script, keys, page flip, key read, flight and the world, in that order.
-#include "console/console.h"
+#include "console/console_draw.h"
+#include "console/script_runner.h"
 #include "display/modes.h"
 #include "display/primitives.h"
 #include "flight/key_bindings.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "console/console_draw.h"
 #include "support/test_support.h"
 #include "console_test_helpers.h"
 

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "console/console.h"
+#include "console/console_keys.h"
 #include "console/interpreter.h"
+#include "console/script_runner.h"
 #include "shell/game.h"
 #include "shell/runtime_fault.h"
 #include "shell/shell.h"

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "app/common/json_writer.h"
-#include "console/console.h"
+#include "console/console_draw.h"
 #include "shell/game.h"
 
 namespace {

@@ -1,11 +1,18 @@
-// DispatchCommand: the command table, tried in its order, and the variable access behind it.
+// The command interpreter: a line split into word slots and dispatched to its command.
+#include "console/interpreter.h"
+
 #include <array>
+#include <string>
 #include <string_view>
 
-#include "console/commands.h"
-#include "console/expressions.h"
-#include "console/interpreter.h"
+#include "console/data_input.h"
+#include "console/expressions_assignment.h"
+#include "console/flow_commands.h"
+#include "console/line_index.h"
+#include "console/number_value.h"
+#include "console/output_commands.h"
 #include "console/registry.h"
+#include "console/script_files.h"
 #include "shell/game.h"
 
 namespace {
@@ -64,6 +71,15 @@ bool Holds(const Game& g, Needs needs) {
     return false;
 }
 
+constexpr char kBlank = ' ';
+
+std::string* FirstEmptySlot(Game& g) {
+    for (std::string& word : g.console.words) {
+        if (word.empty()) return &word;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void DispatchCommand(Game& g) {
@@ -89,4 +105,43 @@ void VariableAccess(Game& g) {
         return;
     }
     if (c.words[1].empty()) GetVariable(g);
+}
+
+void ClearWords(Game& g) {
+    for (std::string& word : g.console.words) word.clear();
+}
+
+void ExecuteLine(Game& g) {
+    ClearWords(g);
+    g.console.savedLine = CurrentLine(g.console);
+    SplitAndExecute(g);
+    // A fault in the command skips this, so the line stays as the split left it: its last word.
+    CurrentLine(g.console) = g.console.savedLine;
+}
+
+// The working line is consumed from the front by moving a start position instead of
+// cutting the string, so long lines and long runs of blanks cost one pass.
+void SplitAndExecute(Game& g) {
+    std::string& line = CurrentLine(g.console);
+    size_t start = 0;
+    for (;;) {
+        const size_t blank = line.find(kBlank, start);
+        if (blank == start) {
+            ++start;
+            continue;
+        }
+        std::string* slot = FirstEmptySlot(g);
+        if (start == line.size() || slot == nullptr) {
+            line.erase(0, start);
+            return;
+        }
+        if (blank == std::string::npos) {
+            *slot = line.substr(start);
+            line.erase(0, start);
+            DispatchCommand(g);
+            return;
+        }
+        *slot = line.substr(start, blank - start);
+        start = blank;
+    }
 }
