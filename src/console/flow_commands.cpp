@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "console/console_local.h"
 #include "console/expressions_condition.h"
 #include "console/interpreter.h"
 #include "console/line_index.h"

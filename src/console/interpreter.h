@@ -1,11 +1,7 @@
 // The command interpreter: a line split into word slots and dispatched to its command.
 #pragma once
-#include <string_view>
 
 struct Game;
-
-// What a failed lookup or a refused command leaves in word slot 0.
-inline constexpr std::string_view kInvalidCommandWord = "invalid command";
 
 // Runs the current line as a command and puts it back afterwards; current is not advanced.
 void ExecuteLine(Game& g);

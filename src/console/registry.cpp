@@ -1,6 +1,7 @@
 // SetVariable and GetVariable: console names to GameState fields, with their conversions.
 #include "console/registry.h"
 
+#include "console/console_local.h"
 #include "console/expressions_function.h"
 #include "console/registry_tables.h"
 #include "shell/game.h"
@@ -10,7 +11,6 @@ namespace {
 
 // A double that no single or int16 field can hold: a read that leaves it found nothing.
 constexpr double kNotFound = -724.902310311;
-constexpr const char* kInvalidCommand = "invalid command";
 
 const VariableName* Find(std::span<const VariableName> table, const std::string& name) {
     for (const VariableName& entry : table)
@@ -49,7 +49,7 @@ void SetVariable(Game& g) {
         std::visit(StoreInto{g}, entry->field);
         return;
     }
-    name = kInvalidCommand;
+    name = kInvalidCommandWord;
 }
 
 void GetVariable(Game& g) {
@@ -61,7 +61,7 @@ void GetVariable(Game& g) {
     }
     if (const VariableName* entry = Find(ReadTable(), name)) std::visit(LoadFrom{g}, entry->field);
     if (g.console.resultValue == kNotFound) {
-        name = kInvalidCommand;
+        name = kInvalidCommandWord;
         g.console.resultValue = 0;
     }
 }
