@@ -3,13 +3,11 @@
 
 #include <cmath>
 
+#include "shell/angle_tables.h"
 #include "shell/game.h"
 #include "shell/number_conversions.h"
 
 namespace {
-
-constexpr double kFullTurn = 360;
-constexpr int kLastAngleIndex = kAngleTableEntries - 1;
 
 struct Trig {
     double sh, ch, sp, cp;  // sine and cosine of heading and pitch, from the tables
@@ -52,17 +50,6 @@ void ProjectPoint(const GameState& s, float u, float v, float w, float& sx, floa
 Camera WorldCamera(const GameState& s) { return {s.dx, s.dy, s.dz, s.theta, s.constphi}; }
 
 Camera ShipCamera(const GameState& s) { return {s.sdx, s.sdy, s.sdz, s.stheta, s.sphi}; }
-
-int AngleIndex(float degrees) {
-    const double rounded = std::nearbyint(double(degrees));
-    if (rounded >= 0 && rounded <= kLastAngleIndex) return static_cast<int>(rounded);
-    // Out of the tables (the console may set constphi to anything): whole turns are taken
-    // off, and an angle with no place on the circle (infinite, not a number) reads entry 0.
-    double wrapped = std::fmod(double(degrees), kFullTurn);
-    if (!std::isfinite(wrapped)) return 0;
-    if (wrapped < 0) wrapped += kFullTurn;
-    return static_cast<int>(std::nearbyint(wrapped));
-}
 
 void TransformLine(Game& g, const LineRecord& line, const Camera& camera, float farLimit) {
     GameState& s = g.state;

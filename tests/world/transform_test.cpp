@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "shell/angle_tables.h"
 #include "support/test_support.h"
 #include "world/line_files.h"
 #include "world/render.h"
