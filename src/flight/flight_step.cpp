@@ -1,8 +1,9 @@
 // FlightStep: speed along the heading, lift from the ship's pitch, gravity and the floor.
+#include "flight/flight_step.h"
+
 #include <cmath>
 
 #include "flight/flight_local.h"
-#include "flight/physics.h"
 #include "shell/angle_tables.h"
 #include "shell/game.h"
 #include "shell/number_conversions.h"

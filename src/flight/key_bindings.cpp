@@ -5,6 +5,7 @@
 
 #include "console/console_keys.h"
 #include "display/modes.h"
+#include "flight/key_routines.h"
 #include "flight/keyboard.h"
 #include "images/screenshot.h"
 #include "shell/game.h"

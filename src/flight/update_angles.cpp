@@ -1,8 +1,9 @@
 // UpdateAngles: move by the speeds, turn by the rates, and swing the drawn ship back to rest.
+#include "flight/update_angles.h"
+
 #include <cmath>
 
 #include "flight/flight_local.h"
-#include "flight/physics.h"
 #include "shell/game.h"
 #include "shell/number_conversions.h"
 

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "flight/damp_rates.h"
+#include "flight/flight_step.h"
 #include "flight/key_bindings.h"
 #include "flight/keyboard.h"
-#include "flight/physics.h"
+#include "flight/update_angles.h"
 #include "shell/game.h"
 
 // The angle tables as start-up fills them: pi as the single 3.142, extended precision throughout.
