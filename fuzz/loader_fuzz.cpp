@@ -4,6 +4,7 @@
 #include "fuzz_support.h"
 #include "shell/runtime_fault.h"
 #include "world/line_files.h"
+#include "world/palette_file.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // MakeSpiral and MakeGrid: the lines the game builds itself, the spiral overhead and the ground grid.
+#include "world/generated_geometry.h"
+
 #include <cmath>
 
 #include "shell/game.h"
 #include "shell/number_conversions.h"
-#include "world/line_files.h"
 
 namespace {
 
-constexpr int kSpiralLines = 360;
 constexpr double kSpiralRadius = 5000;
 constexpr double kSpiralHeight = -20000;
 constexpr double kSpiralStretch = 20;     // x per degree of the helix angle

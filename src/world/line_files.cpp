@@ -5,12 +5,13 @@
 
 #include "shell/game.h"
 #include "shell/runtime_fault.h"
+#include "world/generated_geometry.h"
 #include "world/number_file.h"
+#include "world/palette_file.h"
 
 namespace {
 
 constexpr double kLevelScale = 3.0;
-constexpr int kSpiralLines = 360;
 // The level table must keep room for the spiral and the end mark behind the file's lines.
 constexpr int kMaxLevelFileLines = kLineTableEntries - kSpiralLines - 1;
 constexpr int kMaxShipLines = kShipTableEntries - 1;

@@ -1,10 +1,11 @@
 // LoadPalette: pal256.pal into the colour table, then black and white fixed for pages and text.
+#include "world/palette_file.h"
+
 #include <cmath>
 #include <cstdint>
 
 #include "display/colour_table.h"
 #include "shell/game.h"
-#include "world/line_files.h"
 #include "world/number_file.h"
 
 namespace {

@@ -7,7 +7,9 @@
 
 #include "shell/runtime_fault.h"
 #include "support/test_support.h"
+#include "world/generated_geometry.h"
 #include "world/line_files.h"
+#include "world/palette_file.h"
 #include "world_setup.h"
 
 namespace {

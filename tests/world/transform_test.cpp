@@ -6,7 +6,7 @@
 
 #include "shell/angle_tables.h"
 #include "support/test_support.h"
-#include "world/line_files.h"
+#include "world/generated_geometry.h"
 #include "world/render.h"
 #include "world/transform.h"
 #include "world_setup.h"
