@@ -4,7 +4,7 @@
 #include <atomic>
 #include <unistd.h>
 
-#include "shell/shell.h"
+#include "shell/startup.h"
 
 DataFolder::DataFolder() {
     static std::atomic<int> counter{0};

@@ -3,7 +3,7 @@
 
 #include "bench_game.h"
 #include "console/console_draw.h"
-#include "shell/shell.h"
+#include "shell/run_frame.h"
 
 namespace {
 

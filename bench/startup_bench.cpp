@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "bench_game.h"
-#include "shell/shell.h"
+#include "shell/startup.h"
 
 namespace {
 

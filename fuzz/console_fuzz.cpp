@@ -4,8 +4,10 @@
 #include "console/console_keys.h"
 #include "console/script_runner.h"
 #include "fuzz_support.h"
+#include "shell/clock.h"
+#include "shell/main_loop.h"
 #include "shell/runtime_fault.h"
-#include "shell/shell.h"
+#include "shell/startup.h"
 
 namespace {
 

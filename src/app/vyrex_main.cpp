@@ -10,8 +10,9 @@
 
 #include "platform/sdl/sdl_platform.h"
 #include "shell/game.h"
+#include "shell/main_loop.h"
 #include "shell/runtime_fault.h"
-#include "shell/shell.h"
+#include "shell/startup.h"
 
 namespace fs = std::filesystem;
 

@@ -3,8 +3,8 @@
 
 #include "console/interpreter.h"
 #include "console/line_index.h"
+#include "shell/clock.h"
 #include "shell/game.h"
-#include "shell/shell.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The clock as the game reads it, for pacing scripts.
+#include "shell/clock.h"
+
 #include "shell/game.h"
-#include "shell/shell.h"
 
 // The game holds its clock in a single; the platform's seconds never run backwards or wrap.
 float ReadClock(Game& g) { return static_cast<float>(g.platform.Seconds()); }

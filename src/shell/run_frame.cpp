@@ -1,4 +1,6 @@
 // One frame: console overlay, script, keys, page flip, key read, flight and the world, in that order.
+#include "shell/run_frame.h"
+
 #include "console/console_draw.h"
 #include "console/script_runner.h"
 #include "display/modes.h"
@@ -7,8 +9,8 @@
 #include "flight/flight_step.h"
 #include "flight/key_bindings.h"
 #include "flight/update_angles.h"
+#include "shell/clock.h"
 #include "shell/game.h"
-#include "shell/shell.h"
 #include "world/render.h"
 
 namespace {

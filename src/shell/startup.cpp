@@ -1,12 +1,14 @@
 // Start-up: the welcome screen, the video mode, the data files, the tables and the first values.
+#include "shell/startup.h"
+
 #include "display/colour_table.h"
 #include "display/modes.h"
 #include "flight/keyboard.h"
 #include "images/startup_picture.h"
 #include "shell/angle_tables.h"
 #include "shell/game.h"
-#include "shell/shell.h"
 #include "shell/start_values.h"
+#include "shell/welcome_text.h"
 #include "world/line_files.h"
 
 void StartUp(Game& g) {

@@ -10,7 +10,7 @@
 #include "json_reader.h"
 #include "platform/memory/welcome_screen.h"
 #include "runner_support.h"
-#include "shell/shell.h"
+#include "shell/welcome_text.h"
 #include "support/recording_platform.h"
 #include "support/test_support.h"
 

@@ -7,9 +7,9 @@
 #include "console/console_keys.h"
 #include "console/interpreter.h"
 #include "console/script_runner.h"
+#include "shell/clock.h"
 #include "shell/game.h"
 #include "shell/runtime_fault.h"
-#include "shell/shell.h"
 
 inline std::string ExtendedKey(uint8_t scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
 inline const std::string kEnterKey = "\r";

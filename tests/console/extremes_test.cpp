@@ -10,6 +10,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "shell/main_loop.h"
+#include "shell/startup.h"
 #include "support/recording_platform.h"
 #include "support/test_support.h"
 #include "console_test_helpers.h"

@@ -12,7 +12,8 @@
 #include "app/common/state_dump.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/game.h"
-#include "shell/shell.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
 #include "support/test_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shell/runtime_fault.h"
-#include "shell/shell.h"
+#include "shell/startup.h"
 #include "support/recording_platform.h"
 #include "support/test_support.h"
 

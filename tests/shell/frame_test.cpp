@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "shell/main_loop.h"
+#include "shell/run_frame.h"
 #include "shell/runtime_fault.h"
-#include "shell/shell.h"
+#include "shell/startup.h"
 #include "support/recording_platform.h"
 #include "support/test_support.h"
 

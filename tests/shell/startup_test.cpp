@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "shell/runtime_fault.h"
-#include "shell/shell.h"
+#include "shell/startup.h"
+#include "shell/welcome_text.h"
 #include "support/recording_platform.h"
 #include "support/test_support.h"
 

@@ -3,7 +3,7 @@
 
 #include "display/font.h"
 #include "platform/memory/welcome_screen.h"
-#include "shell/shell.h"
+#include "shell/welcome_text.h"
 
 TEST(WelcomeText, HasItsTwentyEightLinesAsWritten) {
     const std::vector<std::string>& text = WelcomeText();

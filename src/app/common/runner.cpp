@@ -14,9 +14,10 @@
 #include "app/common/state_dump.h"
 #include "platform/memory/memory_platform.h"
 #include "shell/game.h"
+#include "shell/main_loop.h"
 #include "shell/replace_file.h"
 #include "shell/runtime_fault.h"
-#include "shell/shell.h"
+#include "shell/startup.h"
 
 namespace {
 
