@@ -12,24 +12,37 @@
 #include "world/line_files.h"
 
 void StartUp(Game& g) {
+    // 1. The welcome and help text on the 640 x 480 screen.
     g.platform.ShowWelcome(WelcomeText());
+    // 2. Any key goes on; which one does not matter.
     g.platform.WaitForKey();
+    // 3. From here on all drawing goes to the pages of the 800 x 600 mode.
     int16_t bitsPerPixel = 8;
     SetMode800x600(g, bitsPerPixel);
+    // 4. The picture is read and never shown.
     ReadStartupPicture(g, "console.bmp");
+    // 5. Colour 1, which the palette file of step 9 sets again.
     SetPaletteEntry(g.video, 1, 0, 0, 36);
+    // 6. The four tables of 1501 entries, all zero.
     AllocateLineTables(g.state);
+    // 7. The console opens on line 6, so its seven rows show lines that exist; the camera's pitch.
     g.console.current = 6;
     g.state.constphi = 95;
+    // 8. The files LoadLevel and LoadShip read.
     g.state.levelfile = "level.3dl";
     g.state.shipfile = "nship.3dl";
+    // 9. The palette, the level with its spiral and grid, then the ship model.
     LoadLevel(g);
     LoadShip(g);
+    // 10. The grid on, and the perspective distance, which nothing changes afterwards.
     g.state.gridon = 1;
     g.state.per = 256;
-    // From here on a fault abandons one frame instead of ending the program.
+    // 11. From here on a fault abandons one frame instead of ending the program.
     g.recoveryArmed = true;
+    // 12. The sine and cosine tables, with pi as 3.142.
     BuildAngleTables(g.state);
+    // 13. Where the aircraft starts, level and heading 90.
     SetFirstFlightValues(g.state);
+    // 14. The flight keys are read from the key table from now on; MainLoop (step 15) is the caller's.
     InstallKeyboardHandler(g);
 }
