@@ -45,7 +45,7 @@ void OpenConsole(Game& g) {
 
 void ConsoleKeyHandler(Game& g, const std::string& handedKey) {
     const std::string key = handedKey;
-    // Consumed here, so a line that faults is not handed over again in the next frame.
+    // Mended: consumed here, so a line that faults is not handed over again in every later frame.
     g.state.keytext.clear();
     if (key.empty()) return;
     const int code = KeyCode(key);

@@ -11,7 +11,7 @@ namespace {
 // The relation in slot 2 between the left value in operandValue and the operand in slot 3.
 void Compare(Game& g) {
     auto& words = g.console.words;
-    // Held before the right side is read: a function word there rewrites operandValue with its argument.
+    // Mended: held before the right side is read, which for a function word rewrites operandValue.
     const double left = g.eval.operandValue;
     g.eval.compareRight = OperandValue(g, words[3]);
     const double right = g.eval.compareRight;

@@ -37,7 +37,7 @@ void ShiftWordsDown(ConsoleState& console, int first, int to) {
 
 void GosubCommand(Game& g) {
     ScriptState& s = g.script;
-    // The call stack is full: the call is refused rather than written past its last entry.
+    // Mended: with the call stack full the call is refused instead of written past its last entry.
     if (s.callDepth >= kCallStackEntries) {
         g.console.words[0] = kInvalidCommandWord;
         return;

@@ -77,7 +77,7 @@ std::string_view NextLine(std::string_view bytes, size_t& from) {
 void SaveCommand(Game& g) {
     std::string& name = g.console.words[1];
     name = ScriptFileName(name);
-    // Written whole beside the old file and renamed over it, so a failed save keeps the old script.
+    // Mended: written whole beside the old file and renamed over it, so a failed save keeps the old script.
     ReplaceFile(name, SavedBytes(g));
 }
 

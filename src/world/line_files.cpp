@@ -36,7 +36,7 @@ void ScaleRecord(LineRecord& r) {
     for (float* c : {&r.x1, &r.y1, &r.z1, &r.x2, &r.y2, &r.z2}) *c = Scaled(*c);
 }
 
-// A file with more lines than its table holds ends start-up rather than overrun the table.
+// Mended: a file with more lines than its table holds ends start-up instead of overrunning the table.
 [[noreturn]] void RefuseTooLong(const std::string& what, const std::string& name, int limit) {
     throw RuntimeFault(what + " too long", name + " holds more than " + std::to_string(limit) + " lines");
 }
