@@ -33,25 +33,30 @@ void AppendQuoted(Game& g, std::string word) {
     g.script.quoteMode = 0;
 }
 
+// A word's number, or the value of the variable it names; an unknown name gives 0.
+double PrintedValue(Game& g, const std::string& word) {
+    const double value = NumberValue(word);
+    if (value != 0 || word == "0") return value;
+    g.console.resultValue = 0;
+    g.console.words[0] = word;
+    GetVariable(g);
+    return g.console.resultValue;
+}
+
 void AppendWord(Game& g, const std::string& word) {
     ScriptState& s = g.script;
     if (HoldsQuote(word)) {
         AppendQuoted(g, word);
         return;
     }
-    s.printText += ' ';
     if (s.quoteMode == 1) {
+        s.printText += ' ';
         s.printText += word;
         return;
     }
-    const double value = NumberValue(word);
-    if (value == 0 && word != "0") {
-        g.console.resultValue = 0;
-        g.console.words[0] = word;
-        GetVariable(g);
-        s.printText += FormatNumber(g.console.resultValue);
-        return;
-    }
+    // Read before the blank goes on, so a lookup that faults leaves the text without it.
+    const double value = PrintedValue(g, word);
+    s.printText += ' ';
     s.printText += FormatNumber(value);
 }
 
