@@ -2,10 +2,9 @@
 #include <string>
 
 #include "console/console_keys.h"
-#include "console/script_runner.h"
 #include "fuzz_support.h"
-#include "shell/clock.h"
 #include "shell/main_loop.h"
+#include "shell/run_frame.h"
 #include "shell/runtime_fault.h"
 #include "shell/startup.h"
 
@@ -35,19 +34,13 @@ void RunFrames(FuzzGame& game, int count) {
     }
 }
 
-// Frame step 2 alone, with the frame's recovery: a requested run starts, a due step runs.
-void RunScriptSteps(FuzzGame& game, int count) {
+// The frame's steps 2 and 3 alone, with the frame's recovery: a requested run starts, a due step runs.
+void StepScripts(FuzzGame& game, int count) {
     Game& g = game.g();
     for (int i = 0; i < count; ++i) {
         AdvanceClock(game);
         try {
-            if (g.script.runRequest == 1) {
-                g.script.runRequest = 0;
-                StartScript(g);
-            }
-            if (g.script.running == 1 &&
-                (ReadClock(g) - g.script.stepTime > g.state.steps || g.script.yieldRequest == 1))
-                ContinueScript(g);
+            RunScriptSteps(g);
         } catch (const RuntimeFault&) {
             OnRuntimeError(g);
         }
@@ -78,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Type(g, key);
         if (key != "\r") continue;
         ++lines;
-        RunScriptSteps(game, kScriptStepsPerLine);
+        StepScripts(game, kScriptStepsPerLine);
         if (lines % kLinesPerFrame == 0) RunFrames(game, 1);
     }
     // The values the lines left behind reach the renderer.

@@ -13,8 +13,6 @@
 #include "shell/game.h"
 #include "world/render.h"
 
-namespace {
-
 void RunScriptSteps(Game& g) {
     // 2. A run asked for in the last frame starts.
     if (g.script.runRequest == 1) {
@@ -27,6 +25,8 @@ void RunScriptSteps(Game& g) {
         (static_cast<double>(ReadClock(g)) - g.script.stepTime > g.state.steps || g.script.yieldRequest == 1))
         ContinueScript(g);
 }
+
+namespace {
 
 void FlipPages(Game& g) {
     ShowPage(g, g.state.drawpage);
