@@ -40,14 +40,13 @@ public:
     double Seconds() override { return 0; }
 };
 
-void StartValues(GameState& s) {
-    AllocateLineTables(s);
-    SetFirstFlightValues(s);
-    s.levelfile = "level.3dl";
-    s.shipfile = "nship.3dl";
-    s.constphi = 95;
-    s.gridon = 1;
-    s.per = 256;
+// Start-up's own routines for the values the world reads, without its screen and keyboard steps.
+void StartValues(Game& g) {
+    AllocateLineTables(g.state);
+    SetFirstLineAndPitch(g);
+    SetLineFileNames(g.state);
+    SetFirstViewValues(g.state);
+    SetFirstFlightValues(g.state);
 }
 
 void Save(const Game& g, const std::string& path) {
@@ -86,7 +85,7 @@ int main(int argc, char** argv) {
     NullPlatform platform;
     Game g(platform);
     GameState& s = g.state;
-    StartValues(s);
+    StartValues(g);
     LoadLevel(g);
     LoadShip(g);
     BuildAngleTables(s);

@@ -25,18 +25,15 @@ void StartUp(Game& g) {
     SetPaletteEntry(g.video, 1, 0, 0, 36);
     // 6. The four tables of 1501 entries, all zero.
     AllocateLineTables(g.state);
-    // 7. The console opens on line 6, so its seven rows show lines that exist; the camera's pitch.
-    g.console.current = 6;
-    g.state.constphi = 95;
+    // 7. The console's first line and the world camera's pitch.
+    SetFirstLineAndPitch(g);
     // 8. The files LoadLevel and LoadShip read.
-    g.state.levelfile = "level.3dl";
-    g.state.shipfile = "nship.3dl";
+    SetLineFileNames(g.state);
     // 9. The palette, the level with its spiral and grid, then the ship model.
     LoadLevel(g);
     LoadShip(g);
-    // 10. The grid on, and the perspective distance, which nothing changes afterwards.
-    g.state.gridon = 1;
-    g.state.per = 256;
+    // 10. The grid on, and the perspective distance.
+    SetFirstViewValues(g.state);
     // 11. From here on a fault abandons one frame instead of ending the program.
     g.recoveryArmed = true;
     // 12. The sine and cosine tables, with pi as 3.142.

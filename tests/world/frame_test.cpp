@@ -27,7 +27,7 @@ struct FrameTest : ::testing::Test {
         SetMode800x600(t.g(), bits);
         SetActivePage(t.g(), 0);
         ClearPage(t.g().video, 0);
-        SetStartView(s);
+        SetStartView(t.g());
         // Looking straight along the depth: across is y, down is -x, depth is 1 - z.
         s.theta = 0;
         s.constphi = 0;

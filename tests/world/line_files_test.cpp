@@ -27,7 +27,7 @@ struct LoaderTest : ::testing::Test {
     ScratchFolder folder;
     TestGame t;
     GameState& s = t.g().state;
-    LoaderTest() { SetStartView(s); }
+    LoaderTest() { SetStartView(t.g()); }
 
     void WriteFiles(const std::string& level, const std::string& palette = kPaletteOnly255) {
         folder.Write("pal256.pal", palette);

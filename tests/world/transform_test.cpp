@@ -28,7 +28,7 @@ LineRecord AtDepths(float w1, float w2, float across = 0) {
 struct TransformTest : ::testing::Test {
     TestGame t;
     GameState& s = t.g().state;
-    TransformTest() { SetStartView(s); }
+    TransformTest() { SetStartView(t.g()); }
 };
 
 TEST_F(TransformTest, GroundPointAheadLandsBelowTheCentre) {
