@@ -11,7 +11,7 @@ constexpr uint32_t kPresetSignature = 0x56455341;
 
 int16_t DetectVesa(Game& g) {
     auto& info = g.video.vbeInfo;
-    g.platform.QueryController(info);
+    g.machine.QueryController(info);
     const uint32_t signature = uint32_t{info[0]} | uint32_t{info[1]} << 8 | uint32_t{info[2]} << 16 |
                                uint32_t{info[3]} << 24;
     // Any signature below the preset counts as present, so "VESA" does and an untouched block

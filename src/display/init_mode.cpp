@@ -30,11 +30,11 @@ uint16_t WindowShiftFor(uint16_t granularityKb) {
 }
 
 void SetVesaModeNumber(Game& g, uint16_t mode) {
-    g.platform.QueryMode(mode, g.video.modeInfo);
-    if (g.platform.CurrentMode() != mode) {
+    g.machine.QueryMode(mode, g.video.modeInfo);
+    if (g.machine.CurrentMode() != mode) {
         // Through 640 x 480 x 16 first, as some cards want; memory is cleared by the second set.
-        g.platform.SetMode(kVgaMode640x480x16);
-        g.platform.SetMode(mode);
+        g.machine.SetMode(kVgaMode640x480x16);
+        g.machine.SetMode(mode);
     }
     g.video.windowShift = WindowShiftFor(g.video.modeInfo.WinGranularity);
 }
@@ -52,7 +52,7 @@ void InitVesaMode(Game& g, uint16_t mode) {
     video.activeFirstColumn = video.activeFirstLine = 0;
     video.visibleFirstColumn = video.visibleFirstLine = 0;
     if (mode == kVgaMode320x200) {
-        if (g.platform.CurrentMode() != kVgaMode320x200) g.platform.SetMode(kVgaMode320x200);
+        if (g.machine.CurrentMode() != kVgaMode320x200) g.machine.SetMode(kVgaMode320x200);
         DescribeVgaMode320x200(video.modeInfo);
     } else {
         SetVesaModeNumber(g, mode);

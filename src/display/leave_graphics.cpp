@@ -5,5 +5,5 @@
 
 void LeaveGraphicsMode(Game& g) {
     RemoveMouseHandler(g);
-    g.platform.LeaveGraphics();
+    g.machine.LeaveGraphics();
 }

@@ -14,5 +14,5 @@ void SetActivePage(Game& g, int16_t page);
 void ShowPage(Game& g, int16_t page);
 void SelectWindowBank(Game& g, uint16_t bank);
 void LeaveGraphicsMode(Game& g);
-// The monitor's side of the page flip: hands the visible page to the platform to show.
+// The monitor's side of the page flip: hands the visible page to the machine to show.
 void PresentVisiblePage(Game& g);

@@ -5,12 +5,13 @@
 
 void InstallMouseHandler(Game& g) {
     // A second mode set hooks the handler again over the first; the range follows the mode.
-    g.platform.HookMouse(&g.video, g.video.modeInfo.XResolution, g.video.modeInfo.YResolution);
+    g.machine.HookMouse([&video = g.video](int16_t x, int16_t y, int16_t buttons) { MouseEventHandler(video, x, y, buttons); },
+                        g.video.modeInfo.XResolution, g.video.modeInfo.YResolution);
     g.video.mouseHandlerInstalled = true;
 }
 
 void RemoveMouseHandler(Game& g) {
-    g.platform.UnhookMouse();
+    g.machine.UnhookMouse();
     g.video.mouseHandlerInstalled = false;
 }
 

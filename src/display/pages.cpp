@@ -1,6 +1,5 @@
 // The page model: which page is drawn into, which one is shown, and the monitor's view of it.
 #include "display/modes.h"
-#include "platform/platform.h"
 #include "shell/game.h"
 
 void SetActivePage(Game& g, int16_t page) {
@@ -21,7 +20,7 @@ void ShowPage(Game& g, int16_t page) {
     video.visiblePage = page;
     video.visibleFirstLine = static_cast<int16_t>(page * video.modeInfo.YResolution);
     video.visibleFirstColumn = 0;
-    g.platform.SetDisplayStart(static_cast<uint16_t>(video.visibleFirstColumn),
+    g.machine.SetDisplayStart(static_cast<uint16_t>(video.visibleFirstColumn),
                                static_cast<uint16_t>(video.visibleFirstLine));
 }
 
@@ -38,7 +37,7 @@ void PresentVisiblePage(Game& g) {
     frame.height = info.YResolution;
     frame.bytesPerScanLine = info.BytesPerScanLine;
     frame.colours = &video.colourTable;
-    g.platform.Present(frame);
+    g.machine.Present(frame);
 }
 
 void SelectWindowBank(Game& g, uint16_t bank) {

@@ -35,7 +35,7 @@ bool ModeMatches(const ModeInfoBlock& info, int16_t width, int16_t height, int16
 uint16_t ScanModes(Game& g, int16_t width, int16_t height, int16_t bitsPerPixel, const MaskSizes& masks) {
     ModeInfoBlock scratch{};
     for (uint16_t mode = kFirstVesaMode; mode <= kLastVesaMode; ++mode) {
-        g.platform.QueryMode(mode, scratch);
+        g.machine.QueryMode(mode, scratch);
         // Only XResolution is cleared between queries; the rest keeps what the last mode left.
         if (scratch.XResolution != 0 && ModeMatches(scratch, width, height, bitsPerPixel, masks)) return mode;
         scratch.XResolution = 0;
@@ -51,8 +51,8 @@ void SetVesaMode(Game& g, int16_t width, int16_t height, int16_t& bitsPerPixel) 
     if (DetectVesa(g) == 0) {
         LeaveGraphicsMode(g);
         // The message waits for a key here; the program prints it as it ends.
-        g.platform.WaitForKey();
-        throw RuntimeFault("VESA not supported", g.platform.FailureReason());
+        g.machine.WaitForKey();
+        throw RuntimeFault("VESA not supported", g.machine.FailureReason());
     }
     const MaskSizes masks = MaskSizesFor(bitsPerPixel);
     if (masks.red == 0) bitsPerPixel = 8;
@@ -61,7 +61,7 @@ void SetVesaMode(Game& g, int16_t width, int16_t height, int16_t& bitsPerPixel) 
     if (mode == 0) {
         if (width != 320 || height != 200 || bitsPerPixel != 8) {
             LeaveGraphicsMode(g);
-            throw RuntimeFault("VESA Mode not supported", g.platform.FailureReason());
+            throw RuntimeFault("VESA Mode not supported", g.machine.FailureReason());
         }
         mode = kVgaMode320x200;
     }

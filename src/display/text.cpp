@@ -1,5 +1,5 @@
 // Text in the 8 x 16 font, painted pixel by pixel into the active page.
-#include "display/font.h"
+#include "platform/rom_font.h"
 #include "display/pixel_access.h"
 #include "display/text.h"
 

@@ -41,7 +41,7 @@ void RunFrame(Game& g) {
     // Escape ended the program inside HandleKeys: nothing after it runs.
     if (g.ended) return;
     FlipPages(g);
-    g.state.keytext = g.platform.ReadKeyBuffer();
+    g.state.keytext = g.machine.ReadKeyBuffer();
     UpdateAngles(g);
     FlightStep(g);
     DampRates(g);

@@ -10,8 +10,8 @@
 #include "world/line_files.h"
 
 void StartUp(Game& g) {
-    g.platform.ShowWelcome(WelcomeText());
-    g.platform.WaitForKey();
+    g.machine.ShowWelcome(WelcomeText());
+    g.machine.WaitForKey();
     int16_t bitsPerPixel = 8;
     SetMode800x600(g, bitsPerPixel);
     ReadStartupPicture(g, "console.bmp");

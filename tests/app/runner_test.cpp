@@ -8,10 +8,10 @@
 #include "app/common/pictures.h"
 #include "display/video_state.h"
 #include "json_reader.h"
-#include "platform/memory/welcome_screen.h"
+#include "platform/welcome_screen.h"
 #include "runner_support.h"
 #include "shell/shell.h"
-#include "support/recording_platform.h"
+#include "support/recording_machine.h"
 #include "support/test_support.h"
 
 namespace {

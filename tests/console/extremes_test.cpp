@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "support/recording_platform.h"
+#include "support/recording_machine.h"
 #include "support/test_support.h"
 #include "console_test_helpers.h"
 
@@ -25,7 +25,7 @@ struct PlayingGame {
     Game& g() { return t.g(); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            t.platform.SetClock(t.platform.Seconds() + 0.5);
+            t.platform.SetClock(t.machine.Seconds() + 0.5);
             RunGuardedFrame(g());
         }
     }

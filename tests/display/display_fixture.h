@@ -5,19 +5,33 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "display/modes.h"
+#include "support/recording_machine.h"
 #include "support/test_support.h"
 
-// A card that offers exactly the modes it is given and records every mode it is set to.
-class ModeListPlatform : public MemoryPlatform {
+// A memory host whose display could not be had for the reason given.
+struct FailingHost : MemoryPlatform {
+    std::string reason;
+    std::string FailureReason() const override { return reason; }
+};
+
+struct HostOfTheCard {
+    FailingHost host;
+};
+
+// A card that offers exactly the modes it is given and records every mode it is set to, on its
+// own memory host.
+class ModeListPlatform : public HostOfTheCard, public Machine {
 public:
+    ModeListPlatform() : Machine(host) {}
     std::map<uint16_t, ModeInfoBlock> modes;
     std::vector<uint16_t> modesSet;
-    std::string reason;
+    int displayStartCalls = 0;
 
     void QueryMode(uint16_t mode, ModeInfoBlock& info) override {
         const auto found = modes.find(mode);
@@ -25,9 +39,24 @@ public:
     }
     void SetMode(uint16_t mode) override {
         modesSet.push_back(mode);
-        MemoryPlatform::SetMode(mode);
+        Machine::SetMode(mode);
     }
-    std::string FailureReason() override { return reason; }
+    void SetDisplayStart(uint16_t column, uint16_t line) override {
+        ++displayStartCalls;
+        Machine::SetDisplayStart(column, line);
+    }
+};
+
+// A game on a machine that notes the game's calls, and the memory host under it.
+struct DisplayTestGame {
+    MemoryPlatform platform;
+    RecordingMachine machine{platform};
+    std::unique_ptr<Game> game = std::make_unique<Game>(machine);
+    Game& g() { return *game; }
+    int DisplayStartCalls() const {
+        return static_cast<int>(std::count_if(machine.calls.begin(), machine.calls.end(),
+                                              [](const std::string& c) { return c.rfind("SetDisplayStart", 0) == 0; }));
+    }
 };
 
 inline ModeInfoBlock Mode(uint16_t width, uint16_t height, uint8_t bits, uint8_t memoryModel = 4,
@@ -66,5 +95,5 @@ protected:
                 if (PagePixel(page, x, y) != 0) set.emplace_back(x, y);
         return set;
     }
-    TestGame test;
+    DisplayTestGame test;
 };

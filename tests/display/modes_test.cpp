@@ -1,15 +1,15 @@
 // Finding and setting modes: the scan, the depth rewrite, the 320 x 200 fallback and the two failures.
 #include "display_fixture.h"
 
-#include "display/font.h"
-#include "platform/offered_mode.h"
+#include "platform/rom_font.h"
+#include "platform/machine.h"
 #include "shell/runtime_fault.h"
 
 namespace {
 
 TEST_F(Display800x600, ModeSetGivesTwoClearPagesTheWholeClipAndTheFont) {
-    EXPECT_EQ(test.platform.CurrentMode(), kOfferedMode);
-    EXPECT_FALSE(test.platform.inTextMode);
+    EXPECT_EQ(test.machine.CurrentMode(), kOfferedMode);
+    EXPECT_FALSE(test.machine.inTextMode());
     EXPECT_EQ(video().memory.size(), 800u * 600u * 2u);
     EXPECT_EQ(std::count(video().memory.begin(), video().memory.end(), 0), 800 * 600 * 2);
     EXPECT_EQ(video().clipLeft, 0);
@@ -31,7 +31,7 @@ TEST(ModeSet, DepthsWithoutAMaskLayoutAreAskedForAsEightBits) {
         int16_t bits = asked;
         SetMode800x600(test.g(), bits);
         EXPECT_EQ(bits, 8) << asked;
-        EXPECT_EQ(test.platform.CurrentMode(), kOfferedMode) << asked;
+        EXPECT_EQ(test.machine.CurrentMode(), kOfferedMode) << asked;
         EXPECT_EQ(test.g().video.bytesPerPixel, 1) << asked;
     }
 }
@@ -76,11 +76,11 @@ TEST(ModeSet, AModeIsSetThroughSixteenColoursOnlyWhenTheCardIsNotInItAlready) {
 
 TEST(ModeSet, WithoutAModeOf320x200TheVgaModeIsTaken) {
     TestGame test;
-    test.platform.offersMode = false;
+    test.machine.offersMode = false;
     int16_t bits = 8;
     SetVesaMode(test.g(), 320, 200, bits);
     const VideoState& video = test.g().video;
-    EXPECT_EQ(test.platform.CurrentMode(), 0x13);
+    EXPECT_EQ(test.machine.CurrentMode(), 0x13);
     EXPECT_EQ(video.modeInfo.XResolution, 320);
     EXPECT_EQ(video.modeInfo.YResolution, 200);
     EXPECT_EQ(video.modeInfo.BytesPerScanLine, 320);
@@ -93,9 +93,9 @@ TEST(ModeSet, WithoutAModeOf320x200TheVgaModeIsTaken) {
 TEST(ModeSet, NoVideoBiosLeavesGraphicsWaitsForAKeyAndFails) {
     ModeListPlatform card;
     card.vesaPresent = false;
-    card.reason = "no display";
+    card.host.reason = "no display";
     bool waited = false;
-    card.onWaitForKey = [&] { waited = true; };
+    card.host.onWaitForKey = [&] { waited = true; };
     Game g(card);
     int16_t bits = 8;
     try {
@@ -106,7 +106,7 @@ TEST(ModeSet, NoVideoBiosLeavesGraphicsWaitsForAKeyAndFails) {
         EXPECT_EQ(fault.detail, "no display");
     }
     EXPECT_TRUE(waited);
-    EXPECT_TRUE(card.inTextMode);
+    EXPECT_TRUE(card.inTextMode());
     EXPECT_FALSE(card.mouseHooked());
     EXPECT_TRUE(card.modesSet.empty());
 }
@@ -117,9 +117,9 @@ TEST(ModeSet, NoModeOfTheSizeFailsAtOnceWithoutAKeyWait) {
     } requests[] = {{800, 600, 8}, {800, 600, 16}, {320, 200, 16}, {320, 240, 8}};
     for (const auto& r : requests) {
         ModeListPlatform card;
-        card.reason = "too small";
+        card.host.reason = "too small";
         bool waited = false;
-        card.onWaitForKey = [&] { waited = true; };
+        card.host.onWaitForKey = [&] { waited = true; };
         Game g(card);
         int16_t bits = r.bits;
         try {
@@ -130,7 +130,7 @@ TEST(ModeSet, NoModeOfTheSizeFailsAtOnceWithoutAKeyWait) {
             EXPECT_EQ(fault.detail, "too small");
         }
         EXPECT_FALSE(waited);
-        EXPECT_TRUE(card.inTextMode);
+        EXPECT_TRUE(card.inTextMode());
     }
 }
 
@@ -142,7 +142,7 @@ TEST(DetectVesa, OnlyASignatureBelowThePresetCountsAsPresent) {
                  {{0x40, 'S', 'E', 'V'}, -1}, {{0xFF, 0xFF, 0xFF, 0xFF}, 0}};
     for (const auto& c : cases) {
         TestGame test;
-        test.platform.vesaPresent = false;  // the query leaves the block as it is
+        test.machine.vesaPresent = false;  // the query leaves the block as it is
         std::copy(c.signature.begin(), c.signature.end(), test.g().video.vbeInfo.begin());
         EXPECT_EQ(DetectVesa(test.g()), c.present) << int(c.signature[0]);
     }

@@ -6,9 +6,9 @@
 namespace {
 
 TEST_F(Display800x600, TheMouseRangeIsTheScreenAndEventsAreRecorded) {
-    EXPECT_TRUE(test.platform.mouseHooked());
-    EXPECT_EQ(test.platform.mouseXRange, 800);
-    EXPECT_EQ(test.platform.mouseYRange, 600);
+    EXPECT_TRUE(test.machine.mouseHooked());
+    EXPECT_EQ(test.machine.mouseXRange(), 800);
+    EXPECT_EQ(test.machine.mouseYRange(), 600);
     test.platform.MouseEvent(800, 600, 0b101);
     EXPECT_EQ(video().mouseX, 800);
     EXPECT_EQ(video().mouseY, 600);
@@ -18,11 +18,11 @@ TEST_F(Display800x600, TheMouseRangeIsTheScreenAndEventsAreRecorded) {
 TEST_F(Display800x600, LeavingGraphicsUnhooksAfterAnyNumberOfModeSetsAndKeepsTheLastEvent) {
     int16_t bits = 8;
     SetMode800x600(g(), bits);
-    EXPECT_TRUE(test.platform.mouseHooked());
+    EXPECT_TRUE(test.machine.mouseHooked());
     test.platform.MouseEvent(12, 34, 2);
     LeaveGraphicsMode(g());
-    EXPECT_FALSE(test.platform.mouseHooked());
-    EXPECT_TRUE(test.platform.inTextMode);
+    EXPECT_FALSE(test.machine.mouseHooked());
+    EXPECT_TRUE(test.machine.inTextMode());
     test.platform.MouseEvent(99, 99, 1);
     EXPECT_EQ(video().mouseX, 12);
     EXPECT_EQ(video().mouseY, 34);
@@ -31,7 +31,7 @@ TEST_F(Display800x600, LeavingGraphicsUnhooksAfterAnyNumberOfModeSetsAndKeepsThe
 
 TEST(Mouse, TheRecordHoldsZerosBeforeTheModeSet) {
     TestGame test;
-    EXPECT_FALSE(test.platform.mouseHooked());
+    EXPECT_FALSE(test.machine.mouseHooked());
     test.platform.MouseEvent(5, 6, 1);
     EXPECT_EQ(test.g().video.mouseX, 0);
     EXPECT_EQ(test.g().video.mouseButtons, 0);

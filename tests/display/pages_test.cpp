@@ -28,19 +28,19 @@ TEST_F(Display800x600, DrawingGoesToTheActivePageOnly) {
 
 TEST_F(Display800x600, ShowPageCallsTheCardOnlyForAnotherValidPage) {
     ShowPage(g(), 0);
-    EXPECT_EQ(test.platform.displayStartCalls, 0);
+    EXPECT_EQ(test.DisplayStartCalls(), 0);
     ShowPage(g(), 1);
-    EXPECT_EQ(test.platform.displayStartCalls, 1);
-    EXPECT_EQ(test.platform.displayStartLine, 600);
+    EXPECT_EQ(test.DisplayStartCalls(), 1);
+    EXPECT_EQ(test.machine.displayStartLine(), 600);
     EXPECT_EQ(video().visiblePage, 1);
     EXPECT_EQ(video().visibleFirstLine, 600);
     ShowPage(g(), 1);
     ShowPage(g(), 2);
-    EXPECT_EQ(test.platform.displayStartCalls, 1);
+    EXPECT_EQ(test.DisplayStartCalls(), 1);
     EXPECT_EQ(video().visiblePage, 1);
     ShowPage(g(), 0);
-    EXPECT_EQ(test.platform.displayStartCalls, 2);
-    EXPECT_EQ(test.platform.displayStartLine, 0);
+    EXPECT_EQ(test.DisplayStartCalls(), 2);
+    EXPECT_EQ(test.machine.displayStartLine(), 0);
 }
 
 TEST_F(Display800x600, TheFlipShowsThePageJustDrawnWhileTheOtherIsCleared) {

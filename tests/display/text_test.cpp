@@ -1,7 +1,7 @@
 // Text in the 8 x 16 font: opaque and transparent cells, clipping, codes painted as glyphs.
 #include "display_fixture.h"
 
-#include "display/font.h"
+#include "platform/rom_font.h"
 #include "display/primitives.h"
 #include "display/text.h"
 

@@ -1,8 +1,7 @@
-// The SDL2 platform's input: keys to the key table or the keyboard buffer, text, mouse, window events.
+// The SDL2 host's input: keys, text and mouse posted to the machine, window events.
 #include <SDL.h>
 
-#include "display/mouse.h"
-#include "flight/keyboard.h"
+#include "platform/machine.h"
 #include "platform/sdl/key_mapping.h"
 #include "platform/sdl/mouse_mapping.h"
 #include "platform/sdl/sdl_platform.h"
@@ -27,9 +26,9 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Moment moment) {
                 window_->Redraw();
             }
             break;
-        case SDL_KEYDOWN: HandleKeyDown(e.key, moment); break;
+        case SDL_KEYDOWN: HandleKeyDown(e.key); break;
         case SDL_KEYUP: HandleKeyUp(e.key); break;
-        case SDL_TEXTINPUT: HandleText(e.text.text, moment); break;
+        case SDL_TEXTINPUT: HandleText(e.text.text); break;
         case SDL_MOUSEMOTION: HandleMouse(e.motion.x, e.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -41,7 +40,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Moment moment) {
     }
 }
 
-void SdlPlatform::HandleKeyDown(const SDL_KeyboardEvent& key, Moment moment) {
+void SdlPlatform::HandleKeyDown(const SDL_KeyboardEvent& key) {
     const SDL_Scancode scancode = key.keysym.scancode;
     const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
     if (enter && (key.keysym.mod & KMOD_ALT)) {
@@ -50,41 +49,30 @@ void SdlPlatform::HandleKeyDown(const SDL_KeyboardEvent& key, Moment moment) {
         return;
     }
     if (!key.repeat) keyPressed_ = true;
-    if (keyboard_) {
-        SendToKeyTable(KeyboardBytes(scancode, true));
-        return;
-    }
-    const std::string entry = BufferEntryForKey(scancode, key.keysym.mod);
-    if (!entry.empty()) PutInBuffer(entry, moment);
+    PostKey(KeyboardBytes(scancode, true), BufferEntryForKey(scancode, key.keysym.mod));
 }
 
-void SdlPlatform::HandleKeyUp(const SDL_KeyboardEvent& key) {
-    if (keyboard_) SendToKeyTable(KeyboardBytes(key.keysym.scancode, false));
-}
+void SdlPlatform::HandleKeyUp(const SDL_KeyboardEvent& key) { PostKey(KeyboardBytes(key.keysym.scancode, false), {}); }
 
-void SdlPlatform::HandleText(const char* text, Moment moment) {
-    // While the key handler is installed the old keyboard buffer received nothing.
-    if (keyboard_) return;
-    for (const char c : TypedCharacters(text)) PutInBuffer(std::string(1, c), moment);
+void SdlPlatform::HandleText(const char* text) {
+    for (const char c : TypedCharacters(text)) PostKey({}, std::string(1, c));
 }
 
 void SdlPlatform::HandleMouse(double pointX, double pointY) {
-    if (!mouse_) return;
+    Machine& pc = machine();
+    if (!pc.mouseHooked()) return;
     const ScreenPoint p = MapToScreen(pointX * window_->PixelsPerPointX(), pointY * window_->PixelsPerPointY(),
-                                      window_->PictureRect(), mouseXRange_, mouseYRange_);
-    const int16_t buttons = DriverButtons(mouseButtons_);
-    MouseEventHandler(*mouse_, p.x, p.y, buttons);
-    if (recorder_) recorder_->Mouse(p.x, p.y, buttons);
+                                      window_->PictureRect(), pc.mouseXRange(), pc.mouseYRange());
+    const auto event = pc.PostMouse(p.x, p.y, DriverButtons(mouseButtons_));
+    if (event && recorder_) recorder_->Mouse(event->x, event->y, event->buttons);
 }
 
-void SdlPlatform::SendToKeyTable(const std::vector<uint8_t>& bytes) {
-    for (const uint8_t byte : bytes) {
-        KeyboardInterruptHandler(*keyboard_, byte);
-        if (recorder_) recorder_->KeyboardByte(byte);
+void SdlPlatform::PostKey(const std::vector<uint8_t>& bytes, const std::string& entry) {
+    const KeyRoute route = machine().PostKey(bytes, entry);
+    if (!recorder_) return;
+    if (route == KeyRoute::Handler) {
+        for (const uint8_t byte : bytes) recorder_->KeyboardByte(byte);
+    } else if (route == KeyRoute::Buffer) {
+        recorder_->BufferEntry(entry);
     }
-}
-
-void SdlPlatform::PutInBuffer(const std::string& entry, Moment moment) {
-    (moment == Moment::Flip ? arriving_ : buffer_).push_back(entry);
-    if (recorder_) recorder_->BufferEntry(entry);
 }
