@@ -1,6 +1,7 @@
 // The presence test of the video BIOS extensions: the signature the controller query leaves.
 #include "display/modes.h"
-#include "shell/game.h"
+#include "display/video_state.h"
+#include "platform/machine.h"
 
 namespace {
 
@@ -9,9 +10,9 @@ constexpr uint32_t kPresetSignature = 0x56455341;
 
 }  // namespace
 
-int16_t DetectVesa(Game& g) {
-    auto& info = g.video.vbeInfo;
-    g.machine.QueryController(info);
+int16_t DetectVesa(VideoState& video, Machine& machine) {
+    auto& info = video.vbeInfo;
+    machine.QueryController(info);
     const uint32_t signature = uint32_t{info[0]} | uint32_t{info[1]} << 8 | uint32_t{info[2]} << 16 |
                                uint32_t{info[3]} << 24;
     // Any signature below the preset counts as present, so "VESA" does and an untouched block

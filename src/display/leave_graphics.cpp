@@ -1,9 +1,9 @@
 // Leaving the graphics mode: the mouse handler goes, the screen returns to text.
 #include "display/modes.h"
 #include "display/mouse.h"
-#include "shell/game.h"
+#include "platform/machine.h"
 
-void LeaveGraphicsMode(Game& g) {
-    RemoveMouseHandler(g);
-    g.machine.LeaveGraphics();
+void LeaveGraphicsMode(VideoState& video, Machine& machine) {
+    RemoveMouseHandler(video, machine);
+    machine.LeaveGraphics();
 }

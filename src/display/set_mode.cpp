@@ -1,7 +1,8 @@
 // Finding and setting a graphics mode of a given size and depth, or ending the program.
 #include "display/modes.h"
 #include "display/text.h"
-#include "shell/game.h"
+#include "display/video_state.h"
+#include "platform/machine.h"
 #include "shell/runtime_fault.h"
 
 namespace {
@@ -32,10 +33,10 @@ bool ModeMatches(const ModeInfoBlock& info, int16_t width, int16_t height, int16
 }
 
 // The first mode from 100h to 400h that fits, or 0 when none does.
-uint16_t ScanModes(Game& g, int16_t width, int16_t height, int16_t bitsPerPixel, const MaskSizes& masks) {
+uint16_t ScanModes(Machine& machine, int16_t width, int16_t height, int16_t bitsPerPixel, const MaskSizes& masks) {
     ModeInfoBlock scratch{};
     for (uint16_t mode = kFirstVesaMode; mode <= kLastVesaMode; ++mode) {
-        g.machine.QueryMode(mode, scratch);
+        machine.QueryMode(mode, scratch);
         // Only XResolution is cleared between queries; the rest keeps what the last mode left.
         if (scratch.XResolution != 0 && ModeMatches(scratch, width, height, bitsPerPixel, masks)) return mode;
         scratch.XResolution = 0;
@@ -45,26 +46,28 @@ uint16_t ScanModes(Game& g, int16_t width, int16_t height, int16_t bitsPerPixel,
 
 }  // namespace
 
-void SetMode800x600(Game& g, int16_t& bitsPerPixel) { SetVesaMode(g, 800, 600, bitsPerPixel); }
+void SetMode800x600(VideoState& video, Machine& machine, int16_t& bitsPerPixel) {
+    SetVesaMode(video, machine, 800, 600, bitsPerPixel);
+}
 
-void SetVesaMode(Game& g, int16_t width, int16_t height, int16_t& bitsPerPixel) {
-    if (DetectVesa(g) == 0) {
-        LeaveGraphicsMode(g);
+void SetVesaMode(VideoState& video, Machine& machine, int16_t width, int16_t height, int16_t& bitsPerPixel) {
+    if (DetectVesa(video, machine) == 0) {
+        LeaveGraphicsMode(video, machine);
         // The message waits for a key here; the program prints it as it ends.
-        g.machine.WaitForKey();
-        throw RuntimeFault("VESA not supported", g.machine.FailureReason());
+        machine.WaitForKey();
+        throw RuntimeFault("VESA not supported", machine.FailureReason());
     }
     const MaskSizes masks = MaskSizesFor(bitsPerPixel);
     if (masks.red == 0) bitsPerPixel = 8;
-    SetColourDepth(g, bitsPerPixel);
-    uint16_t mode = ScanModes(g, width, height, bitsPerPixel, masks);
+    SetColourDepth(video, bitsPerPixel);
+    uint16_t mode = ScanModes(machine, width, height, bitsPerPixel, masks);
     if (mode == 0) {
         if (width != 320 || height != 200 || bitsPerPixel != 8) {
-            LeaveGraphicsMode(g);
-            throw RuntimeFault("VESA Mode not supported", g.machine.FailureReason());
+            LeaveGraphicsMode(video, machine);
+            throw RuntimeFault("VESA Mode not supported", machine.FailureReason());
         }
         mode = kVgaMode320x200;
     }
-    InitVesaMode(g, mode);
-    SelectRomFont(g.video, kRomFont8x16);
+    InitVesaMode(video, machine, mode);
+    SelectRomFont(video, kRomFont8x16);
 }

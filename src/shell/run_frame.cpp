@@ -23,11 +23,11 @@ void RunScriptSteps(Game& g) {
 }
 
 void FlipPages(Game& g) {
-    ShowPage(g, g.state.drawpage);
-    PresentVisiblePage(g);
+    ShowPage(g.video, g.machine, g.state.drawpage);
+    PresentVisiblePage(g.video, g.machine);
     g.state.drawpage = static_cast<int16_t>(g.state.drawpage + 1);
     if (g.state.drawpage > 1) g.state.drawpage = 0;
-    SetActivePage(g, g.state.drawpage);
+    SetActivePage(g.video, g.state.drawpage);
     ClearPage(g.video, 0);
 }
 

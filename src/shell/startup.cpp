@@ -13,7 +13,7 @@ void StartUp(Game& g) {
     g.machine.ShowWelcome(WelcomeText());
     g.machine.WaitForKey();
     int16_t bitsPerPixel = 8;
-    SetMode800x600(g, bitsPerPixel);
+    SetMode800x600(g.video, g.machine, bitsPerPixel);
     ReadStartupPicture(g, "console.bmp");
     SetPaletteEntry(g.video, 1, 0, 0, 36);
     AllocateLineTables(g.state);

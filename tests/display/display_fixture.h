@@ -26,9 +26,9 @@ struct HostOfTheCard {
 
 // A card that offers exactly the modes it is given and records every mode it is set to, on its
 // own memory host.
-class ModeListPlatform : public HostOfTheCard, public Machine {
+class ModeListMachine : public HostOfTheCard, public Machine {
 public:
-    ModeListPlatform() : Machine(host) {}
+    ModeListMachine() : Machine(host) {}
     std::map<uint16_t, ModeInfoBlock> modes;
     std::vector<uint16_t> modesSet;
     int displayStartCalls = 0;
@@ -80,10 +80,11 @@ class Display800x600 : public ::testing::Test {
 protected:
     void SetUp() override {
         int16_t bits = 8;
-        SetMode800x600(g(), bits);
+        SetMode800x600(video(), machine(), bits);
     }
     Game& g() { return test.g(); }
     VideoState& video() { return test.g().video; }
+    Machine& machine() { return test.machine; }
     uint8_t Byte(size_t offset) { return video().memory.at(offset); }
     // The byte of (x, y) of page 0 in the 800-byte lines of this mode.
     uint8_t PagePixel(int page, int x, int y) { return Byte(size_t(page) * 480000 + size_t(y) * 800 + size_t(x)); }

@@ -29,7 +29,7 @@ TEST(ModeSet, DepthsWithoutAMaskLayoutAreAskedForAsEightBits) {
     for (const int16_t asked : {int16_t{24}, int16_t{8}, int16_t{0}, int16_t{-1}}) {
         TestGame test;
         int16_t bits = asked;
-        SetMode800x600(test.g(), bits);
+        SetMode800x600(test.g().video, test.machine, bits);
         EXPECT_EQ(bits, 8) << asked;
         EXPECT_EQ(test.machine.CurrentMode(), kOfferedMode) << asked;
         EXPECT_EQ(test.g().video.bytesPerPixel, 1) << asked;
@@ -37,7 +37,7 @@ TEST(ModeSet, DepthsWithoutAMaskLayoutAreAskedForAsEightBits) {
 }
 
 TEST(ModeSet, TheFirstModeThatFitsIsTakenAndItsDepthSetsThePixelFormat) {
-    ModeListPlatform card;
+    ModeListMachine card;
     card.modes[0x101] = Mode(800, 600, 8, 3);                  // planar: not a packed-pixel mode
     card.modes[0x102] = Mode(800, 600, 16, 6, 5, 5, 5);        // 15-bit layout under 16 bits
     card.modes[0x103] = Mode(640, 480, 16, 6, 5, 6, 5);
@@ -55,7 +55,7 @@ TEST(ModeSet, TheFirstModeThatFitsIsTakenAndItsDepthSetsThePixelFormat) {
         card.modesSet.clear();
         Game g(card);
         int16_t bits = c.bits;
-        SetMode800x600(g, bits);
+        SetMode800x600(g.video, g.machine, bits);
         EXPECT_EQ(card.CurrentMode(), c.mode) << c.bits;
         EXPECT_EQ(bits, c.bits);
         EXPECT_EQ(g.video.bytesPerPixel, c.bytesPerPixel) << c.bits;
@@ -64,13 +64,13 @@ TEST(ModeSet, TheFirstModeThatFitsIsTakenAndItsDepthSetsThePixelFormat) {
 }
 
 TEST(ModeSet, AModeIsSetThroughSixteenColoursOnlyWhenTheCardIsNotInItAlready) {
-    ModeListPlatform card;
+    ModeListMachine card;
     card.modes[0x103] = Mode(800, 600, 8);
     Game g(card);
     int16_t bits = 8;
-    SetMode800x600(g, bits);
+    SetMode800x600(g.video, g.machine, bits);
     EXPECT_EQ(card.modesSet, (std::vector<uint16_t>{0x12, 0x103}));
-    SetMode800x600(g, bits);
+    SetMode800x600(g.video, g.machine, bits);
     EXPECT_EQ(card.modesSet.size(), 2u);
 }
 
@@ -78,7 +78,7 @@ TEST(ModeSet, WithoutAModeOf320x200TheVgaModeIsTaken) {
     TestGame test;
     test.machine.offersMode = false;
     int16_t bits = 8;
-    SetVesaMode(test.g(), 320, 200, bits);
+    SetVesaMode(test.g().video, test.machine, 320, 200, bits);
     const VideoState& video = test.g().video;
     EXPECT_EQ(test.machine.CurrentMode(), 0x13);
     EXPECT_EQ(video.modeInfo.XResolution, 320);
@@ -91,7 +91,7 @@ TEST(ModeSet, WithoutAModeOf320x200TheVgaModeIsTaken) {
 }
 
 TEST(ModeSet, NoVideoBiosLeavesGraphicsWaitsForAKeyAndFails) {
-    ModeListPlatform card;
+    ModeListMachine card;
     card.vesaPresent = false;
     card.host.reason = "no display";
     bool waited = false;
@@ -99,7 +99,7 @@ TEST(ModeSet, NoVideoBiosLeavesGraphicsWaitsForAKeyAndFails) {
     Game g(card);
     int16_t bits = 8;
     try {
-        SetMode800x600(g, bits);
+        SetMode800x600(g.video, g.machine, bits);
         FAIL() << "the mode set went on";
     } catch (const RuntimeFault& fault) {
         EXPECT_STREQ(fault.what(), "VESA not supported");
@@ -116,14 +116,14 @@ TEST(ModeSet, NoModeOfTheSizeFailsAtOnceWithoutAKeyWait) {
         int16_t width, height, bits;
     } requests[] = {{800, 600, 8}, {800, 600, 16}, {320, 200, 16}, {320, 240, 8}};
     for (const auto& r : requests) {
-        ModeListPlatform card;
+        ModeListMachine card;
         card.host.reason = "too small";
         bool waited = false;
         card.host.onWaitForKey = [&] { waited = true; };
         Game g(card);
         int16_t bits = r.bits;
         try {
-            SetVesaMode(g, r.width, r.height, bits);
+            SetVesaMode(g.video, g.machine, r.width, r.height, bits);
             ADD_FAILURE() << r.width << " x " << r.height << " x " << r.bits << " was set";
         } catch (const RuntimeFault& fault) {
             EXPECT_STREQ(fault.what(), "VESA Mode not supported");
@@ -144,10 +144,10 @@ TEST(DetectVesa, OnlyASignatureBelowThePresetCountsAsPresent) {
         TestGame test;
         test.machine.vesaPresent = false;  // the query leaves the block as it is
         std::copy(c.signature.begin(), c.signature.end(), test.g().video.vbeInfo.begin());
-        EXPECT_EQ(DetectVesa(test.g()), c.present) << int(c.signature[0]);
+        EXPECT_EQ(DetectVesa(test.g().video, test.machine), c.present) << int(c.signature[0]);
     }
     TestGame test;
-    EXPECT_EQ(DetectVesa(test.g()), -1);
+    EXPECT_EQ(DetectVesa(test.g().video, test.machine), -1);
 }
 
 TEST(WindowShift, HalvingsFrom64KbAndAGranularityNoHalvingReaches) {
@@ -155,24 +155,24 @@ TEST(WindowShift, HalvingsFrom64KbAndAGranularityNoHalvingReaches) {
         uint16_t granularity, shift;
     } cases[] = {{64, 0}, {32, 1}, {16, 2}, {4, 4}, {1, 6}, {0, 0}, {3, 0}, {48, 0}, {128, 0}};
     for (const auto& c : cases) {
-        ModeListPlatform card;
+        ModeListMachine card;
         card.modes[0x103] = Mode(800, 600, 8, 4, 0, 0, 0, c.granularity);
         Game g(card);
         int16_t bits = 8;
-        SetMode800x600(g, bits);
+        SetMode800x600(g.video, g.machine, bits);
         EXPECT_EQ(g.video.windowShift, c.shift) << c.granularity;
     }
 }
 
 TEST(WindowShift, ABankIsItsNumberInGranularityUnits) {
-    ModeListPlatform card;
+    ModeListMachine card;
     card.modes[0x103] = Mode(800, 600, 8, 4, 0, 0, 0, 4);
     Game g(card);
     int16_t bits = 8;
-    SetMode800x600(g, bits);
-    SelectWindowBank(g, 1);
+    SetMode800x600(g.video, g.machine, bits);
+    SelectWindowBank(g.video, 1);
     EXPECT_EQ(g.video.windowPosition, 16);
-    SelectWindowBank(g, 7);
+    SelectWindowBank(g.video, 7);
     EXPECT_EQ(g.video.windowPosition, 112);
 }
 

@@ -17,10 +17,10 @@ TEST_F(Display800x600, TheMouseRangeIsTheScreenAndEventsAreRecorded) {
 
 TEST_F(Display800x600, LeavingGraphicsUnhooksAfterAnyNumberOfModeSetsAndKeepsTheLastEvent) {
     int16_t bits = 8;
-    SetMode800x600(g(), bits);
+    SetMode800x600(video(), machine(), bits);
     EXPECT_TRUE(test.machine.mouseHooked());
     test.platform.MouseEvent(12, 34, 2);
-    LeaveGraphicsMode(g());
+    LeaveGraphicsMode(video(), machine());
     EXPECT_FALSE(test.machine.mouseHooked());
     EXPECT_TRUE(test.machine.inTextMode());
     test.platform.MouseEvent(99, 99, 1);

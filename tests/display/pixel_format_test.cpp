@@ -22,12 +22,12 @@ public:
     explicit DeepMode(const Depth& depth) : g(card) {
         card.modes[0x110] = depth.mode;
         int16_t bits = depth.bits;
-        SetMode800x600(g, bits);
+        SetMode800x600(g.video, g.machine, bits);
     }
     std::vector<uint8_t> Bytes(size_t offset, size_t count) const {
         return {g.video.memory.begin() + long(offset), g.video.memory.begin() + long(offset + count)};
     }
-    ModeListPlatform card;
+    ModeListMachine card;
     Game g;
 };
 
@@ -63,7 +63,7 @@ TEST(PixelFormat, BitsAboveEachComponentAreDropped) {
 TEST(PixelFormat, SpansAndClearsWriteWholePixelsOfTheActivePage) {
     for (const Depth& depth : kDepths) {
         DeepMode m(depth);
-        SetActivePage(m.g, 1);
+        SetActivePage(m.g.video, 1);
         ClearPage(m.g.video, 0x010101);
         FillSpan(m.g.video, 599, 900, 798, 0x020202);
         const size_t bytesPerPixel = size_t(m.g.video.bytesPerPixel);

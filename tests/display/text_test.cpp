@@ -82,7 +82,7 @@ TEST_F(TextOnPage, TextIsCutAtTheEdgesWithoutWrapping) {
 }
 
 TEST_F(TextOnPage, TextLandsInTheActivePage) {
-    SetActivePage(g(), 1);
+    SetActivePage(video(), 1);
     DrawText(video(), 0, 0, "A", 5, 28);
     EXPECT_EQ(Changed(), 0u);
     EXPECT_EQ(PagePixel(1, 0, 0), 28);

@@ -24,8 +24,8 @@ struct FrameTest : ::testing::Test {
 
     FrameTest() {
         int16_t bits = 8;
-        SetMode800x600(t.g(), bits);
-        SetActivePage(t.g(), 0);
+        SetMode800x600(t.g().video, t.g().machine, bits);
+        SetActivePage(t.g().video, 0);
         ClearPage(t.g().video, 0);
         SetStartView(s);
         // Looking straight along the depth: across is y, down is -x, depth is 1 - z.
