@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "display/modes.h"
+#include "display/pages.h"
 #include "display/primitives.h"
 #include "fuzz_support.h"
 #include "world/clip_line.h"

@@ -1,12 +1,12 @@
 // Setting a mode found by the scan: its description, fresh video memory, clip, page offsets, mouse.
-#include "display/modes.h"
+#include "display/init_mode.h"
+
 #include "display/mouse.h"
 #include "display/video_state.h"
 #include "platform/machine.h"
 
 namespace {
 
-constexpr uint16_t kVgaMode320x200 = 0x13;
 constexpr uint16_t kVgaMode640x480x16 = 0x12;
 constexpr uint16_t kWindowSizeKb = 64;
 constexpr uint16_t kMaxWindowShift = 6;  // 1-KB granularity

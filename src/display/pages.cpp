@@ -1,5 +1,6 @@
 // The page model: which page is drawn into, which one is shown, and the monitor's view of it.
-#include "display/modes.h"
+#include "display/pages.h"
+
 #include "display/video_state.h"
 #include "platform/machine.h"
 

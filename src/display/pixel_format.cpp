@@ -1,5 +1,6 @@
 // The pixel format of a colour depth: bytes per pixel, the shift that goes with it, the packing.
-#include "display/modes.h"
+#include "display/pixel_format.h"
+
 #include "display/video_state.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // One frame: console overlay, script, keys, page flip, key read, flight and the world, in that order.
 #include "console/console.h"
-#include "display/modes.h"
+#include "display/pages.h"
 #include "display/primitives.h"
 #include "flight/key_bindings.h"
 #include "flight/physics.h"

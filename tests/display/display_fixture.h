@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "display/modes.h"
+#include "display/pages.h"
 #include "support/recording_machine.h"
 #include "support/test_support.h"
 

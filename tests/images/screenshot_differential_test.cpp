@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/modes.h"
+#include "display/pages.h"
 #include "images/screenshot.h"
 #include "support/literal_algorithms.h"
 #include "support/test_support.h"

@@ -9,6 +9,7 @@
 
 #include "display/colour_table.h"
 #include "display/modes.h"
+#include "display/pages.h"
 #include "images/screenshot.h"
 #include "shell/replace_file.h"
 #include "shell/runtime_fault.h"

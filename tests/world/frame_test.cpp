@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "display/modes.h"
+#include "display/pages.h"
 #include "display/primitives.h"
 #include "support/test_support.h"
 #include "world/line_files.h"

@@ -41,11 +41,13 @@ SdlPlatform::SdlPlatform() {
     }
     videoUp_ = true;
     pacer_ = std::make_unique<FramePacer>(window_->RefreshRate(), window_->RendererSyncs());
+    input_ = std::make_unique<InputEvents>(*window_);
     SDL_StartTextInput();
     titleTicks_ = SDL_GetTicks64();
 }
 
 SdlPlatform::~SdlPlatform() {
+    input_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -69,19 +71,19 @@ void SdlPlatform::Flip(const FrameView& page) {
     ShowPicture(shown_, page.width, page.height);
     pacer_->AfterPresent();
     CountFrameForTitle();
-    Pump(Moment::Flip);
+    input_->Pump(machine(), InputEvents::Moment::Flip);
     TakeClockReading();
 }
 
 void SdlPlatform::WaitForKey() {
     if (!videoUp_) return;
-    keyPressed_ = false;
-    while (!keyPressed_ && !quit_) {
+    input_->ForgetKeyPress();
+    while (!input_->keyPressed() && !input_->quit()) {
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, kWaitSliceMs)) HandleEvent(e, Moment::Wait);
+        if (SDL_WaitEventTimeout(&e, kWaitSliceMs)) input_->Handle(e, machine(), InputEvents::Moment::Wait);
     }
     // The key's own text comes right behind its press.
-    Pump(Moment::Wait);
+    input_->Pump(machine(), InputEvents::Moment::Wait);
     TakeClockReading();
 }
 
@@ -89,8 +91,14 @@ void SdlPlatform::LeaveGraphics() {
     if (window_) window_->Hide();
 }
 
+void SdlPlatform::Record(std::unique_ptr<SessionRecorder> recorder) {
+    recorder_ = std::move(recorder);
+    if (input_) input_->Record(recorder_.get());
+}
+
 void SdlPlatform::EndSession() {
     if (recorder_ && counters_.framesBegun) recorder_->FramesBegun(counters_.framesBegun());
+    if (input_) input_->Record(nullptr);
     recorder_.reset();
 }
 

@@ -8,12 +8,11 @@
 
 #include "platform/host.h"
 #include "platform/sdl/frame_clock.h"
+#include "platform/sdl/input_events.h"
 #include "platform/sdl/session_recorder.h"
 
 class FramePacer;
 class SdlWindow;
-union SDL_Event;
-struct SDL_KeyboardEvent;
 
 class SdlPlatform : public Host {
 public:
@@ -30,7 +29,7 @@ public:
     void LeaveGraphics() override;
     bool HasDisplay() const override { return videoUp_; }
     std::string FailureReason() const override { return failure_; }
-    bool QuitRequested() const override { return quit_; }
+    bool QuitRequested() const override { return input_ && input_->quit(); }
 
     // What the title shows and the recording counts, read from the game that runs on us.
     struct GameCounters {
@@ -38,7 +37,7 @@ public:
         std::function<int32_t()> linesDrawn;
     };
     void WatchGame(GameCounters counters) { counters_ = std::move(counters); }
-    void Record(std::unique_ptr<SessionRecorder> recorder) { recorder_ = std::move(recorder); }
+    void Record(std::unique_ptr<SessionRecorder> recorder);
     // The frames of the last flip and after it: the game ended, the recording is complete.
     void EndSession();
 
@@ -50,29 +49,16 @@ public:
     const SdlWindow* window() const { return window_.get(); }
 
 private:
-    // Where the events are taken: at the page flip the next flip redraws the window anyway, in
-    // the key wait nothing else would.
-    enum class Moment { Wait, Flip };
-    void Pump(Moment moment);
-    void HandleEvent(const SDL_Event& e, Moment moment);
-    void HandleKeyDown(const SDL_KeyboardEvent& key);
-    void HandleKeyUp(const SDL_KeyboardEvent& key);
-    void HandleText(const char* text);
-    void HandleMouse(double pointX, double pointY);
-    // Posts one key to the machine; the recording gets what the game received of it.
-    void PostKey(const std::vector<uint8_t>& bytes, const std::string& entry);
     void ShowPicture(const std::vector<uint32_t>& pixels, int width, int height);
     void TakeClockReading();
     void CountFrameForTitle();
 
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<FramePacer> pacer_;
+    std::unique_ptr<InputEvents> input_;
     FrameClock clock_;
     bool videoUp_ = false;
     std::string failure_;
-    bool quit_ = false;
-    bool keyPressed_ = false;
-    uint32_t mouseButtons_ = 0;
 
     std::vector<uint32_t> shown_;
     int shownW_ = 0, shownH_ = 0;

@@ -1,5 +1,9 @@
-// Finding and setting a graphics mode of a given size and depth, or ending the program.
+// Finding the mode of a size and depth and setting it, the presence test of VESA, and text mode again.
 #include "display/modes.h"
+
+#include "display/init_mode.h"
+#include "display/mouse.h"
+#include "display/pixel_format.h"
 #include "display/text.h"
 #include "display/video_state.h"
 #include "platform/machine.h"
@@ -9,9 +13,9 @@ namespace {
 
 constexpr uint16_t kFirstVesaMode = 0x100;
 constexpr uint16_t kLastVesaMode = 0x400;
-constexpr uint16_t kVgaMode320x200 = 0x13;
 constexpr uint8_t kPackedPixelModel = 4;
-constexpr int16_t kRomFont8x16 = 1;
+// "ASEV", the bytes preset in vbeInfo, read as a little-endian number.
+constexpr uint32_t kPresetSignature = 0x56455341;
 
 struct MaskSizes {
     uint8_t red = 0, green = 0, blue = 0;
@@ -70,4 +74,19 @@ void SetVesaMode(VideoState& video, Machine& machine, int16_t width, int16_t hei
     }
     InitVesaMode(video, machine, mode);
     SelectRomFont(video, kRomFont8x16);
+}
+
+int16_t DetectVesa(VideoState& video, Machine& machine) {
+    auto& info = video.vbeInfo;
+    machine.QueryController(info);
+    const uint32_t signature = uint32_t{info[0]} | uint32_t{info[1]} << 8 | uint32_t{info[2]} << 16 |
+                               uint32_t{info[3]} << 24;
+    // Any signature below the preset counts as present, so "VESA" does and an untouched block
+    // does not; the query's status is never looked at.
+    return signature < kPresetSignature ? int16_t{-1} : int16_t{0};
+}
+
+void LeaveGraphicsMode(VideoState& video, Machine& machine) {
+    RemoveMouseHandler(video, machine);
+    machine.LeaveGraphics();
 }
