@@ -20,7 +20,8 @@ public:
     uint16_t xRange() const { return xRange_; }
     uint16_t yRange() const { return yRange_; }
 
-    // One event of the host; what the handler was given, or nothing when none is hooked.
+    // One event of the host, held inside the range and limited to the left, right and middle
+    // buttons; what the handler was given, or nothing when none is hooked.
     std::optional<MouseEvent> Post(int16_t x, int16_t y, int16_t buttons);
 
 private:

@@ -113,6 +113,21 @@ TEST(Runner, EscapeEndsTheGameAndOnlyDumpAndShotStillWrite) {
     EXPECT_TRUE(Exists("s.bmp"));
 }
 
+TEST(Runner, AMouseLineReachesTheRecordAsTheDriverGivesIt) {
+    const struct {
+        const char* line;
+        double x, y, buttons;
+    } cases[] = {{"mouse 900 700 15", 800, 600, 7}, {"mouse -5 -7 -1", 0, 0, 7}, {"mouse 800 0 5", 800, 0, 5}};
+    for (const auto& c : cases) {
+        WorldFolder world;
+        ASSERT_EQ(RunScript(std::string("frames 1\n") + c.line + "\ndump d.json\n").status, 0) << c.line;
+        const JsonValue video = world.Dump("d.json")["video"];
+        EXPECT_EQ(video["mouseX"].number(), c.x) << c.line;
+        EXPECT_EQ(video["mouseY"].number(), c.y) << c.line;
+        EXPECT_EQ(video["mouseButtons"].number(), c.buttons) << c.line;
+    }
+}
+
 TEST(Runner, TheClockStartsAtZeroAndAdvancesByTheTickAfterEveryFrame) {
     WorldFolder world;
     ASSERT_EQ(RunScript("dump a.json\ntick 0.5\nframes 3\ndump b.json\nclock 10\nframes 1\ndump c.json\n"

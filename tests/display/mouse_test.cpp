@@ -15,6 +15,22 @@ TEST_F(Display800x600, TheMouseRangeIsTheScreenAndEventsAreRecorded) {
     EXPECT_EQ(video().mouseButtons, 0b101);
 }
 
+TEST_F(Display800x600, EventsAreHeldInsideTheRangeAndTheThreeButtonsOfTheMask) {
+    const struct {
+        int16_t x, y, buttons;
+        int16_t recordedX, recordedY, recordedButtons;
+    } cases[] = {
+        {900, 700, 15, 800, 600, 7},    {-5, -7, -1, 0, 0, 7},      {801, 601, 8, 800, 600, 0},
+        {-32768, 32767, 0x7FFF, 0, 600, 7}, {799, 1, 0b011, 799, 1, 0b011}, {0, 600, 0b100, 0, 600, 0b100},
+    };
+    for (const auto& c : cases) {
+        test.platform.MouseEvent(c.x, c.y, c.buttons);
+        EXPECT_EQ(video().mouseX, c.recordedX) << c.x;
+        EXPECT_EQ(video().mouseY, c.recordedY) << c.y;
+        EXPECT_EQ(video().mouseButtons, c.recordedButtons) << c.buttons;
+    }
+}
+
 TEST_F(Display800x600, LeavingGraphicsUnhooksAfterAnyNumberOfModeSetsAndKeepsTheLastEvent) {
     int16_t bits = 8;
     SetMode800x600(video(), machine(), bits);
