@@ -1,17 +1,18 @@
-// Shared set-up of the display tests: a game in 800 x 600 x 8, and a card with a chosen mode list.
+// Shared set-up of the display tests: the display in 800 x 600 x 8, and a card with a chosen mode list.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "display/modes.h"
 #include "display/pages.h"
+#include "display/video_state.h"
+#include "platform/memory/memory_platform.h"
 #include "support/recording_machine.h"
 #include "support/test_support.h"
 
@@ -21,6 +22,7 @@ struct FailingHost : MemoryPlatform {
     std::string FailureReason() const override { return reason; }
 };
 
+// Built before the machine, so that the machine can be built on it.
 struct HostOfTheCard {
     FailingHost host;
 };
@@ -48,12 +50,11 @@ public:
     }
 };
 
-// A game on a machine that notes the game's calls, and the memory host under it.
-struct DisplayTestGame {
+// The display's state, the machine it draws on (noting every call) and the memory host under that.
+struct DisplayPc {
     MemoryPlatform platform;
     RecordingMachine machine{platform};
-    std::unique_ptr<Game> game = std::make_unique<Game>(machine);
-    Game& g() { return *game; }
+    VideoState video;
     int DisplayStartCalls() const {
         return static_cast<int>(std::count_if(machine.calls.begin(), machine.calls.end(),
                                               [](const std::string& c) { return c.rfind("SetDisplayStart", 0) == 0; }));
@@ -76,15 +77,14 @@ inline ModeInfoBlock Mode(uint16_t width, uint16_t height, uint8_t bits, uint8_t
     return info;
 }
 
-// The game's own machine: the memory platform after SetMode800x600 with 8 bits.
+// The game's own machine, on the memory host, after SetMode800x600 with 8 bits.
 class Display800x600 : public ::testing::Test {
 protected:
     void SetUp() override {
         int16_t bits = 8;
         SetMode800x600(video(), machine(), bits);
     }
-    Game& g() { return test.g(); }
-    VideoState& video() { return test.g().video; }
+    VideoState& video() { return test.video; }
     Machine& machine() { return test.machine; }
     uint8_t Byte(size_t offset) { return video().memory.at(offset); }
     // The byte of (x, y) of page 0 in the 800-byte lines of this mode.
@@ -97,5 +97,5 @@ protected:
                 if (PagePixel(page, x, y) != 0) set.emplace_back(x, y);
         return set;
     }
-    DisplayTestGame test;
+    DisplayPc test;
 };

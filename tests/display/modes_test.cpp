@@ -27,12 +27,12 @@ TEST_F(Display800x600, ModeSetGivesTwoClearPagesTheWholeClipAndTheFont) {
 
 TEST(ModeSet, DepthsWithoutAMaskLayoutAreAskedForAsEightBits) {
     for (const int16_t asked : {int16_t{24}, int16_t{8}, int16_t{0}, int16_t{-1}}) {
-        TestGame test;
+        DisplayPc test;
         int16_t bits = asked;
-        SetMode800x600(test.g().video, test.machine, bits);
+        SetMode800x600(test.video, test.machine, bits);
         EXPECT_EQ(bits, 8) << asked;
         EXPECT_EQ(test.machine.CurrentMode(), kOfferedMode) << asked;
-        EXPECT_EQ(test.g().video.bytesPerPixel, 1) << asked;
+        EXPECT_EQ(test.video.bytesPerPixel, 1) << asked;
     }
 }
 
@@ -53,33 +53,33 @@ TEST(ModeSet, TheFirstModeThatFitsIsTakenAndItsDepthSetsThePixelFormat) {
     } cases[] = {{8, 0x120, 1, 0}, {16, 0x110, 2, 1}, {32, 0x400, 4, 2}};
     for (const auto& c : cases) {
         card.modesSet.clear();
-        Game g(card);
+        VideoState video;
         int16_t bits = c.bits;
-        SetMode800x600(g.video, g.machine, bits);
+        SetMode800x600(video, card, bits);
         EXPECT_EQ(card.CurrentMode(), c.mode) << c.bits;
         EXPECT_EQ(bits, c.bits);
-        EXPECT_EQ(g.video.bytesPerPixel, c.bytesPerPixel) << c.bits;
-        EXPECT_EQ(g.video.pixelShift, c.pixelShift) << c.bits;
+        EXPECT_EQ(video.bytesPerPixel, c.bytesPerPixel) << c.bits;
+        EXPECT_EQ(video.pixelShift, c.pixelShift) << c.bits;
     }
 }
 
 TEST(ModeSet, AModeIsSetThroughSixteenColoursOnlyWhenTheCardIsNotInItAlready) {
     ModeListMachine card;
     card.modes[0x103] = Mode(800, 600, 8);
-    Game g(card);
+    VideoState video;
     int16_t bits = 8;
-    SetMode800x600(g.video, g.machine, bits);
+    SetMode800x600(video, card, bits);
     EXPECT_EQ(card.modesSet, (std::vector<uint16_t>{0x12, 0x103}));
-    SetMode800x600(g.video, g.machine, bits);
+    SetMode800x600(video, card, bits);
     EXPECT_EQ(card.modesSet.size(), 2u);
 }
 
 TEST(ModeSet, WithoutAModeOf320x200TheVgaModeIsTaken) {
-    TestGame test;
+    DisplayPc test;
     test.machine.offersMode = false;
     int16_t bits = 8;
-    SetVesaMode(test.g().video, test.machine, 320, 200, bits);
-    const VideoState& video = test.g().video;
+    SetVesaMode(test.video, test.machine, 320, 200, bits);
+    const VideoState& video = test.video;
     EXPECT_EQ(test.machine.CurrentMode(), 0x13);
     EXPECT_EQ(video.modeInfo.XResolution, 320);
     EXPECT_EQ(video.modeInfo.YResolution, 200);
@@ -96,10 +96,10 @@ TEST(ModeSet, NoVideoBiosLeavesGraphicsWaitsForAKeyAndFails) {
     card.host.reason = "no display";
     bool waited = false;
     card.host.onWaitForKey = [&] { waited = true; };
-    Game g(card);
+    VideoState video;
     int16_t bits = 8;
     try {
-        SetMode800x600(g.video, g.machine, bits);
+        SetMode800x600(video, card, bits);
         FAIL() << "the mode set went on";
     } catch (const RuntimeFault& fault) {
         EXPECT_STREQ(fault.what(), "VESA not supported");
@@ -120,10 +120,10 @@ TEST(ModeSet, NoModeOfTheSizeFailsAtOnceWithoutAKeyWait) {
         card.host.reason = "too small";
         bool waited = false;
         card.host.onWaitForKey = [&] { waited = true; };
-        Game g(card);
+        VideoState video;
         int16_t bits = r.bits;
         try {
-            SetVesaMode(g.video, g.machine, r.width, r.height, bits);
+            SetVesaMode(video, card, r.width, r.height, bits);
             ADD_FAILURE() << r.width << " x " << r.height << " x " << r.bits << " was set";
         } catch (const RuntimeFault& fault) {
             EXPECT_STREQ(fault.what(), "VESA Mode not supported");
@@ -141,13 +141,13 @@ TEST(DetectVesa, OnlyASignatureBelowThePresetCountsAsPresent) {
     } cases[] = {{{'V', 'E', 'S', 'A'}, -1}, {{'A', 'S', 'E', 'V'}, 0}, {{0, 0, 0, 0}, -1},
                  {{0x40, 'S', 'E', 'V'}, -1}, {{0xFF, 0xFF, 0xFF, 0xFF}, 0}};
     for (const auto& c : cases) {
-        TestGame test;
+        DisplayPc test;
         test.machine.vesaPresent = false;  // the query leaves the block as it is
-        std::copy(c.signature.begin(), c.signature.end(), test.g().video.vbeInfo.begin());
-        EXPECT_EQ(DetectVesa(test.g().video, test.machine), c.present) << int(c.signature[0]);
+        std::copy(c.signature.begin(), c.signature.end(), test.video.vbeInfo.begin());
+        EXPECT_EQ(DetectVesa(test.video, test.machine), c.present) << int(c.signature[0]);
     }
-    TestGame test;
-    EXPECT_EQ(DetectVesa(test.g().video, test.machine), -1);
+    DisplayPc test;
+    EXPECT_EQ(DetectVesa(test.video, test.machine), -1);
 }
 
 TEST(WindowShift, HalvingsFrom64KbAndAGranularityNoHalvingReaches) {
@@ -157,23 +157,23 @@ TEST(WindowShift, HalvingsFrom64KbAndAGranularityNoHalvingReaches) {
     for (const auto& c : cases) {
         ModeListMachine card;
         card.modes[0x103] = Mode(800, 600, 8, 4, 0, 0, 0, c.granularity);
-        Game g(card);
+        VideoState video;
         int16_t bits = 8;
-        SetMode800x600(g.video, g.machine, bits);
-        EXPECT_EQ(g.video.windowShift, c.shift) << c.granularity;
+        SetMode800x600(video, card, bits);
+        EXPECT_EQ(video.windowShift, c.shift) << c.granularity;
     }
 }
 
 TEST(WindowShift, ABankIsItsNumberInGranularityUnits) {
     ModeListMachine card;
     card.modes[0x103] = Mode(800, 600, 8, 4, 0, 0, 0, 4);
-    Game g(card);
+    VideoState video;
     int16_t bits = 8;
-    SetMode800x600(g.video, g.machine, bits);
-    SelectWindowBank(g.video, 1);
-    EXPECT_EQ(g.video.windowPosition, 16);
-    SelectWindowBank(g.video, 7);
-    EXPECT_EQ(g.video.windowPosition, 112);
+    SetMode800x600(video, card, bits);
+    SelectWindowBank(video, 1);
+    EXPECT_EQ(video.windowPosition, 16);
+    SelectWindowBank(video, 7);
+    EXPECT_EQ(video.windowPosition, 112);
 }
 
 }  // namespace

@@ -46,11 +46,11 @@ TEST_F(Display800x600, LeavingGraphicsUnhooksAfterAnyNumberOfModeSetsAndKeepsThe
 }
 
 TEST(Mouse, TheRecordHoldsZerosBeforeTheModeSet) {
-    TestGame test;
+    DisplayPc test;
     EXPECT_FALSE(test.machine.mouseHooked());
     test.platform.MouseEvent(5, 6, 1);
-    EXPECT_EQ(test.g().video.mouseX, 0);
-    EXPECT_EQ(test.g().video.mouseButtons, 0);
+    EXPECT_EQ(test.video.mouseX, 0);
+    EXPECT_EQ(test.video.mouseButtons, 0);
 }
 
 }  // namespace

@@ -77,14 +77,14 @@ TEST(Pages, WithOnePageEverythingStaysOnPageZero) {
     ModeListMachine card;
     card.modes[0x103] = Mode(800, 600, 8);
     card.modes[0x103].NumberOfImagePages = 0;
-    Game g(card);
+    VideoState video;
     int16_t bits = 8;
-    SetMode800x600(g.video, g.machine, bits);
-    EXPECT_EQ(g.video.memory.size(), 480000u);
-    SetActivePage(g.video, 1);
-    ShowPage(g.video, g.machine, 1);
-    EXPECT_EQ(g.video.activePage, 0);
-    EXPECT_EQ(g.video.visiblePage, 0);
+    SetMode800x600(video, card, bits);
+    EXPECT_EQ(video.memory.size(), 480000u);
+    SetActivePage(video, 1);
+    ShowPage(video, card, 1);
+    EXPECT_EQ(video.activePage, 0);
+    EXPECT_EQ(video.visiblePage, 0);
     EXPECT_EQ(card.displayStartCalls, 0);
 }
 
