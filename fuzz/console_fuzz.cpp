@@ -25,7 +25,7 @@ std::string KeyFor(unsigned char byte) {
     return std::string(1, static_cast<char>(byte));
 }
 
-void AdvanceClock(FuzzGame& game) { game.platform.SetClock(game.platform.Seconds() + kSecondsPerStep); }
+void AdvanceClock(FuzzGame& game) { game.platform.SetClock(game.machine.Seconds() + kSecondsPerStep); }
 
 void RunFrames(FuzzGame& game, int count) {
     for (int i = 0; i < count && !game.g().ended; ++i) {

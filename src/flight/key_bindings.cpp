@@ -52,7 +52,7 @@ void SteerFromArrows(Game& g) {
 }  // namespace
 
 void LeaveTheGame(Game& g) {
-    LeaveGraphicsMode(g);
+    LeaveGraphicsMode(g.video, g.machine);
     RemoveKeyboardHandler(g);
     g.ended = true;
 }

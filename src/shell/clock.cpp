@@ -3,5 +3,5 @@
 
 #include "shell/game.h"
 
-// The game holds its clock in a single; the platform's seconds never run backwards or wrap.
-float ReadClock(Game& g) { return static_cast<float>(g.platform.Seconds()); }
+// The game holds its clock in a single; the machine's seconds never run backwards or wrap.
+float ReadClock(Game& g) { return static_cast<float>(g.machine.Seconds()); }

@@ -8,7 +8,7 @@
 
 void MainLoop(Game& g) {
     while (!g.ended) {
-        if (g.platform.QuitRequested()) {
+        if (g.machine.QuitRequested()) {
             // A closed window leaves the way Escape does, so the screen and keyboard are given back.
             LeaveTheGame(g);
             return;

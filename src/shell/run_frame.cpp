@@ -3,7 +3,7 @@
 
 #include "console/console_draw.h"
 #include "console/script_runner.h"
-#include "display/modes.h"
+#include "display/pages.h"
 #include "display/primitives.h"
 #include "flight/damp_rates.h"
 #include "flight/flight_step.h"
@@ -29,11 +29,11 @@ void RunScriptSteps(Game& g) {
 namespace {
 
 void FlipPages(Game& g) {
-    ShowPage(g, g.state.drawpage);
-    PresentVisiblePage(g);
+    ShowPage(g.video, g.machine, g.state.drawpage);
+    PresentVisiblePage(g.video, g.machine);
     g.state.drawpage = static_cast<int16_t>(g.state.drawpage + 1);
     if (g.state.drawpage > 1) g.state.drawpage = 0;
-    SetActivePage(g, g.state.drawpage);
+    SetActivePage(g.video, g.state.drawpage);
     ClearPage(g.video, 0);
 }
 
@@ -52,7 +52,7 @@ void RunFrame(Game& g) {
     // 5. The page just finished is shown, the other cleared for this frame's world.
     FlipPages(g);
     // 6. The key for the console in the next frame; nothing while the key handler is installed.
-    g.state.keytext = g.platform.ReadKeyBuffer();
+    g.state.keytext = g.machine.ReadKeyBuffer();
     // 7. Keys act in the frame that handles them: the motion below comes after them.
     UpdateAngles(g);
     // 8. Thrust along the heading, lift, gravity and the floor.

@@ -13,12 +13,12 @@
 
 void StartUp(Game& g) {
     // 1. The welcome and help text on the 640 x 480 screen.
-    g.platform.ShowWelcome(WelcomeText());
+    g.machine.ShowWelcome(WelcomeText());
     // 2. Any key goes on; which one does not matter.
-    g.platform.WaitForKey();
+    g.machine.WaitForKey();
     // 3. From here on all drawing goes to the pages of the 800 x 600 mode.
     int16_t bitsPerPixel = 8;
-    SetMode800x600(g, bitsPerPixel);
+    SetMode800x600(g.video, g.machine, bitsPerPixel);
     // 4. The picture is read and never shown.
     ReadStartupPicture(g, "console.bmp");
     // 5. Colour 1, which the palette file of step 9 sets again.

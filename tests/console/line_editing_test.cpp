@@ -144,7 +144,7 @@ TEST(ConsoleKeyHandler, AFaultingLineRunsOnce) {
 TEST(DrawConsole, OpensInEightFramesAndClosesFromFullHeightOnEscOrBackquote) {
     for (const std::string& closeKey : {kEscapeKey, std::string("`")}) {
         TypedConsole t;
-        EXPECT_FALSE(t.platform.keyboardHooked());
+        EXPECT_FALSE(t.machine.keyboardHooked());
         DrawConsole(t.g());
         DrawConsole(t.g());
         EXPECT_EQ(t.g().console.height, 2.0f);
@@ -153,11 +153,11 @@ TEST(DrawConsole, OpensInEightFramesAndClosesFromFullHeightOnEscOrBackquote) {
         EXPECT_EQ(t.g().console.opening, 0);
         for (int frame = 1; frame <= 7; ++frame) DrawConsole(t.g());
         EXPECT_EQ(t.g().console.open, 1);
-        EXPECT_FALSE(t.platform.keyboardHooked());
+        EXPECT_FALSE(t.machine.keyboardHooked());
         DrawConsole(t.g());
         EXPECT_EQ(t.g().console.open, 0);
         EXPECT_EQ(t.g().console.height, 0.0f);
-        EXPECT_TRUE(t.platform.keyboardHooked());
+        EXPECT_TRUE(t.machine.keyboardHooked());
         EXPECT_FALSE(t.g().ended) << "Esc in the console does not end the game";
     }
 }

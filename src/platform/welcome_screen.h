@@ -1,10 +1,10 @@
-// The welcome text screen of the memory platform: 640 x 480, the 8 x 16 font, light grey on black.
+// The welcome text screen as the video BIOS wrote it: 640 x 480, the 8 x 16 font, light grey on black.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "display/video_state.h"
+#include "platform/video_hardware.h"
 
 inline constexpr int kWelcomeWidth = 640;
 inline constexpr int kWelcomeHeight = 480;

@@ -1,13 +1,15 @@
-// A memory platform that notes every call the game makes on it, for tests of the order of steps.
+// A machine that notes every call the game makes on it, for tests of the order of steps.
 #pragma once
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/memory/memory_platform.h"
+#include "platform/machine.h"
 
-class RecordingPlatform : public MemoryPlatform {
+class RecordingMachine : public Machine {
 public:
+    using Machine::Machine;
+
     // Each call's name, in the order made; onCall sees it first and may look at the game or throw.
     std::vector<std::string> calls;
     std::function<void(const std::string& call)> onCall;
@@ -20,7 +22,8 @@ public:
     void SetMode(uint16_t mode) override;
     void SetDisplayStart(uint16_t column, uint16_t line) override;
     void Present(const FrameView& frame) override;
-    void HookKeyboard(KeyboardTable* table) override;
+    void HookKeyboard(KeyboardPort::ByteHandler handler) override;
+    void UnhookKeyboard() override;
     std::string ReadKeyBuffer() override;
     double Seconds() override;
     bool QuitRequested() override { return quitRequested && quitRequested(); }

@@ -1,4 +1,4 @@
-// The 8 x 16 glyphs of code page 437, 16 bytes a glyph, bit 7 leftmost; made at build time.
+// The video BIOS's 8 x 16 character font: code page 437, 16 bytes a glyph, bit 7 leftmost; made at build time.
 #pragma once
 #include <cstdint>
 

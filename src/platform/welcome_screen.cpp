@@ -1,7 +1,7 @@
-// The welcome text screen of the memory platform: 640 x 480, the 8 x 16 font, light grey on black.
-#include "platform/memory/welcome_screen.h"
+// The welcome text screen as the video BIOS wrote it: 640 x 480, the 8 x 16 font, light grey on black.
+#include "platform/welcome_screen.h"
 
-#include "display/font.h"
+#include "platform/rom_font.h"
 
 namespace {
 

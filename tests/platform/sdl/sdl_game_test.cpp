@@ -78,7 +78,8 @@ protected:
 
     ScratchFolder folder;
     SdlPlatform platform;
-    std::unique_ptr<Game> game = std::make_unique<Game>(platform);
+    Machine machine{platform};
+    std::unique_ptr<Game> game = std::make_unique<Game>(machine);
 };
 
 }  // namespace

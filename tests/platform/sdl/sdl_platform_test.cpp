@@ -8,7 +8,11 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "display/mouse.h"
+#include "display/video_state.h"
+#include "flight/keyboard.h"
 #include "flight/keyboard_table.h"
+#include "platform/machine.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace {
@@ -47,6 +51,11 @@ void PushMotion(int x, int y) {
     SDL_PushEvent(&e);
 }
 
+// The game's key handler on the table.
+KeyboardPort::ByteHandler Into(KeyboardTable& table) {
+    return [&table](uint8_t byte) { KeyboardInterruptHandler(table, byte); };
+}
+
 // An 800 x 600 page with padded lines, as video memory holds it.
 struct Page {
     static constexpr int kLine = 1024;
@@ -59,9 +68,10 @@ struct Page {
 class SdlPlatformTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
-    void Flip() { platform.Present(page.View()); }
+    void Flip() { machine.Present(page.View()); }
 
     SdlPlatform platform;
+    Machine machine{platform};
     Page page;
 };
 
@@ -70,11 +80,11 @@ protected:
 TEST_F(SdlPlatformTest, OffersTheControllerAndMode103h) {
     ASSERT_TRUE(platform.videoUp()) << platform.FailureReason();
     std::array<uint8_t, 512> info{'A', 'S', 'E', 'V'};
-    platform.QueryController(info);
+    machine.QueryController(info);
     EXPECT_EQ(std::string(info.begin(), info.begin() + 4), "VESA");
 
     ModeInfoBlock mode;
-    platform.QueryMode(0x103, mode);
+    machine.QueryMode(0x103, mode);
     EXPECT_EQ(mode.XResolution, 800);
     EXPECT_EQ(mode.YResolution, 600);
     EXPECT_EQ(mode.BitsPerPixel, 8);
@@ -83,25 +93,26 @@ TEST_F(SdlPlatformTest, OffersTheControllerAndMode103h) {
     EXPECT_EQ(mode.NumberOfImagePages, 1);
     EXPECT_EQ(mode.WinGranularity, 64);
     ModeInfoBlock other;
-    platform.QueryMode(0x101, other);
+    machine.QueryMode(0x101, other);
     EXPECT_EQ(other.XResolution, 0);
 }
 
 TEST(SdlPlatformWithoutDisplay, LeavesTheControllerBlockAndGivesTheReason) {
     setenv("SDL_VIDEODRIVER", "no-such-display", 1);
     SdlPlatform platform;
+    Machine machine(platform);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     EXPECT_FALSE(platform.videoUp());
     std::array<uint8_t, 512> info{'A', 'S', 'E', 'V'};
-    platform.QueryController(info);
+    machine.QueryController(info);
     EXPECT_EQ(std::string(info.begin(), info.begin() + 4), "ASEV");
     EXPECT_FALSE(platform.FailureReason().empty());
-    platform.WaitForKey();  // returns: there is no key to wait for
+    machine.WaitForKey();  // returns: there is no key to wait for
 }
 
 TEST_F(SdlPlatformTest, WhileHookedKeysReachTheTableAsSetOneCodesAndTextIsDropped) {
     KeyboardTable table;
-    platform.HookKeyboard(&table);
+    machine.HookKeyboard(Into(table));
     PushKey(SDL_SCANCODE_LEFT, true);
     PushKey(SDL_SCANCODE_KP_4, true);  // the keypad twin, same entry
     PushKey(SDL_SCANCODE_GRAVE, true);
@@ -115,8 +126,8 @@ TEST_F(SdlPlatformTest, WhileHookedKeysReachTheTableAsSetOneCodesAndTextIsDroppe
     EXPECT_EQ(table.keydown[0x29], 1);
     EXPECT_EQ(table.keydown[0x1E], 0);
     EXPECT_EQ(table.keydown[0x1C], 1);
-    EXPECT_EQ(platform.ReadKeyBuffer(), "");
-    EXPECT_EQ(platform.ReadKeyBuffer(), "");
+    EXPECT_EQ(machine.ReadKeyBuffer(), "");
+    EXPECT_EQ(machine.ReadKeyBuffer(), "");
 }
 
 TEST_F(SdlPlatformTest, WhileUnhookedTextAndEditingKeysReachTheBufferAfterThisFramesRead) {
@@ -129,12 +140,12 @@ TEST_F(SdlPlatformTest, WhileUnhookedTextAndEditingKeysReachTheBufferAfterThisFr
     PushText("\xC3\xA9`");
     Flip();
     // Typed at the flip: the frame's own read comes first, as if the keys came after the frame.
-    EXPECT_EQ(platform.ReadKeyBuffer(), "");
+    EXPECT_EQ(machine.ReadKeyBuffer(), "");
     const std::string expected[] = {"a", "\r", {'\0', 73}, {'\0', 59}, "\x82", "`"};
     for (const std::string& entry : expected) {
-        EXPECT_EQ(platform.ReadKeyBuffer(), entry);
+        EXPECT_EQ(machine.ReadKeyBuffer(), entry);
     }
-    EXPECT_EQ(platform.ReadKeyBuffer(), "");
+    EXPECT_EQ(machine.ReadKeyBuffer(), "");
     EXPECT_EQ(table.keydown[0x1E], 0);
 }
 
@@ -142,15 +153,15 @@ TEST_F(SdlPlatformTest, KeyWaitTakesTheKeyOutOfTheBufferAndAWindowCloseCountsAsA
     PushKey(SDL_SCANCODE_A, true);
     PushText("a");
     PushText("b");
-    platform.WaitForKey();
-    EXPECT_FALSE(platform.QuitRequested());
-    EXPECT_EQ(platform.ReadKeyBuffer(), "b");
+    machine.WaitForKey();
+    EXPECT_FALSE(machine.QuitRequested());
+    EXPECT_EQ(machine.ReadKeyBuffer(), "b");
 
     SDL_Event close{};
     close.type = SDL_QUIT;
     SDL_PushEvent(&close);
-    platform.WaitForKey();
-    EXPECT_TRUE(platform.QuitRequested());
+    machine.WaitForKey();
+    EXPECT_TRUE(machine.QuitRequested());
 }
 
 TEST_F(SdlPlatformTest, TheShownPictureIsThePageThroughTheColourTable) {
@@ -175,7 +186,7 @@ TEST_F(SdlPlatformTest, TheShownPictureIsThePageThroughTheColourTable) {
 }
 
 TEST_F(SdlPlatformTest, WelcomeIsATextScreenOf640By480) {
-    platform.ShowWelcome({"", "A"});
+    machine.ShowWelcome({"", "A"});
     ASSERT_EQ(platform.shownWidth(), 640);
     ASSERT_EQ(platform.shownHeight(), 480);
     const auto& shown = platform.shownPixels();
@@ -194,7 +205,8 @@ TEST_F(SdlPlatformTest, WelcomeIsATextScreenOf640By480) {
 
 TEST_F(SdlPlatformTest, MouseEventsInScreenPixelsWithDriverButtons) {
     VideoState record;
-    platform.HookMouse(&record, 800, 600);
+    machine.HookMouse([&record](int16_t x, int16_t y, int16_t buttons) { MouseEventHandler(record, x, y, buttons); },
+                      800, 600);
     Flip();  // the picture now fills the window's output
     const PixelRect picture = platform.window()->PictureRect();
     const double px = platform.window()->PixelsPerPointX();
@@ -209,7 +221,7 @@ TEST_F(SdlPlatformTest, MouseEventsInScreenPixelsWithDriverButtons) {
     EXPECT_EQ(record.mouseX, 800);
     EXPECT_EQ(record.mouseY, 600);
     EXPECT_EQ(record.mouseButtons, 3);
-    platform.UnhookMouse();
+    machine.UnhookMouse();
     PushMouseButton(SDL_BUTTON_LEFT, false, 0, 0);
     Flip();
     EXPECT_EQ(record.mouseButtons, 3);
@@ -217,11 +229,11 @@ TEST_F(SdlPlatformTest, MouseEventsInScreenPixelsWithDriverButtons) {
 
 TEST_F(SdlPlatformTest, ClockHoldsStillWithinAFrameAndNeverGoesBack) {
     Flip();
-    const double first = platform.Seconds();
+    const double first = machine.Seconds();
     SDL_Delay(30);
-    EXPECT_EQ(platform.Seconds(), first);
+    EXPECT_EQ(machine.Seconds(), first);
     Flip();
-    EXPECT_GT(platform.Seconds(), first);
+    EXPECT_GT(machine.Seconds(), first);
 }
 
 TEST_F(SdlPlatformTest, WindowCloseRequestsTheEnd) {
@@ -229,9 +241,9 @@ TEST_F(SdlPlatformTest, WindowCloseRequestsTheEnd) {
     close.type = SDL_WINDOWEVENT;
     close.window.event = SDL_WINDOWEVENT_CLOSE;
     SDL_PushEvent(&close);
-    EXPECT_FALSE(platform.QuitRequested());
+    EXPECT_FALSE(machine.QuitRequested());
     Flip();
-    EXPECT_TRUE(platform.QuitRequested());
+    EXPECT_TRUE(machine.QuitRequested());
 }
 
 TEST_F(SdlPlatformTest, RecordingPutsTheFlipsInputAfterItsFrameAndTheNextClockBeforeTheNext) {
@@ -241,12 +253,12 @@ TEST_F(SdlPlatformTest, RecordingPutsTheFlipsInputAfterItsFrameAndTheNextClockBe
     platform.WatchGame({[&frames] { return frames; }, [] { return 0; }});
     platform.Record(std::make_unique<SessionRecorder>(std::move(stream)));
     KeyboardTable table;
-    platform.HookKeyboard(&table);
+    machine.HookKeyboard(Into(table));
     SDL_Delay(5);
     frames = 1;
     PushKey(SDL_SCANCODE_A, true);
     Flip();
-    const double clock = platform.Seconds();
+    const double clock = machine.Seconds();
     frames = 2;  // the last frame ends without a flip, on Escape
     platform.EndSession();
     std::istringstream lines(written.str());
@@ -264,17 +276,17 @@ TEST_F(SdlPlatformTest, RecordingPutsTheFlipsInputAfterItsFrameAndTheNextClockBe
 
 TEST_F(SdlPlatformTest, AltEnterTogglesFullScreenAndNeverReachesTheGame) {
     KeyboardTable table;
-    platform.HookKeyboard(&table);
+    machine.HookKeyboard(Into(table));
     Flip();
     ASSERT_FALSE(platform.window()->Fullscreen());
     PushKey(SDL_SCANCODE_RETURN, true, KMOD_LALT);
     Flip();
     EXPECT_TRUE(platform.window()->Fullscreen());
     EXPECT_EQ(table.keydown[0x1C], 0);
-    platform.HookKeyboard(nullptr);
+    machine.UnhookKeyboard();
     PushKey(SDL_SCANCODE_KP_ENTER, true, KMOD_RALT);
     Flip();
     EXPECT_FALSE(platform.window()->Fullscreen());
-    platform.ReadKeyBuffer();
-    EXPECT_EQ(platform.ReadKeyBuffer(), "");
+    machine.ReadKeyBuffer();
+    EXPECT_EQ(machine.ReadKeyBuffer(), "");
 }
