@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kDesktopEntry = std::string(VYREX_SOURCE_DIR) + "/packaging/vyrex.desktop";
-const std::string kMetainfo = std::string(VYREX_PACKAGING_OUT) + "/vyrex.metainfo.xml";
+const std::string kMetainfo = VYREX_METAINFO;
 
 std::vector<std::string> Matches(const std::string& text, const std::string& pattern) {
     std::vector<std::string> found;

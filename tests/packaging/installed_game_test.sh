@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # An install under a prefix chosen only at install time, played as a new player would: the play
 # folder made and filled, the game started, the copy moved, a changed file kept, data missing.
-# Arguments: the build folder, the source folder, the version.
+# Arguments: the build folder, the source folder, the version, the AppStream component id.
 set -euo pipefail
-build=$1 source=$2 version=$3
+build=$1 source=$2 version=$3 component=$4
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -14,7 +14,7 @@ prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 # Everything in its place under the prefix.
-for f in bin/vyrex bin/vyrex-headless share/applications/vyrex.desktop share/metainfo/vyrex.metainfo.xml \
+for f in bin/vyrex bin/vyrex-headless share/applications/vyrex.desktop share/metainfo/$component.metainfo.xml \
          share/man/man6/vyrex.6.gz share/man/man6/vyrex-headless.6.gz share/doc/vyrex/copyright \
          share/doc/vyrex/changelog.gz share/icons/hicolor/scalable/apps/vyrex.svg; do
   check "installed $f" test -f "$prefix/$f"
@@ -25,6 +25,8 @@ done
 for f in "$source"/data/*; do
   check "installed data $(basename "$f")" cmp -s "$f" "$prefix/share/vyrex/$(basename "$f")"
 done
+# The desktop entry, metadata and icons as a software centre sees them together.
+check "appstreamcli validate-tree passes" appstreamcli validate-tree --no-net "$prefix"
 check "vyrex --version prints $version" test "$("$prefix/bin/vyrex" --version)" = "vyrex $version"
 check "the installed manual page reads" \
   sh -c "MANWIDTH=80 man -l '$prefix/share/man/man6/vyrex.6.gz' | grep -q 'vyrex  *- fly'"
