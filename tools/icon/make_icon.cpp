@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "icon_picture.h"
 #include "png_file.h"
@@ -38,12 +39,14 @@ int main(int argc, char** argv) {
     if (argc < 5) return Fail("usage: vyrex_icongen DATA_FOLDER ICON_FOLDER WINDOW_ICON_HEADER SIZE...");
     const fs::path icons = fs::absolute(argv[2]);
     const std::string header = fs::absolute(argv[3]).string();
-    IconDesign design;
+    std::vector<IconLine> ship;
     try {
-        design = FitIntoTile(ProjectShip(argv[1], kHeading, kPitch), kTile);
+        ship = ProjectShip(argv[1], kHeading, kPitch);
     } catch (const std::exception& e) {
         return Fail(std::string("cannot read the ship model in ") + argv[1] + ": " + e.what());
     }
+    if (ship.empty()) return Fail(std::string("the ship model in ") + argv[1] + " shows no line");
+    const IconDesign design = FitIntoTile(ship, kTile);
     for (int i = 4; i < argc; ++i) {
         const int side = std::atoi(argv[i]);
         if (side < 1 || side > 4096) return Fail(std::string("not an icon size: ") + argv[i]);
