@@ -1,49 +1,27 @@
 // vyrex: the game in a real window, with remembered settings, optionally recording the session as a headless input script.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 
+#include "app/play_folder.h"
 #include "app/window/settings_file.h"
 #include "app/window/settings_path.h"
 #include "app/window/window_options.h"
+#include "platform/machine.h"
+#include "platform/sdl/program_folder.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_window.h"
 #include "shell/game.h"
+#include "shell/main_loop.h"
 #include "shell/runtime_fault.h"
-#include "shell/shell.h"
+#include "shell/startup.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kLevelFile = "level.3dl";
-
-fs::path UserFolder() {
-    if (const char* home = std::getenv("VYREX_HOME"); home && *home) return home;
-    const char* home = std::getenv("HOME");
-    return fs::path(home && *home ? home : ".") / ".local" / "share" / "vyrex";
-}
-
-// An installed game started from anywhere plays in a folder of its own, so its screenshots and
-// saved scripts have a home and the shipped data stays untouched. Files already there are kept.
-void EnterWorkingFolder() {
-    const fs::path shipped = VYREX_DATA_DIR;
-    std::error_code ec;
-    if (fs::exists(kLevelFile, ec) || !fs::exists(shipped / kLevelFile, ec)) return;
-    const fs::path work = UserFolder();
-    fs::create_directories(work, ec);
-    for (const auto& entry : fs::directory_iterator(shipped, ec)) {
-        const fs::path copy = work / entry.path().filename();
-        if (entry.is_regular_file(ec) && !fs::exists(copy, ec)) fs::copy_file(entry.path(), copy, ec);
-    }
-    fs::current_path(work, ec);
-    if (ec) std::cerr << "vyrex: cannot enter " << work.string() << ": " << ec.message() << "\n";
-}
 
 std::unique_ptr<SessionRecorder> OpenRecording(const std::string& path) {
     auto out = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
@@ -53,7 +31,7 @@ std::unique_ptr<SessionRecorder> OpenRecording(const std::string& path) {
 
 // The settings file named on the command line, or the usual one; none when there is no home.
 std::optional<std::string> SettingsPath(const WindowOptions& options) {
-    // Made whole here: the game moves to its own folder before the settings are written.
+    // Made whole here: the game moves to its play folder before the settings are written.
     if (options.configFile) return fs::absolute(*options.configFile).string();
     return DefaultSettingsPath();
 }
@@ -76,7 +54,8 @@ void RememberSettings(const std::optional<std::string>& path, const SettingsRead
 
 int Play(const WindowSettings& settings, std::unique_ptr<SessionRecorder> recorder, WindowSettings& atExit) {
     SdlPlatform platform(settings);
-    auto game = std::make_unique<Game>(platform);
+    Machine machine(platform);
+    auto game = std::make_unique<Game>(machine);
     Game& g = *game;
     platform.WatchGame({[&g] { return g.framesBegun; }, [&g] { return g.linesDrawn; }});
     if (recorder) platform.Record(std::move(recorder));
@@ -111,7 +90,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    EnterWorkingFolder();
+    // Before the welcome screen, so a game without its data says so and ends at once.
+    if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return 1;
     WindowSettings atExit = settings;
     const int status = Play(settings, std::move(recorder), atExit);
     RememberSettings(settingsPath, read, atExit);

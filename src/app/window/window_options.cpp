@@ -7,7 +7,8 @@ namespace {
 
 constexpr const char* kFooter =
     "The game runs in the current folder when it holds level.3dl; otherwise in\n"
-    "$VYREX_HOME (default ~/.local/share/vyrex), given the shipped data on first run.\n"
+    "$VYREX_HOME, else $XDG_DATA_HOME/vyrex, else ~/.local/share/vyrex, where it\n"
+    "copies each shipped data file that is missing.\n"
     "The window's settings and the flight keys are kept in $XDG_CONFIG_HOME/vyrex/vyrex.ini\n"
     "(default ~/.config/vyrex/vyrex.ini); options given are remembered there.\n"
     "Alt+Enter switches between the window and the full screen.";

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/sdl/window_icon.h"
 #include "platform/sdl/window_manager.h"
 #include "platform/sdl/window_opening.h"
 
@@ -16,6 +17,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : scaling_(settings.scaling
         return;
     }
     SDL_SetWindowMinimumSize(window_, kMinWindowW, kMinWindowH);
+    SetWindowIcon(window_);
     const uint32_t vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
