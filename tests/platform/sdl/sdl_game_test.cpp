@@ -3,84 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <memory>
-#include <sstream>
-
 #include "app/common/state_dump.h"
-#include "platform/sdl/sdl_platform.h"
-#include "shell/game.h"
 #include "shell/main_loop.h"
-#include "shell/startup.h"
-#include "support/test_support.h"
+#include "window_game.h"
 
 namespace {
 
-void PushKey(SDL_Scancode scancode, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = scancode;
-    e.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
-    SDL_PushEvent(&e);
-}
-
-void PushText(const char* utf8) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
-    SDL_PushEvent(&e);
-}
-
-// A key pressed and released, with the text it types.
-void Press(SDL_Scancode scancode, const char* text = nullptr) {
-    PushKey(scancode, true);
-    if (text) PushText(text);
-    PushKey(scancode, false);
-}
-
-class SdlGameTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
-
-    SdlGameTest() {
-        for (const char* name : {"level.3dl", "nship.3dl", "pal256.pal"}) {
-            std::ifstream in(FixturePath(std::string("platform/") + name), std::ios::binary);
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            folder.Write(name, bytes.str());
-        }
-        platform.WatchGame({[this] { return game->framesBegun; }, [this] { return game->linesDrawn; }});
-    }
-
-    void StartWithAKey() {
-        Press(SDL_SCANCODE_SPACE, " ");
-        StartUp(g());
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n && !g().ended; ++i) RunGuardedFrame(g());
-    }
-    // Opens the console with the key left of 1 and waits until it takes typed keys.
-    void OpenConsole() {
-        PushKey(SDL_SCANCODE_GRAVE, true);
-        for (int i = 0; i < 5 && g().console.open == 0; ++i) Frames(1);
-        ASSERT_EQ(g().console.open, 1);
-        PushKey(SDL_SCANCODE_GRAVE, false);
-    }
-    void TypeLine(const char* text) {
-        for (const char* c = text; *c; ++c) PushText(std::string(1, *c).c_str());
-        Press(SDL_SCANCODE_RETURN);
-        Frames(static_cast<int>(std::strlen(text)) + 3);
-    }
-    Game& g() { return *game; }
-
-    ScratchFolder folder;
-    SdlPlatform platform;
-    Machine machine{platform};
-    std::unique_ptr<Game> game = std::make_unique<Game>(machine);
-};
+class SdlGameTest : public ::testing::Test, public WindowGame {};
 
 }  // namespace
 
@@ -117,8 +46,7 @@ TEST_F(SdlGameTest, AClosedWindowEndsTheProgramAsEscapeDoes) {
 }
 
 TEST_F(SdlGameTest, ARecordedSessionReplaysHeadlessToTheSameState) {
-    auto out = std::make_unique<std::ofstream>("session.txt", std::ios::binary);
-    platform.Record(std::make_unique<SessionRecorder>(std::move(out)));
+    Record("session.txt");
     StartWithAKey();
     PushKey(SDL_SCANCODE_A, true);
     Frames(6);
@@ -140,9 +68,5 @@ TEST_F(SdlGameTest, ARecordedSessionReplaysHeadlessToTheSameState) {
     PushKey(SDL_SCANCODE_ESCAPE, true);
     MainLoop(g());
     ASSERT_TRUE(g().ended);
-    platform.EndSession();
-
-    std::ofstream("session.txt", std::ios::app) << "dump replayed.json\n";
-    ASSERT_EQ(std::system((std::string(VYREX_HEADLESS) + " session.txt").c_str()), 0) << folder.Read("session.txt");
-    EXPECT_EQ(folder.Read("replayed.json"), StateDump(g())) << folder.Read("session.txt");
+    EXPECT_EQ(Replay("session.txt"), StateDump(g())) << folder.Read("session.txt");
 }
