@@ -160,6 +160,21 @@ bool SdlWindow::PrepareStage(int multiple) {
 }
 
 void SdlWindow::Render() {
+    Draw();
+    SDL_RenderPresent(renderer_);
+}
+
+std::vector<uint32_t> SdlWindow::Snapshot(int& width, int& height) {
+    width = height = 0;
+    std::vector<uint32_t> pixels;
+    if (!ok() || !picture_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return pixels;
+    Draw();
+    pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) pixels.clear();
+    return pixels;
+}
+
+void SdlWindow::Draw() {
     const PicturePlan plan = Plan();
     const SDL_Rect target{plan.target.x, plan.target.y, plan.target.w, plan.target.h};
     const SDL_ScaleMode last = plan.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
@@ -176,5 +191,4 @@ void SdlWindow::Render() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, staged ? stage_ : picture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
 }

@@ -29,6 +29,8 @@ public:
     // Draws the kept picture again, after the window was resized or uncovered.
     void Redraw();
     void Hide();
+    // What the window shows of the kept picture, 0xAARRGGBB in output pixels, drawn afresh.
+    std::vector<uint32_t> Snapshot(int& width, int& height);
     // A window manager's first placement is put right, once, to where the window was asked to
     // be: it places the frame there, which would move the window down a little every run.
     void HandleWindowEvent(const SDL_WindowEvent& e);
@@ -53,6 +55,7 @@ private:
     WindowPlace Windowed() const;
     PicturePlan Plan() const;
     bool PrepareStage(int multiple);
+    void Draw();
     void Render();
 
     SDL_Window* window_ = nullptr;
