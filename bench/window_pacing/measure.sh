@@ -8,9 +8,9 @@ build="$(cd "$1" && pwd)"; hz="$2"; seconds="${3:-10}"; shift $(( $# < 3 ? $# : 
 work="$(mktemp -d)"
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$top"/data/* "$work"/
-display=":$(( 200 + $$ % 500 ))"
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-sleep 1
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null & xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=":$(cat "$work/display")"
 cd "$work"
 # The old window program knows no --config; it then keeps no settings at all.
 config=(); "$build/vyrex" --help | grep -q -- --config && config=(--config "$work/vyrex.ini")

@@ -9,7 +9,8 @@
 #include "platform/sdl/window_manager.h"
 #include "platform/sdl/window_opening.h"
 
-SdlWindow::SdlWindow(const WindowSettings& settings) : scaling_(settings.scaling), asked_(OpeningPlace(settings)) {
+SdlWindow::SdlWindow(const WindowSettings& settings)
+    : scaling_(settings.scaling), asked_(OpeningPlace(settings)), wanted_(asked_.position) {
     window_ = SDL_CreateWindow("Vyrex Flight 3d", asked_.position.x, asked_.position.y, asked_.width, asked_.height,
                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
@@ -63,11 +64,17 @@ void SdlWindow::Hide() {
 }
 
 void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
-    if (e.event != SDL_WINDOWEVENT_MOVED || placed_ || !shown_) return;
-    placed_ = true;
-    if (!fullscreen_ && (e.data1 != asked_.position.x || e.data2 != asked_.position.y)) {
-        SDL_SetWindowPosition(window_, asked_.position.x, asked_.position.y);
+    if (e.event != SDL_WINDOWEVENT_MOVED || placed_ || !shown_ || fullscreen_) return;
+    if (e.data1 == wanted_.x && e.data2 == wanted_.y) {
+        placed_ = true;
+        return;
     }
+    // Only a move by just the frame's edges is the manager's doing; any other is the player's.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
+    if (e.data1 != wanted_.x + left || e.data2 != wanted_.y + top) return;
+    placed_ = true;
+    SDL_SetWindowPosition(window_, wanted_.x, wanted_.y);
 }
 
 void SdlWindow::ToggleFullscreen() {
@@ -94,9 +101,12 @@ void SdlWindow::EnterFullscreen() {
 void SdlWindow::LeaveFullscreen() {
     fullscreen_ = false;
     if (!bare_) SDL_SetWindowFullscreen(window_, 0);
-    // Back where it was, whatever the window manager remembered of it.
+    // Back where it was, whatever the window manager remembered of it; a window that was never
+    // framed before is put right once its frame is known, as at its first placement.
     SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
     SDL_SetWindowPosition(window_, windowed_.position.x, windowed_.position.y);
+    wanted_ = windowed_.position;
+    placed_ = false;
 }
 
 WindowPlace SdlWindow::Windowed() const {

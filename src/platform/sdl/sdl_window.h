@@ -31,8 +31,9 @@ public:
     void Hide();
     // What the window shows of the kept picture, 0xAARRGGBB in output pixels, drawn afresh.
     std::vector<uint32_t> Snapshot(int& width, int& height);
-    // A window manager's first placement is put right, once, to where the window was asked to
-    // be: it places the frame there, which would move the window down a little every run.
+    // A window manager's first placement of the window, and of a window back from the full
+    // screen, is put right once to where it was meant to be: the manager puts its frame there,
+    // which would move the window down a little every run.
     void HandleWindowEvent(const SDL_WindowEvent& e);
     void ToggleFullscreen();
     bool Fullscreen() const { return fullscreen_; }
@@ -66,6 +67,7 @@ private:
     Scaling scaling_ = Scaling::Sharp;
     WindowPlace asked_;
     WindowPlace windowed_;  // where the window was before it went to the full screen
+    WindowPosition wanted_;  // where the next placement by a window manager is put right to
     bool fullscreen_ = false;
     bool bare_ = false;     // on the full screen by covering the display, with no window manager
     bool placed_ = false;

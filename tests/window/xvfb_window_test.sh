@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The real window under Xvfb, with openbox and with no window manager at all: Alt+Enter fills
+# the screen and comes back to the very place and size, and the place is remembered from one
+# start to the next without creeping.
+# Arguments: the vyrex program, the source folder, "openbox" or "bare".
+set -euo pipefail
+program=$1 source=$2 manager=$3
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; wait "${pids[i]}" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAILED ($manager): $*"; failures=$((failures + 1)); }
+
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$scratch/display")"
+if [ "$manager" = openbox ]; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
+fi
+
+# The client area's place and size on the screen: "X Y W H".
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+                           /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }'
+}
+# Waits until the window's geometry is the one given; fails after three seconds.
+await() {
+  local window=$1 want=$2 what=$3 now
+  for _ in $(seq 60); do
+    now=$(geometry "$window")
+    [ "$now" = "$want" ] && return 0
+    sleep 0.05
+  done
+  fail "$what: the window is at $now, not $want"
+}
+# Waits until it stops moving, and says where it is.
+settled() {
+  local last="" now
+  for _ in $(seq 40); do
+    now=$(geometry "$1")
+    [ "$now" = "$last" ] && break
+    last=$now
+    sleep 0.1
+  done
+  echo "$now"
+}
+start() {
+  (cd "$scratch" && exec env -u XDG_DATA_HOME HOME="$scratch/home" VYREX_HOME="$scratch/play" \
+     XDG_CONFIG_HOME="$scratch/config" SDL_VIDEODRIVER=x11 "$program" "$@" 2>>"$scratch/errors") &
+  game=$!
+  window=
+  for _ in $(seq 200); do
+    window=$(xdotool search --onlyvisible --name "^Vyrex Flight 3d" 2>/dev/null | head -1) || true
+    [ -n "$window" ] && break
+    sleep 0.05
+  done
+  [ -n "$window" ] || { fail "no window of the game appeared: $(cat "$scratch/errors")"; exit 1; }
+  # Keys go to the window under the pointer when no window manager gives the focus.
+  xdotool mousemove --window "$window" 20 20
+  xdotool key space
+}
+# A key held long enough for a frame to see it, as a player presses it.
+hold() { xdotool keydown "$1" sleep 0.2 keyup "$1"; }
+finish() {
+  hold Escape
+  wait "$game" || fail "the game ends with status $?: $(cat "$scratch/errors")"
+}
+
+start --window 1200x900
+windowed=$(settled "$window")
+[ "${windowed#* * }" = "1200 900" ] || fail "the window opens at $windowed, not 1200 x 900"
+xdotool key alt+Return
+await "$window" "0 0 1600 1200" "Alt+Enter"
+xdotool key alt+Return
+await "$window" "$windowed" "the second Alt+Enter"
+xdotool key alt+Return
+await "$window" "0 0 1600 1200" "the third Alt+Enter"
+xdotool key alt+Return
+await "$window" "$windowed" "the fourth Alt+Enter"
+xdotool windowmove "$window" 150 120
+sleep 0.5
+moved=$(settled "$window")
+finish
+remembered="$(awk -F ' = ' '$1 == "x" { x = $2 } $1 == "y" { y = $2 } $1 == "width" { w = $2 } $1 == "height" { h = $2 }
+                            END { print x, y, w, h }' "$scratch/config/vyrex/vyrex.ini")"
+[ "$remembered" = "$moved" ] || fail "the settings hold $remembered, the window was at $moved"
+
+# Started again, the window opens where it was; on the full screen from the start, it comes
+# back there as well.
+start
+again=$(settled "$window")
+[ "$again" = "$moved" ] || fail "started again the window is at $again, not $moved"
+finish
+start --fullscreen
+await "$window" "0 0 1600 1200" "--fullscreen"
+xdotool key alt+Return
+await "$window" "$moved" "Alt+Enter from --fullscreen"
+finish
+
+[ "$failures" -eq 0 ] && echo "window under Xvfb ($manager): every check passed"
+exit $((failures > 0))
