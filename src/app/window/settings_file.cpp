@@ -123,6 +123,7 @@ void WriteSettings(const std::string& path, const WindowSettings& settings) {
     ReplaceFile(path, SettingsText(settings));
 }
 
+// Decided: a broken file stays as it is until the player changes a setting.
 bool ShouldWrite(const SettingsRead& read, const WindowSettings& atExit) {
     return read.status == SettingsRead::Status::Missing || !(atExit == read.settings);
 }

@@ -15,6 +15,8 @@ uint64_t FrameSchedule::Due(uint64_t frame) const {
     return origin_ + frame / fps_ * ticksPerSecond_ + frame % fps_ * ticksPerSecond_ / fps_;
 }
 
+// Mended: a frame ran per vsync'd present, so a faster display flew the aircraft faster; the
+// flips now keep to the game's own grid.
 uint64_t FrameSchedule::NextStart(uint64_t now) {
     if (started_) {
         const uint64_t due = Due(++frames_);

@@ -42,6 +42,7 @@ bool GamepadKeys::Wants(const Pad& pad, uint8_t code, uint64_t nowMs) const {
     if (code == FlightCode("brake")) return button(PadControl::East) || beyond(PadControl::LeftTrigger, 1);
     if (code == FlightCode("grid")) return button(PadControl::North);
     if (code == FlightCode("console")) return button(PadControl::Back);
+    // Decided: start is Escape only once held a whole second, so a stray press ends no flight.
     if (code == FlightCode("quit")) return pad.startSince && nowMs - *pad.startSince >= kStartHoldMs;
     return false;
 }

@@ -15,8 +15,8 @@ bool SendsOwnCode(SDL_Scancode scancode, uint8_t code) {
 
 SDL_Scancode FindKeyInLayout(const std::string& keyName) {
     const SDL_Scancode typed = SDL_GetScancodeFromKey(SDL_GetKeyFromName(keyName.c_str()));
-    // A character no key of this layout types (the backquote on many layouts) is taken at the
-    // place it has on the PC keyboard, so the console can always be opened.
+    // Decided: a character no key of this layout types (the backquote on many layouts) is taken
+    // at the place it has on the PC keyboard, so the console can always be opened.
     return typed != SDL_SCANCODE_UNKNOWN ? typed : SDL_GetScancodeFromName(keyName.c_str());
 }
 
@@ -27,6 +27,7 @@ KeyMap::KeyMap(const FlightKeyNames& names, const Finder& find) : KeyMap() {
     for (size_t i = 0; i < kFlightKeys.size(); ++i) {
         chosen[i] = find(names[i]);
         if (chosen[i] != SDL_SCANCODE_UNKNOWN && SendsOwnCode(chosen[i], kFlightKeys[i].code)) continue;
+        // Decided: a moved action leaves its old keys, keypad twins too, silent.
         for (int s = 0; s < SDL_NUM_SCANCODES; ++s) {
             if (SendsOwnCode(static_cast<SDL_Scancode>(s), kFlightKeys[i].code)) codes_[static_cast<size_t>(s)] = kSilent;
         }

@@ -9,8 +9,9 @@ namespace {
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 
 PicturePlan Sharp(const PixelRect& fit, int pictureW, int pictureH) {
-    // Every page pixel becomes the same whole block before the one smoothing step, which only
-    // ever shrinks: a one-pixel line stays at most two output pixels wide at any size.
+    // Mended: smoothing up from a smaller whole multiple blurred every line. Every page pixel now
+    // becomes the same whole block first, and the one smoothing step only ever shrinks: a
+    // one-pixel line stays at most two output pixels wide at any size.
     const int multiple = std::max({1, CeilDiv(fit.w, pictureW), CeilDiv(fit.h, pictureH)});
     const bool exact = multiple * pictureW == fit.w && multiple * pictureH == fit.h;
     return {fit, multiple, !exact};
@@ -18,7 +19,7 @@ PicturePlan Sharp(const PixelRect& fit, int pictureW, int pictureH) {
 
 PicturePlan Integer(int outputW, int outputH, const PixelRect& fit, int pictureW, int pictureH) {
     const int multiple = std::min(outputW / pictureW, outputH / pictureH);
-    // A window too small for even one whole picture shows it shrunk, as sharp does.
+    // Decided: a window too small for even one whole picture shows it shrunk, as sharp does.
     if (multiple < 1) return {fit, 1, true};
     const int w = multiple * pictureW, h = multiple * pictureH;
     return {{(outputW - w) / 2, (outputH - h) / 2, w, h}, 1, false};

@@ -16,7 +16,7 @@ PresentGate::PresentGate(uint64_t ticksPerSecond, int refreshHz, int fps, bool v
 bool PresentGate::ShouldPresent(uint64_t now, uint64_t nextStart, uint64_t drawTicks) const {
     if (everyPage_ || !lastRefresh_ || now < *lastRefresh_) return true;
     const uint64_t nextRefresh = *lastRefresh_ + ((now - *lastRefresh_) / refreshPeriod_ + 1) * refreshPeriod_;
-    // Present only when the next page would come too late for that refresh: then this page is
-    // the newest it can show, and the wait for it is short.
+    // Decided: present only when the next page would come too late for that refresh: then this
+    // page is the newest it can show, and the wait for it is short.
     return nextStart + drawTicks >= nextRefresh;
 }

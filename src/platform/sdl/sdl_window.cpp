@@ -69,7 +69,9 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
         placed_ = true;
         return;
     }
-    // Only a move by just the frame's edges is the manager's doing; any other is the player's.
+    // Mended: the manager puts the frame where the window was meant to be, which moved a
+    // remembered window down by its frame every start. Only a move by just the frame's edges
+    // is the manager's doing; any other is the player's.
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
     if (e.data1 != wanted_.x + left || e.data2 != wanted_.y + top) return;
@@ -91,7 +93,8 @@ void SdlWindow::EnterFullscreen() {
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
         return;
     }
-    // Nothing would answer SDL's request, and SDL would take the window for the display's size.
+    // Mended: on a bare X server nothing answers SDL's request, and SDL would take the window for
+    // the display's size and draw a quarter of the picture into it at twice the size.
     SDL_Rect bounds;
     if (SDL_GetDisplayBounds(windowed_.display, &bounds) != 0) return;
     SDL_SetWindowPosition(window_, bounds.x, bounds.y);
