@@ -30,9 +30,11 @@ ScriptRun RunScript(const std::string& script, bool timedemo) {
     return run;
 }
 
-ScriptRun RunProgram(const std::string& arguments, const std::string& standardInput) {
+ScriptRun RunProgram(const std::string& arguments, const std::string& standardInput, int fileBlocks) {
     std::ofstream("program.in", std::ios::binary) << standardInput;
-    const std::string command = std::string("'") + VYREX_HEADLESS + "' " + arguments +
+    // Past the limit a write fails with "File too large"; the signal it also sends is ignored.
+    const std::string limit = fileBlocks > 0 ? "trap '' XFSZ; ulimit -f " + std::to_string(fileBlocks) + "; " : "";
+    const std::string command = limit + "'" + VYREX_HEADLESS + "' " + arguments +
                                 " < program.in > program.out 2> program.err";
     const int raw = std::system(command.c_str());
     ScriptRun run;

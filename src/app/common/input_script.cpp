@@ -134,6 +134,10 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text) {
                        : name == "shot" ? ScriptCommand::Shot
                                         : ScriptCommand::Welcome;
         line.text = std::string(words[1]);
+    } else if (name == "gif") {
+        ExpectArguments(words, 1);
+        line.command = words[1] == "end" ? ScriptCommand::GifEnd : ScriptCommand::Gif;
+        line.text = std::string(words[1]);
     } else {
         throw MalformedLine("unknown command " + Quoted(name));
     }

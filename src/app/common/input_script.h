@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-enum class ScriptCommand { Frames, Down, Up, Type, Key, Clock, Tick, Mouse, Dump, Shot, Welcome };
+enum class ScriptCommand { Frames, Down, Up, Type, Key, Clock, Tick, Mouse, Dump, Shot, Welcome, Gif, GifEnd };
 
 struct ScriptLine {
     ScriptCommand command = ScriptCommand::Frames;
@@ -14,7 +14,7 @@ struct ScriptLine {
     uint8_t scanCode = 0;     // down, up; the scan code of an extended key
     bool extendedKey = false; // key: code 0 followed by scanCode
     char character = 0;       // key: an ordinary key's character
-    std::string text;         // type: the text; dump, shot, welcome: the file
+    std::string text;         // type: the text; dump, shot, welcome, gif: the file
     double seconds = 0;       // clock, tick
     int16_t x = 0, y = 0, buttons = 0;  // mouse
 };
