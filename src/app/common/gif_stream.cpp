@@ -89,6 +89,12 @@ void GifStream::PutFrame(const PagePicture& page, const PictureRect& rect, bool 
     Check(EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension));
     std::optional<ColourMap> local;
     if (localColours) local.emplace(page.colours);
+    // giflib 5.2 forgets, without freeing it, its copy of the last frame's own table when the
+    // next frame has none; freed here, it cannot leak.
+    if (!localColours && gif_->Image.ColorMap) {
+        GifFreeMapObject(gif_->Image.ColorMap);
+        gif_->Image.ColorMap = nullptr;
+    }
     Check(EGifPutImageDesc(gif_, rect.left, rect.top, rect.width, rect.height, false, local ? local->map : nullptr));
     // giflib takes a row it may change, so each row is handed over as a copy.
     std::vector<GifPixelType> row(static_cast<size_t>(rect.width));
