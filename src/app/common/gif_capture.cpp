@@ -22,7 +22,8 @@ bool SameRow(const PagePicture& a, const PagePicture& b, int y) {
 
 }  // namespace
 
-GifCapture::GifCapture(const std::string& path, double startSeconds) : stream_(path), startSeconds_(startSeconds) {}
+GifCapture::GifCapture(const std::string& path, double startSeconds, Placing placing)
+    : stream_(path, placing), startSeconds_(startSeconds) {}
 
 // Counted from the start rather than frame by frame, so the delays add up to the clock's time.
 int64_t GifCapture::Hundredths(double seconds) const {
@@ -43,14 +44,14 @@ void GifCapture::Show(const PagePicture& page, double seconds) {
     pendingStart_ = start;
 }
 
-void GifCapture::Finish(double seconds) {
+std::string GifCapture::Finish(double seconds) {
     // A file needs a frame: with nothing shown, the screen was black all along.
     if (!pending_ && !written_) {
         pending_ = PagePicture{kPageWidth, kPageHeight, std::vector<uint8_t>(size_t{kPageWidth} * kPageHeight, 0), {}};
         pendingStart_ = 0;
     }
     if (pending_) WritePending(std::max(kShortestDelay, Hundredths(seconds) - pendingStart_));
-    stream_.Finish();
+    return stream_.Finish();
 }
 
 void GifCapture::WritePending(int64_t delay) {

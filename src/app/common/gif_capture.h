@@ -12,12 +12,12 @@
 // failure throws RuntimeFault and gives the capture up, leaving the file's place as it was.
 class GifCapture {
 public:
-    GifCapture(const std::string& path, double startSeconds);
+    GifCapture(const std::string& path, double startSeconds, Placing placing = Placing::Replace);
 
     // page is on show from seconds on (seconds never below the last ones given).
     void Show(const PagePicture& page, double seconds);
-    // The last page stays on show until seconds; the file is put in its place.
-    void Finish(double seconds);
+    // The last page stays on show until seconds; the file is put in its place, whose name it gives.
+    std::string Finish(double seconds);
 
 private:
     int64_t Hundredths(double seconds) const;

@@ -31,7 +31,7 @@ std::string Reason(int error) {
 
 }  // namespace
 
-GifStream::GifStream(const std::string& path) : file_(path) {
+GifStream::GifStream(const std::string& path, Placing placing) : file_(path, placing) {
     // giflib calls back from C: a failed write is noted here and turned into a fault after.
     const OutputFunc write = [](GifFileType* gif, const GifByteType* bytes, int length) -> int {
         auto* self = static_cast<GifStream*>(gif->UserData);
@@ -105,11 +105,11 @@ void GifStream::PutFrame(const PagePicture& page, const PictureRect& rect, bool 
     }
 }
 
-void GifStream::Finish() {
+std::string GifStream::Finish() {
     int error = 0;
     const int result = EGifCloseFile(gif_, &error);
     gif_ = nullptr;
     if (failed_) throw RuntimeFault("Cannot write " + file_.path(), failure_);
     if (result != GIF_OK) throw RuntimeFault("Cannot write " + file_.path(), Reason(error));
-    file_.Replace();
+    return file_.Place();
 }

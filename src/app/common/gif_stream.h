@@ -18,7 +18,7 @@ struct PictureRect {
 // place holds the whole GIF or what it held before. Every failure throws RuntimeFault.
 class GifStream {
 public:
-    explicit GifStream(const std::string& path);
+    GifStream(const std::string& path, Placing placing);
     ~GifStream();
     GifStream(const GifStream&) = delete;
     GifStream& operator=(const GifStream&) = delete;
@@ -28,8 +28,8 @@ public:
     // rect of page, shown for delay hundredths of a second over what was there; with
     // localColours the frame carries page's colour table instead of using the global one.
     void PutFrame(const PagePicture& page, const PictureRect& rect, bool localColours, uint16_t delay);
-    // The trailer, and the file put in its place.
-    void Finish();
+    // The trailer, and the file put in its place, whose name it gives.
+    std::string Finish();
 
     const std::string& path() const { return file_.path(); }
 
