@@ -7,7 +7,7 @@
 #include "app/common/page_picture.h"
 #include "app/common/png_picture.h"
 #include "bench_game.h"
-#include "shell/shell.h"
+#include "shell/run_frame.h"
 
 namespace {
 

@@ -8,10 +8,12 @@
 #include <string>
 #include <system_error>
 
+#include "platform/machine.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/game.h"
+#include "shell/main_loop.h"
 #include "shell/runtime_fault.h"
-#include "shell/shell.h"
+#include "shell/startup.h"
 
 namespace fs = std::filesystem;
 
@@ -93,7 +95,8 @@ std::unique_ptr<SessionRecorder> OpenRecording(const std::string& path) {
 
 int Play(std::unique_ptr<SessionRecorder> recorder) {
     SdlPlatform platform;
-    auto game = std::make_unique<Game>(platform);
+    Machine machine(platform);
+    auto game = std::make_unique<Game>(machine);
     Game& g = *game;
     platform.WatchGame({[&g] { return g.framesBegun; }, [&g] { return g.linesDrawn; }});
     if (recorder) platform.Record(std::move(recorder));

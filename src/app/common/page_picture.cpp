@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/platform.h"
+#include "platform/video_hardware.h"
 
 PagePicture VisiblePage(const VideoState& video) {
     PagePicture page;

@@ -7,7 +7,7 @@
 #include "app/common/png_picture.h"
 #include "display/video_state.h"
 #include "images/bmp_format.h"
-#include "platform/memory/welcome_screen.h"
+#include "platform/welcome_screen.h"
 
 namespace {
 

@@ -12,5 +12,5 @@ std::string VisiblePageBmp(const VideoState& video);
 std::string VisiblePagePng(const VideoState& video);
 // Whether a shot into file is a PNG: its name ends in .png; any other name keeps the BMP.
 bool NamesPng(const std::string& file);
-// The 640 x 480 welcome screen of the memory platform.
+// The 640 x 480 welcome screen the machine drew.
 std::string WelcomeScreenBmp(const std::vector<uint8_t>& screen);

@@ -17,9 +17,10 @@
 #include "app/common/state_dump.h"
 #include "platform/memory/memory_platform.h"
 #include "shell/game.h"
+#include "shell/main_loop.h"
 #include "shell/replace_file.h"
 #include "shell/runtime_fault.h"
-#include "shell/shell.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ struct Stop {
 
 class HeadlessRun {
 public:
-    explicit HeadlessRun(bool timedemo) : timedemo_(timedemo), game_(std::make_unique<Game>(platform_)) {
+    explicit HeadlessRun(bool timedemo) : timedemo_(timedemo), game_(std::make_unique<Game>(machine_)) {
         platform_.onWaitForKey = [this] { WriteWelcomeScreens(); };
     }
 
@@ -59,6 +60,7 @@ private:
 
     bool timedemo_;
     MemoryPlatform platform_;
+    Machine machine_{platform_};
     std::unique_ptr<Game> game_;
     int lineNumber_ = 0;
     bool started_ = false;
@@ -92,9 +94,9 @@ void HeadlessRun::Run(int number, const std::string& text) {
 }
 
 void HeadlessRun::Check(const ScriptLine& line) {
-    if (line.command == ScriptCommand::Clock && line.seconds < platform_.Seconds()) {
+    if (line.command == ScriptCommand::Clock && line.seconds < machine_.Seconds()) {
         char reading[64];
-        std::snprintf(reading, sizeof reading, "%.17g", platform_.Seconds());
+        std::snprintf(reading, sizeof reading, "%.17g", machine_.Seconds());
         throw Stop{kExitMalformedScript, AtLine("clock below the current reading " + std::string(reading))};
     }
     if (line.command == ScriptCommand::Welcome && framesReached_)
@@ -119,7 +121,7 @@ void HeadlessRun::Execute(const ScriptLine& line) {
             break;
         case ScriptCommand::Clock: SetClock(line.seconds); break;
         case ScriptCommand::Tick:
-            SetClock(platform_.Seconds());
+            SetClock(machine_.Seconds());
             tick_ = line.seconds;
             break;
         case ScriptCommand::Mouse: platform_.MouseEvent(line.x, line.y, line.buttons); break;
@@ -164,7 +166,7 @@ void HeadlessRun::EnsureStarted() {
 
 void HeadlessRun::RunFrames(uint64_t count) {
     for (uint64_t i = 0; i < count && !game_->ended; ++i) {
-        const double frameClock = platform_.Seconds();
+        const double frameClock = machine_.Seconds();
         const auto begin = std::chrono::steady_clock::now();
         RunGuardedFrame(*game_);
         ++framesRun_;
@@ -192,7 +194,7 @@ void HeadlessRun::Write(const std::string& file, const std::function<std::string
 }
 
 void HeadlessRun::WriteWelcomeScreens() {
-    const std::string picture = WelcomeScreenBmp(platform_.welcomeScreen);
+    const std::string picture = WelcomeScreenBmp(machine_.welcomeScreen());
     for (const auto& [number, file] : welcomeFiles_) {
         try {
             ReplaceFile(file, picture);
@@ -207,7 +209,7 @@ void HeadlessRun::WriteWelcomeScreens() {
 
 // The page on show when the capture starts is its first picture, as a shot would take it.
 void HeadlessRun::StartCapture(const std::string& file) {
-    const double now = platform_.Seconds();
+    const double now = machine_.Seconds();
     Capturing([&] {
         capture_ = std::make_unique<GifCapture>(file, now);
         capture_->Show(VisiblePage(game_->video), now);
@@ -224,7 +226,7 @@ void HeadlessRun::CaptureShownPage(double seconds) {
 
 void HeadlessRun::FinishCapture() {
     if (!capture_) return;
-    Capturing([&] { capture_->Finish(platform_.Seconds()); });
+    Capturing([&] { capture_->Finish(machine_.Seconds()); });
     capture_.reset();
 }
 
