@@ -1,4 +1,4 @@
-// The headless runner: the real game on the memory platform, driven by an input script.
+// The script runner: the real game on a memory host, driven by an input script.
 #include "app/common/runner.h"
 
 #include <chrono>
@@ -34,12 +34,15 @@ struct Stop {
 
 class HeadlessRun {
 public:
-    explicit HeadlessRun(bool timedemo) : timedemo_(timedemo), game_(std::make_unique<Game>(machine_)) {
+    HeadlessRun(MemoryPlatform& platform, bool timedemo)
+        : timedemo_(timedemo), platform_(platform), game_(std::make_unique<Game>(machine_)) {
         platform_.onWaitForKey = [this] { WriteWelcomeScreens(); };
     }
 
     // One script line, numbered from 1; throws Stop.
     void Run(int number, const std::string& text);
+    // The host was asked to stop (a window closed): no line runs any more.
+    bool stopped() { return machine_.QuitRequested(); }
     // A capture still open is finished as a gif end line would finish it; throws Stop.
     void FinishCapture();
     void ReportTimedemo(std::ostream& out) const;
@@ -59,7 +62,7 @@ private:
     void Capturing(const std::function<void()>& step);
 
     bool timedemo_;
-    MemoryPlatform platform_;
+    MemoryPlatform& platform_;
     Machine machine_{platform_};
     std::unique_ptr<Game> game_;
     int lineNumber_ = 0;
@@ -165,7 +168,7 @@ void HeadlessRun::EnsureStarted() {
 }
 
 void HeadlessRun::RunFrames(uint64_t count) {
-    for (uint64_t i = 0; i < count && !game_->ended; ++i) {
+    for (uint64_t i = 0; i < count && !game_->ended && !stopped(); ++i) {
         const double frameClock = machine_.Seconds();
         const auto begin = std::chrono::steady_clock::now();
         RunGuardedFrame(*game_);
@@ -251,12 +254,12 @@ void HeadlessRun::ReportTimedemo(std::ostream& out) const {
 
 }  // namespace
 
-int RunHeadless(std::istream& script, bool timedemo, std::ostream& out, std::ostream& err) {
-    HeadlessRun run(timedemo);
+int RunScriptOn(std::istream& script, MemoryPlatform& host, bool timedemo, std::ostream& out, std::ostream& err) {
+    HeadlessRun run(host, timedemo);
     std::string text;
     int number = 0;
     try {
-        while (std::getline(script, text)) {
+        while (!run.stopped() && std::getline(script, text)) {
             ++number;
             if (!text.empty() && text.back() == '\r') text.pop_back();
             run.Run(number, text);
@@ -274,4 +277,9 @@ int RunHeadless(std::istream& script, bool timedemo, std::ostream& out, std::ost
     }
     run.ReportTimedemo(out);
     return kExitDone;
+}
+
+int RunHeadless(std::istream& script, bool timedemo, std::ostream& out, std::ostream& err) {
+    MemoryPlatform host;
+    return RunScriptOn(script, host, timedemo, out, err);
 }

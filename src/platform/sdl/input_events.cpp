@@ -49,11 +49,16 @@ void InputEvents::KeyDown(const SDL_KeyboardEvent& key, Machine& machine) {
         if (!key.repeat) window_.ToggleFullscreen();
         return;
     }
+    if (IsCaptureKey(key)) {
+        NoteCaptureKey(key, captureRequests_);
+        return;
+    }
     if (!key.repeat) keyPressed_ = true;
     PostKey(KeyboardBytes(scancode, true), BufferEntryForKey(scancode, key.keysym.mod), machine);
 }
 
 void InputEvents::KeyUp(const SDL_KeyboardEvent& key, Machine& machine) {
+    if (IsCaptureKey(key)) return;
     PostKey(KeyboardBytes(key.keysym.scancode, false), {}, machine);
 }
 

@@ -2,7 +2,10 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/sdl/capture_keys.h"
 
 class Machine;
 class SdlWindow;
@@ -29,6 +32,8 @@ public:
     // Whether a key went down, repeats aside, since the last ForgetKeyPress.
     bool keyPressed() const { return keyPressed_; }
     void ForgetKeyPress() { keyPressed_ = false; }
+    // What the capture keys asked for since the last call.
+    CaptureRequests TakeCaptureRequests() { return std::exchange(captureRequests_, {}); }
 
 private:
     void KeyDown(const SDL_KeyboardEvent& key, Machine& machine);
@@ -43,4 +48,5 @@ private:
     bool quit_ = false;
     bool keyPressed_ = false;
     uint32_t mouseButtons_ = 0;
+    CaptureRequests captureRequests_;
 };

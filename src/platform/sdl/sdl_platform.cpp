@@ -73,6 +73,8 @@ void SdlPlatform::Flip(const FrameView& page) {
     CountFrameForTitle();
     input_->Pump(machine(), InputEvents::Moment::Flip);
     TakeClockReading();
+    const CaptureRequests asked = input_->TakeCaptureRequests();
+    if (flipWatcher_) flipWatcher_(page, clock_.Reading(), asked);
 }
 
 void SdlPlatform::WaitForKey() {
