@@ -1,0 +1,8 @@
+// vyrex --play: a recording, or any vyrex-headless script, played in the window at the pace of its clock.
+#pragma once
+#include <iosfwd>
+
+// Runs script as vyrex-headless would, showing every page in a window; Esc or closing the window
+// stops it. With timedemo the pages come as fast as the window shows them, and the last line on
+// out is the timedemo line. Returns vyrex-headless's exit status for the script.
+int PlayBack(std::istream& script, bool timedemo, std::ostream& out, std::ostream& err);
