@@ -22,20 +22,6 @@ struct ShippedWorld {
     ScratchFolder folder;
 };
 
-// A headless shot read back: the rows are stored bottom first, the table as blue, green, red, 0.
-PagePicture BmpPage(const std::string& bmp) {
-    PagePicture page;
-    page.width = kPageWidth;
-    page.height = kPageHeight;
-    for (size_t i = 0; i < 256; ++i)
-        for (size_t c = 0; c < 3; ++c) page.colours[i][c] = static_cast<uint8_t>(bmp.at(54 + 4 * i + 2 - c) / 4);
-    page.pixels.resize(size_t{kPageWidth} * kPageHeight);
-    for (size_t y = 0; y < kPageHeight; ++y)
-        for (size_t x = 0; x < kPageWidth; ++x)
-            page.pixels[y * kPageWidth + x] = static_cast<uint8_t>(bmp.at(1078 + (kPageHeight - 1 - y) * kPageWidth + x));
-    return page;
-}
-
 // A short flight: to a stand, held still, a push of thrust and a turn.
 const char* const kFlightStart = "frames 5\ndown 2C\nframes 8\nup 2C\nframes 140\n";
 const std::vector<std::string> kFlight = {"frames 6", "down 1E", "frames 3", "up 1E", "frames 6",
@@ -61,7 +47,7 @@ std::vector<PagePicture> PagesOfTheFlight(const ShippedWorld& world, const std::
     }
     EXPECT_EQ(RunScript(script).status, 0);
     std::vector<PagePicture> pages;
-    for (int i = 0; i < shots; ++i) pages.push_back(BmpPage(world.folder.Read(ShotName(i))));
+    for (int i = 0; i < shots; ++i) pages.push_back(DecodeBmp(world.folder.Read(ShotName(i))));
     return pages;
 }
 
@@ -85,7 +71,7 @@ TEST(PngShot, HoldsThePagesIndexesAndItsWholeTableWidenedAsTheBmpIs) {
     ShippedWorld world;
     ASSERT_EQ(RunScript("frames 30\nshot a.png\nshot a.bmp\nshot a.PNG\n").status, 0);
     const std::string bmp = world.folder.Read("a.bmp");
-    const PagePicture page = BmpPage(bmp);
+    const PagePicture page = DecodeBmp(bmp);
     const DecodedPng png = DecodePng(world.folder.Read("a.png"));
     EXPECT_EQ(png.width, 800u);
     EXPECT_EQ(png.height, 600u);

@@ -33,5 +33,9 @@ struct DecodedGif {
 // Fails the calling test (and gives an empty result) when giflib cannot read the bytes.
 DecodedGif DecodeGif(const std::string& bytes);
 
+// A headless shot of the visible page read back: rows stored bottom first, the table as blue,
+// green, red, 0 with each component times 4.
+PagePicture DecodeBmp(const std::string& bytes);
+
 // The page as the files show it: each pixel's colour, 6-bit components times 4, as 0xRRGGBB.
 std::vector<uint32_t> PageColours(const PagePicture& page);

@@ -19,7 +19,7 @@ void WindowCaptures::AtFlip(const FrameView& shown, double seconds, const Captur
     if (asked.picture) TakePicture(page);
     if (asked.animation && animation_) FinishAnimation(seconds);
     else if (asked.animation) StartAnimation(page, seconds);
-    else ShowInAnimation(page, seconds);
+    else if (animation_) ShowInAnimation(page, seconds);
 }
 
 void WindowCaptures::Finish(double seconds) {
