@@ -1,28 +1,24 @@
 // vyrex: the game in a real window, optionally recording the session as a headless input script, or a script played back.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "app/common/runner.h"
+#include "app/play_folder.h"
 #include "app/window/playback.h"
 #include "app/window/window_captures.h"
 #include "platform/machine.h"
+#include "platform/sdl/program_folder.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/game.h"
 #include "shell/main_loop.h"
 #include "shell/runtime_fault.h"
 #include "shell/startup.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-constexpr const char* kLevelFile = "level.3dl";
 
 struct Options {
     std::optional<std::string> recordFile;
@@ -42,7 +38,8 @@ void PrintUsage(std::ostream& out) {
            "  --help         show this help and exit\n"
            "  --version      show the version and exit\n\n"
            "The game runs in the current folder when it holds level.3dl; otherwise in\n"
-           "$VYREX_HOME (default ~/.local/share/vyrex), given the shipped data on first run.\n"
+           "$VYREX_HOME, else $XDG_DATA_HOME/vyrex, else ~/.local/share/vyrex, where it\n"
+           "copies each shipped data file that is missing.\n"
            "F12 saves the shown picture as a PNG, Shift+F12 starts or ends an animated GIF,\n"
            "both in screenshots/ there.\n";
 }
@@ -86,28 +83,6 @@ Options ParseOptions(int argc, char** argv) {
     return options;
 }
 
-fs::path UserFolder() {
-    if (const char* home = std::getenv("VYREX_HOME"); home && *home) return home;
-    const char* home = std::getenv("HOME");
-    return fs::path(home && *home ? home : ".") / ".local" / "share" / "vyrex";
-}
-
-// An installed game started from anywhere plays in a folder of its own, so its screenshots and
-// saved scripts have a home and the shipped data stays untouched. Files already there are kept.
-void EnterWorkingFolder() {
-    const fs::path shipped = VYREX_DATA_DIR;
-    std::error_code ec;
-    if (fs::exists(kLevelFile, ec) || !fs::exists(shipped / kLevelFile, ec)) return;
-    const fs::path work = UserFolder();
-    fs::create_directories(work, ec);
-    for (const auto& entry : fs::directory_iterator(shipped, ec)) {
-        const fs::path copy = work / entry.path().filename();
-        if (entry.is_regular_file(ec) && !fs::exists(copy, ec)) fs::copy_file(entry.path(), copy, ec);
-    }
-    fs::current_path(work, ec);
-    if (ec) std::cerr << "vyrex: cannot enter " << work.string() << ": " << ec.message() << "\n";
-}
-
 std::unique_ptr<SessionRecorder> OpenRecording(const std::string& path) {
     auto out = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
     if (!*out) return nullptr;
@@ -140,18 +115,17 @@ int Play(std::unique_ptr<SessionRecorder> recorder) {
 
 // The script is opened where the player stands, before the game moves to its folder.
 int Watch(const std::string& path, bool timedemo) {
-    if (path == "-") {
-        EnterWorkingFolder();
-        return PlayBack(std::cin, timedemo, std::cout, std::cerr);
+    std::ifstream file;
+    if (path != "-") {
+        file.open(path, std::ios::binary);
+        // A folder opens as a stream that reads nothing, which would pass for an empty script.
+        if (!file || std::filesystem::is_directory(path)) {
+            std::cerr << "vyrex: cannot open the script " << path << "\n";
+            return kExitMalformedScript;
+        }
     }
-    std::ifstream script(path, std::ios::binary);
-    // A folder opens as a stream that reads nothing, which would pass for an empty script.
-    if (!script || fs::is_directory(path)) {
-        std::cerr << "vyrex: cannot open the script " << path << "\n";
-        return kExitMalformedScript;
-    }
-    EnterWorkingFolder();
-    return PlayBack(script, timedemo, std::cout, std::cerr);
+    if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return kExitFailed;
+    return PlayBack(path == "-" ? std::cin : file, timedemo, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -169,6 +143,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    EnterWorkingFolder();
+    // Before the welcome screen, so a game without its data says so and ends at once.
+    if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return 1;
     return Play(std::move(recorder));
 }
