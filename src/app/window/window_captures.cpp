@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 #include <ostream>
+#include <utility>
 
 #include "app/common/png_picture.h"
 #include "app/common/staged_file.h"
