@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <istream>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -138,4 +139,10 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text) {
         throw MalformedLine("unknown command " + Quoted(name));
     }
     return line;
+}
+
+bool ReadScriptLine(std::istream& script, std::string& line) {
+    if (!std::getline(script, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
 }

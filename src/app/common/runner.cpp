@@ -200,9 +200,8 @@ int RunHeadless(std::istream& script, bool timedemo, std::ostream& out, std::ost
     std::string text;
     int number = 0;
     try {
-        while (std::getline(script, text)) {
+        while (ReadScriptLine(script, text)) {
             ++number;
-            if (!text.empty() && text.back() == '\r') text.pop_back();
             run.Run(number, text);
         }
     } catch (const Stop& stop) {
