@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     std::istringstream in(script);
     std::ostringstream out, err;
-    const int status = RunHeadless(in, false, out, err);
+    const int status = RunHeadless(in, HeadlessOptions{.timedemo = false, .faults = true}, out, err);
     // A line the reader refuses stops the run with 2; otherwise the script ran (0) or the
     // runner refused a line by what came before it (2). The shipped data always starts.
     if (malformed ? status != kExitMalformedScript : status == kExitFailed) __builtin_trap();

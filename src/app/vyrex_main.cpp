@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/common/fault_report.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/game.h"
 #include "shell/runtime_fault.h"
@@ -21,13 +22,15 @@ constexpr const char* kLevelFile = "level.3dl";
 
 struct Options {
     std::optional<std::string> recordFile;
+    bool faults = false;
     std::optional<int> exitNow;  // --help, --version or a usage error
 };
 
 void PrintUsage(std::ostream& out) {
-    out << "Usage: vyrex [--record FILE]\n"
+    out << "Usage: vyrex [--record FILE] [--faults]\n"
            "Fly Vyrex Flight 3d in a window.\n\n"
            "  --record FILE  write the session as an input script for vyrex-headless\n"
+           "  --faults       write each run-time fault to standard error as \"fault: REASON\"\n"
            "  --help         show this help and exit\n"
            "  --version      show the version and exit\n\n"
            "The game runs in the current folder when it holds level.3dl; otherwise in\n"
@@ -49,6 +52,8 @@ Options ParseOptions(int argc, char** argv) {
         } else if (arg == "--version") {
             std::cout << "vyrex " << VYREX_VERSION << "\n";
             options.exitNow = 0;
+        } else if (arg == "--faults") {
+            options.faults = true;
         } else if (arg == "--record" && i + 1 < argc) {
             options.recordFile = argv[++i];
         } else if (arg.rfind("--record=", 0) == 0 && arg.size() > 9) {
@@ -91,10 +96,11 @@ std::unique_ptr<SessionRecorder> OpenRecording(const std::string& path) {
     return std::make_unique<SessionRecorder>(std::move(out));
 }
 
-int Play(std::unique_ptr<SessionRecorder> recorder) {
+int Play(std::unique_ptr<SessionRecorder> recorder, bool faults) {
     SdlPlatform platform;
     auto game = std::make_unique<Game>(platform);
     Game& g = *game;
+    if (faults) ReportFaults(g, std::cerr);
     platform.WatchGame({[&g] { return g.framesBegun; }, [&g] { return g.linesDrawn; }});
     if (recorder) platform.Record(std::move(recorder));
     try {
@@ -124,5 +130,5 @@ int main(int argc, char** argv) {
         }
     }
     EnterWorkingFolder();
-    return Play(std::move(recorder));
+    return Play(std::move(recorder), options.faults);
 }

@@ -1,5 +1,6 @@
 // save and load: a marked range of the line buffer to a script file and a script file back.
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -42,8 +43,9 @@ std::string SavedBytes(const Game& g) {
 std::string ReadWholeScript(Game& g, const std::string& name) {
     std::fstream& channel = g.files.script;
     channel.clear();
+    errno = 0;
     channel.open(name, std::ios::in | std::ios::binary);
-    if (!channel.is_open()) throw RuntimeFault("Cannot read " + name);
+    if (!channel.is_open()) throw RuntimeFault("Cannot read " + name, SystemMessage(errno));
     std::string bytes{std::istreambuf_iterator<char>(channel), std::istreambuf_iterator<char>()};
     channel.close();
     return bytes;
@@ -53,8 +55,9 @@ std::string ReadWholeScript(Game& g, const std::string& name) {
 bool ScriptIsEmpty(Game& g, const std::string& name) {
     std::fstream& channel = g.files.script;
     channel.clear();
+    errno = 0;
     channel.open(name, std::ios::out | std::ios::app | std::ios::binary);
-    if (!channel.is_open()) throw RuntimeFault("Cannot open " + name);
+    if (!channel.is_open()) throw RuntimeFault("Cannot open " + name, SystemMessage(errno));
     channel.seekp(0, std::ios::end);
     const bool empty = channel.tellp() == 0;
     channel.close();

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/common/escaped_text.h"
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -24,7 +26,8 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     return words;
 }
 
-std::string Quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
+// A control character in the word would be invisible in the message, or break its line.
+std::string Quoted(std::string_view word) { return "\"" + EscapedText(word) + "\""; }
 
 void ExpectArguments(const std::vector<std::string_view>& words, size_t count) {
     if (words.size() < count + 1) throw MalformedLine("missing argument");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/fault_report.h"
 #include "app/common/input_script.h"
 #include "app/common/pictures.h"
 #include "app/common/state_dump.h"
@@ -30,8 +31,10 @@ struct Stop {
 
 class HeadlessRun {
 public:
-    explicit HeadlessRun(bool timedemo) : timedemo_(timedemo), game_(std::make_unique<Game>(platform_)) {
+    HeadlessRun(const HeadlessOptions& options, std::ostream& err)
+        : timedemo_(options.timedemo), game_(std::make_unique<Game>(platform_)) {
         platform_.onWaitForKey = [this] { WriteWelcomeScreens(); };
+        if (options.faults) ReportFaults(*game_, err);
     }
 
     // One script line, numbered from 1; throws Stop.
@@ -195,8 +198,8 @@ void HeadlessRun::ReportTimedemo(std::ostream& out) const {
 
 }  // namespace
 
-int RunHeadless(std::istream& script, bool timedemo, std::ostream& out, std::ostream& err) {
-    HeadlessRun run(timedemo);
+int RunHeadless(std::istream& script, const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
+    HeadlessRun run(options, err);
     std::string text;
     int number = 0;
     try {

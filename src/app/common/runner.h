@@ -6,6 +6,10 @@ inline constexpr int kExitDone = 0;           // the script ran to its end
 inline constexpr int kExitFailed = 1;         // start-up failed, or an output file could not be written
 inline constexpr int kExitMalformedScript = 2;
 
-// Runs every line of script in the current working directory. With timedemo the last line on
-// out is "N frames, S s, F fps". Messages go to err.
-int RunHeadless(std::istream& script, bool timedemo, std::ostream& out, std::ostream& err);
+struct HeadlessOptions {
+    bool timedemo = false;  // the last line on out is "N frames, S s, F fps"
+    bool faults = false;    // each run-time fault as a line "fault: REASON" on err
+};
+
+// Runs every line of script in the current working directory. Messages go to err.
+int RunHeadless(std::istream& script, const HeadlessOptions& options, std::ostream& out, std::ostream& err);
