@@ -7,6 +7,7 @@
 
 #include "app/common/headless_usage.h"
 #include "app/common/runner.h"
+#include "shell/temp_files.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
         else break;
     }
     if (argc - next != 1) return UsageError();
+    // A writer killed in an earlier run may have left its temporary file here.
+    RemoveStaleTemporaryFiles(".");
     const std::string path = argv[next];
     if (path == "-") return RunHeadless(std::cin, options, std::cout, std::cerr);
     std::ifstream script(path, std::ios::binary);

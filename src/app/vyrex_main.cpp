@@ -13,6 +13,7 @@
 #include "shell/game.h"
 #include "shell/runtime_fault.h"
 #include "shell/shell.h"
+#include "shell/temp_files.h"
 
 namespace fs = std::filesystem;
 
@@ -130,5 +131,7 @@ int main(int argc, char** argv) {
         }
     }
     EnterWorkingFolder();
+    // A screenshot or save killed in an earlier session may have left its temporary file here.
+    RemoveStaleTemporaryFiles(".");
     return Play(std::move(recorder), options.faults);
 }
