@@ -6,6 +6,7 @@
 #include "console/commands.h"
 #include "console/expressions.h"
 #include "console/registry.h"
+#include "console/safe_path.h"
 #include "shell/game.h"
 #include "shell/runtime_fault.h"
 
@@ -82,6 +83,7 @@ void OpenCommand(Game& g) {
     if (g.console.words[2] != "input") return;
     const std::string& name = g.console.words[1];
     g.files.inputName = name;
+    RequireInWorkingFolder(name, "Cannot open " + name + " for input");
     errno = 0;
     channel.open(name, std::ios::in | std::ios::binary);
     if (!channel.is_open()) throw RuntimeFault("Cannot open " + name + " for input", SystemMessage(errno));

@@ -8,6 +8,7 @@
 
 #include "console/commands.h"
 #include "console/line_index.h"
+#include "console/safe_path.h"
 #include "console/trim_blanks.h"
 #include "shell/game.h"
 #include "shell/replace_file.h"
@@ -79,12 +80,15 @@ std::string_view NextLine(std::string_view bytes, size_t& from) {
 void SaveCommand(Game& g) {
     std::string& name = g.console.words[1];
     name = ScriptFileName(name);
+    RequireInWorkingFolder(name, "Cannot write " + name);
     // Written whole beside the old file and renamed over it, so a failed save keeps the old script.
     ReplaceFile(name, SavedBytes(g));
 }
 
 void LoadCommand(Game& g) {
     const std::string name = g.console.words[1] + std::string(kScriptExtension);
+    // Checked before the missing file would be made.
+    RequireInWorkingFolder(name, "Cannot open " + name);
     if (ScriptIsEmpty(g, name)) return;
     const std::string bytes = ReadWholeScript(g, name);
     int line = ClampLine(g.console.current) + 1;
