@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 #include "console/safe_path.h"
 #include "support/test_support.h"
@@ -54,7 +55,9 @@ TEST(SafePath, SaveLoadAndOpenRefuseANameOutsideTheFolderAndTouchNothingThere) {
     fs::remove("/vyrexts.txt");
     EXPECT_EQ(t.Fault("save /vyrexts"), "Cannot write /vyrexts.txt" + kOutside);
     EXPECT_EQ(t.g().console.words[1], "/vyrexts.txt") << "the status shows the name as before";
-    EXPECT_EQ(t.Fault("load ../../name"), "Cannot open ../../name.txt" + kOutside);
+    // Named after this process, so no file of another run can stand in for one made here.
+    const std::string climbing = "../../vyrex-outside-" + std::to_string(::getpid());
+    EXPECT_EQ(t.Fault("load " + climbing), "Cannot open " + climbing + ".txt" + kOutside);
     EXPECT_EQ(t.Fault("load " + parent + "/made"), "Cannot open " + parent + "/made.txt" + kOutside);
     t.scratch.Write("secret.dat", "1,2");
     EXPECT_EQ(t.Fault("open ../secret.dat input"), "Cannot open ../secret.dat for input" + kOutside);
@@ -63,7 +66,7 @@ TEST(SafePath, SaveLoadAndOpenRefuseANameOutsideTheFolderAndTouchNothingThere) {
     EXPECT_FALSE(t.g().files.input.is_open());
     EXPECT_FALSE(fs::exists("/vyrexts.txt"));
     EXPECT_FALSE(fs::exists(fs::path(parent) / "made.txt"));
-    EXPECT_FALSE(fs::exists(fs::path(parent).parent_path() / "name.txt"));
+    EXPECT_FALSE(fs::exists(climbing + ".txt"));
     fs::remove("/vyrexts.txt");
 }
 
