@@ -1,25 +1,22 @@
 // vyrex: the game in a real window, optionally recording the session as a headless input script.
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "app/common/fault_report.h"
+#include "app/play_folder.h"
+#include "platform/machine.h"
+#include "platform/sdl/program_folder.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/game.h"
+#include "shell/main_loop.h"
 #include "shell/runtime_fault.h"
-#include "shell/shell.h"
+#include "shell/startup.h"
 #include "shell/temp_files.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-constexpr const char* kLevelFile = "level.3dl";
 
 struct Options {
     std::optional<std::string> recordFile;
@@ -35,7 +32,8 @@ void PrintUsage(std::ostream& out) {
            "  --help         show this help and exit\n"
            "  --version      show the version and exit\n\n"
            "The game runs in the current folder when it holds level.3dl; otherwise in\n"
-           "$VYREX_HOME (default ~/.local/share/vyrex), given the shipped data on first run.\n";
+           "$VYREX_HOME, else $XDG_DATA_HOME/vyrex, else ~/.local/share/vyrex, where it\n"
+           "copies each shipped data file that is missing.\n";
 }
 
 int UsageError(const std::string& problem) {
@@ -69,28 +67,6 @@ Options ParseOptions(int argc, char** argv) {
     return options;
 }
 
-fs::path UserFolder() {
-    if (const char* home = std::getenv("VYREX_HOME"); home && *home) return home;
-    const char* home = std::getenv("HOME");
-    return fs::path(home && *home ? home : ".") / ".local" / "share" / "vyrex";
-}
-
-// An installed game started from anywhere plays in a folder of its own, so its screenshots and
-// saved scripts have a home and the shipped data stays untouched. Files already there are kept.
-void EnterWorkingFolder() {
-    const fs::path shipped = VYREX_DATA_DIR;
-    std::error_code ec;
-    if (fs::exists(kLevelFile, ec) || !fs::exists(shipped / kLevelFile, ec)) return;
-    const fs::path work = UserFolder();
-    fs::create_directories(work, ec);
-    for (const auto& entry : fs::directory_iterator(shipped, ec)) {
-        const fs::path copy = work / entry.path().filename();
-        if (entry.is_regular_file(ec) && !fs::exists(copy, ec)) fs::copy_file(entry.path(), copy, ec);
-    }
-    fs::current_path(work, ec);
-    if (ec) std::cerr << "vyrex: cannot enter " << work.string() << ": " << ec.message() << "\n";
-}
-
 std::unique_ptr<SessionRecorder> OpenRecording(const std::string& path) {
     auto out = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
     if (!*out) return nullptr;
@@ -99,7 +75,8 @@ std::unique_ptr<SessionRecorder> OpenRecording(const std::string& path) {
 
 int Play(std::unique_ptr<SessionRecorder> recorder, bool faults) {
     SdlPlatform platform;
-    auto game = std::make_unique<Game>(platform);
+    Machine machine(platform);
+    auto game = std::make_unique<Game>(machine);
     Game& g = *game;
     if (faults) ReportFaults(g, std::cerr);
     platform.WatchGame({[&g] { return g.framesBegun; }, [&g] { return g.linesDrawn; }});
@@ -130,7 +107,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    EnterWorkingFolder();
+    // Before the welcome screen, so a game without its data says so and ends at once.
+    if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return 1;
     // A screenshot or save killed in an earlier session may have left its temporary file here.
     RemoveStaleTemporaryFiles(".");
     return Play(std::move(recorder), options.faults);

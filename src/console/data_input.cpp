@@ -1,10 +1,11 @@
 // open and input: a data file read item by item into console variables.
+#include "console/data_input.h"
+
 #include <cerrno>
 #include <fstream>
 #include <string>
 
-#include "console/commands.h"
-#include "console/expressions.h"
+#include "console/number_value.h"
 #include "console/registry.h"
 #include "console/safe_path.h"
 #include "shell/game.h"
@@ -83,6 +84,7 @@ void OpenCommand(Game& g) {
     if (g.console.words[2] != "input") return;
     const std::string& name = g.console.words[1];
     g.files.inputName = name;
+    // Mended: a file outside the game's folder is not read.
     RequireInWorkingFolder(name, "Cannot open " + name + " for input");
     errno = 0;
     channel.open(name, std::ios::in | std::ios::binary);

@@ -1,4 +1,6 @@
 // The text form of a number on the status line and in print: " 5", "-.25", " 1D+20".
+#include "console/format_number.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <iterator>
 #include <string>
 
-#include "console/expressions.h"
 
 namespace {
 

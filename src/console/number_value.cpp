@@ -1,10 +1,11 @@
 // The number a console word begins with: sign, digits, fraction and an E or D exponent.
+#include "console/number_value.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
 
-#include "console/expressions.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
 // save and load: a marked range of the line buffer to a script file and a script file back.
+#include "console/script_files.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
@@ -6,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/commands.h"
 #include "console/line_index.h"
 #include "console/safe_path.h"
 #include "console/trim_blanks.h"
@@ -80,14 +81,15 @@ std::string_view NextLine(std::string_view bytes, size_t& from) {
 void SaveCommand(Game& g) {
     std::string& name = g.console.words[1];
     name = ScriptFileName(name);
+    // Mended: a name that leaves the game's folder is refused; the dot rule has already run.
     RequireInWorkingFolder(name, "Cannot write " + name);
-    // Written whole beside the old file and renamed over it, so a failed save keeps the old script.
+    // Mended: written whole beside the old file and renamed over it, so a failed save keeps the old script.
     ReplaceFile(name, SavedBytes(g));
 }
 
 void LoadCommand(Game& g) {
     const std::string name = g.console.words[1] + std::string(kScriptExtension);
-    // Checked before the missing file would be made.
+    // Mended: a name that leaves the game's folder is refused before the missing file is made.
     RequireInWorkingFolder(name, "Cannot open " + name);
     if (ScriptIsEmpty(g, name)) return;
     const std::string bytes = ReadWholeScript(g, name);

@@ -50,7 +50,7 @@ int LinkUnderTemporaryNameAndRename(const std::string& contents, const std::stri
     return 0;
 }
 
-// The contents go into a file without a name, which vanishes with a writer killed before the
+// Mended: the contents go into a file without a name, which vanishes with a writer killed before the
 // end; a missing file is then given its name at once. False where the file system has no
 // unnamed files or cannot link them, with nothing changed.
 bool ReplaceThroughUnnamedFile(const std::string& path, std::string_view bytes) {

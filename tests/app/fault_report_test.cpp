@@ -7,7 +7,7 @@
 #include "app/common/fault_report.h"
 #include "json_reader.h"
 #include "runner_support.h"
-#include "support/recording_platform.h"
+#include "support/recording_machine.h"
 #include "support/test_support.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "runner_support.h"
-#include "support/recording_platform.h"
+#include "support/recording_machine.h"
 #include "support/test_support.h"
 
 namespace {
