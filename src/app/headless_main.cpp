@@ -1,5 +1,4 @@
 // vyrex-headless: the real game on the memory platform, driven by an input script.
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
