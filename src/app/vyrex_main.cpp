@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/common/fault_report.h"
 #include "app/common/runner.h"
 #include "app/play_folder.h"
 #include "app/window/playback.h"
@@ -17,6 +18,7 @@
 #include "shell/main_loop.h"
 #include "shell/runtime_fault.h"
 #include "shell/startup.h"
+#include "shell/temp_files.h"
 
 namespace {
 
@@ -24,17 +26,19 @@ struct Options {
     std::optional<std::string> recordFile;
     std::optional<std::string> playFile;
     bool timedemo = false;
+    bool faults = false;
     std::optional<int> exitNow;  // --help, --version or a usage error
 };
 
 void PrintUsage(std::ostream& out) {
-    out << "Usage: vyrex [--record FILE]\n"
-           "       vyrex --play FILE [--timedemo]\n"
+    out << "Usage: vyrex [--record FILE] [--faults]\n"
+           "       vyrex --play FILE [--timedemo] [--faults]\n"
            "Fly Vyrex Flight 3d in a window.\n\n"
            "  --record FILE  write the session as an input script for vyrex-headless\n"
            "  --play FILE    watch a recording, or any vyrex-headless script, at its own pace;\n"
            "                 Esc stops it\n"
            "  --timedemo     with --play: as fast as the window shows it, then the frame rate\n"
+           "  --faults       write each run-time fault to standard error as \"fault: REASON\"\n"
            "  --help         show this help and exit\n"
            "  --version      show the version and exit\n\n"
            "The game runs in the current folder when it holds level.3dl; otherwise in\n"
@@ -59,6 +63,8 @@ Options ParseOptions(int argc, char** argv) {
         } else if (arg == "--version") {
             std::cout << "vyrex " << VYREX_VERSION << "\n";
             options.exitNow = 0;
+        } else if (arg == "--faults") {
+            options.faults = true;
         } else if (arg == "--record" && i + 1 < argc) {
             options.recordFile = argv[++i];
         } else if (arg.rfind("--record=", 0) == 0 && arg.size() > 9) {
@@ -89,11 +95,12 @@ std::unique_ptr<SessionRecorder> OpenRecording(const std::string& path) {
     return std::make_unique<SessionRecorder>(std::move(out));
 }
 
-int Play(std::unique_ptr<SessionRecorder> recorder) {
+int Play(std::unique_ptr<SessionRecorder> recorder, bool faults) {
     SdlPlatform platform;
     Machine machine(platform);
     auto game = std::make_unique<Game>(machine);
     Game& g = *game;
+    if (faults) ReportFaults(g, std::cerr);
     platform.WatchGame({[&g] { return g.framesBegun; }, [&g] { return g.linesDrawn; }});
     if (recorder) platform.Record(std::move(recorder));
     WindowCaptures captures("screenshots", std::cout, std::cerr);
@@ -114,7 +121,7 @@ int Play(std::unique_ptr<SessionRecorder> recorder) {
 }
 
 // The script is opened where the player stands, before the game moves to its folder.
-int Watch(const std::string& path, bool timedemo) {
+int Watch(const std::string& path, const HeadlessOptions& options) {
     std::ifstream file;
     if (path != "-") {
         file.open(path, std::ios::binary);
@@ -125,7 +132,8 @@ int Watch(const std::string& path, bool timedemo) {
         }
     }
     if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return kExitFailed;
-    return PlayBack(path == "-" ? std::cin : file, timedemo, std::cout, std::cerr);
+    RemoveStaleTemporaryFiles(".");
+    return PlayBack(path == "-" ? std::cin : file, options, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -133,7 +141,7 @@ int Watch(const std::string& path, bool timedemo) {
 int main(int argc, char** argv) {
     const Options options = ParseOptions(argc, argv);
     if (options.exitNow) return *options.exitNow;
-    if (options.playFile) return Watch(*options.playFile, options.timedemo);
+    if (options.playFile) return Watch(*options.playFile, {.timedemo = options.timedemo, .faults = options.faults});
     // The recording is opened where the player stands, before the game moves to its folder.
     std::unique_ptr<SessionRecorder> recorder;
     if (options.recordFile) {
@@ -145,5 +153,7 @@ int main(int argc, char** argv) {
     }
     // Before the welcome screen, so a game without its data says so and ends at once.
     if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return 1;
-    return Play(std::move(recorder));
+    // A screenshot or save killed in an earlier session may have left its temporary file here.
+    RemoveStaleTemporaryFiles(".");
+    return Play(std::move(recorder), options.faults);
 }

@@ -20,11 +20,11 @@ std::string ReadWhole(const std::string& path) {
 
 }  // namespace
 
-ScriptRun RunScript(const std::string& script, bool timedemo) {
+ScriptRun RunScript(const std::string& script, bool timedemo, bool faults) {
     std::istringstream in(script);
     std::ostringstream out, err;
     ScriptRun run;
-    run.status = RunHeadless(in, timedemo, out, err);
+    run.status = RunHeadless(in, HeadlessOptions{.timedemo = timedemo, .faults = faults}, out, err);
     run.out = out.str();
     run.err = err.str();
     return run;

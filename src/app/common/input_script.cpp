@@ -3,8 +3,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <istream>
 #include <limits>
 #include <vector>
+
+#include "app/common/escaped_text.h"
 
 namespace {
 
@@ -22,7 +25,8 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     return words;
 }
 
-std::string Quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
+// A control character in the word would be invisible in the message, or break its line.
+std::string Quoted(std::string_view word) { return "\"" + EscapedText(word) + "\""; }
 
 void ExpectArguments(const std::vector<std::string_view>& words, size_t count) {
     if (words.size() < count + 1) throw MalformedLine("missing argument");
@@ -135,4 +139,10 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text) {
             break;
     }
     return line;
+}
+
+bool ReadScriptLine(std::istream& script, std::string& line) {
+    if (!std::getline(script, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
 }

@@ -1,6 +1,7 @@
 // The headless runner's input script: one command a line, read and checked line by line.
 #pragma once
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -54,3 +55,7 @@ struct MalformedLine : std::runtime_error {
 // The command of one line, or nothing for a blank line or a comment. Checks what the line
 // alone shows (names, argument counts, numbers); throws MalformedLine.
 std::optional<ScriptLine> ParseScriptLine(std::string_view line);
+
+// The next line of a script, as the runner reads every one: up to its LF, less one CR before
+// the LF. False at the end of the input.
+bool ReadScriptLine(std::istream& script, std::string& line);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/fault_report.h"
 #include "app/common/gif_capture.h"
 #include "app/common/input_script.h"
 #include "app/common/page_picture.h"
@@ -34,9 +35,10 @@ struct Stop {
 
 class HeadlessRun {
 public:
-    HeadlessRun(MemoryPlatform& platform, bool timedemo)
-        : timedemo_(timedemo), platform_(platform), game_(std::make_unique<Game>(machine_)) {
+    HeadlessRun(MemoryPlatform& platform, const HeadlessOptions& options, std::ostream& err)
+        : timedemo_(options.timedemo), platform_(platform), game_(std::make_unique<Game>(machine_)) {
         platform_.onWaitForKey = [this] { WriteWelcomeScreens(); };
+        if (options.faults) ReportFaults(*game_, err);
     }
 
     // One script line, numbered from 1; throws Stop.
@@ -254,14 +256,14 @@ void HeadlessRun::ReportTimedemo(std::ostream& out) const {
 
 }  // namespace
 
-int RunScriptOn(std::istream& script, MemoryPlatform& host, bool timedemo, std::ostream& out, std::ostream& err) {
-    HeadlessRun run(host, timedemo);
+int RunScriptOn(std::istream& script, MemoryPlatform& host, const HeadlessOptions& options, std::ostream& out,
+                std::ostream& err) {
+    HeadlessRun run(host, options, err);
     std::string text;
     int number = 0;
     try {
-        while (!run.stopped() && std::getline(script, text)) {
+        while (!run.stopped() && ReadScriptLine(script, text)) {
             ++number;
-            if (!text.empty() && text.back() == '\r') text.pop_back();
             run.Run(number, text);
         }
         run.FinishCapture();
@@ -279,7 +281,7 @@ int RunScriptOn(std::istream& script, MemoryPlatform& host, bool timedemo, std::
     return kExitDone;
 }
 
-int RunHeadless(std::istream& script, bool timedemo, std::ostream& out, std::ostream& err) {
+int RunHeadless(std::istream& script, const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
     MemoryPlatform host;
-    return RunScriptOn(script, host, timedemo, out, err);
+    return RunScriptOn(script, host, options, out, err);
 }

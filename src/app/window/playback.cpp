@@ -7,15 +7,15 @@
 #include "app/window/window_captures.h"
 #include "platform/sdl/playback_host.h"
 
-int PlayBack(std::istream& script, bool timedemo, std::ostream& out, std::ostream& err) {
-    SdlPlayback window(timedemo);
+int PlayBack(std::istream& script, const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
+    SdlPlayback window(options.timedemo);
     WindowCaptures captures("screenshots", out, err);
     window.WatchFlips([&captures](const FrameView& shown, double seconds, const CaptureRequests& asked) {
         captures.AtFlip(shown, seconds, asked);
     });
-    const int status = RunScriptOn(script, window, timedemo, out, err);
+    const int status = RunScriptOn(script, window, options, out, err);
     // The last page stays on show for as long as the script's clock ran on after it.
-    if (!timedemo) window.HoldUntilNow();
+    if (!options.timedemo) window.HoldUntilNow();
     captures.Finish(window.Seconds());
     return status;
 }

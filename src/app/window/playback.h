@@ -2,7 +2,9 @@
 #pragma once
 #include <iosfwd>
 
+#include "app/common/runner.h"
+
 // Runs script as vyrex-headless would, showing every page in a window; Esc or closing the window
-// stops it. With timedemo the pages come as fast as the window shows them, and the last line on
+// stops it. With options.timedemo the pages come as fast as the window shows them, and the last line on
 // out is the timedemo line. Returns vyrex-headless's exit status for the script.
-int PlayBack(std::istream& script, bool timedemo, std::ostream& out, std::ostream& err);
+int PlayBack(std::istream& script, const HeadlessOptions& options, std::ostream& out, std::ostream& err);

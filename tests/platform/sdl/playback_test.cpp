@@ -53,7 +53,7 @@ protected:
     int Play(WatchedPlayback& window, const std::string& script) {
         std::istringstream in(script);
         std::ostringstream out, err;
-        const int status = RunScriptOn(in, window, false, out, err);
+        const int status = RunScriptOn(in, window, HeadlessOptions{}, out, err);
         EXPECT_EQ(err.str(), "");
         return status;
     }

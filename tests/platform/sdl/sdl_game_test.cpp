@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/common/fault_report.h"
 #include "app/common/state_dump.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/game.h"
@@ -145,4 +146,21 @@ TEST_F(SdlGameTest, ARecordedSessionReplaysHeadlessToTheSameState) {
     std::ofstream("session.txt", std::ios::app) << "dump replayed.json\n";
     ASSERT_EQ(std::system((std::string(VYREX_HEADLESS) + " session.txt").c_str()), 0) << folder.Read("session.txt");
     EXPECT_EQ(folder.Read("replayed.json"), StateDump(g())) << folder.Read("session.txt");
+}
+
+TEST_F(SdlGameTest, WithTheFaultReportEachFailedLineIsToldAndTheGameGoesOn) {
+    std::ostringstream report;
+    ReportFaults(g(), report);
+    StartWithAKey();
+    Frames(2);
+    OpenConsole();
+    TypeLine("var1! = 10 / 0");
+    // The failed line stays current; PgDn moves on to an empty one.
+    Press(SDL_SCANCODE_PAGEDOWN);
+    Frames(3);
+    TypeLine("open nosuch.dat input");
+    EXPECT_EQ(report.str(), "fault: Division by zero\n"
+                            "fault: Cannot open nosuch.dat for input: No such file or directory\n");
+    EXPECT_EQ(g().lastFault, "Cannot open nosuch.dat for input: No such file or directory");
+    EXPECT_FALSE(g().ended);
 }
