@@ -4,7 +4,7 @@
 #include <atomic>
 #include <unistd.h>
 
-#include "shell/shell.h"
+#include "shell/startup.h"
 
 DataFolder::DataFolder() {
     static std::atomic<int> counter{0};
@@ -24,4 +24,4 @@ DataFolder::~DataFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-StartedGame::StartedGame() : game(std::make_unique<Game>(platform)) { StartUp(*game); }
+StartedGame::StartedGame() : game(std::make_unique<Game>(machine)) { StartUp(*game); }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/machine.h"
 #include "platform/memory/memory_platform.h"
 #include "shell/game.h"
 
@@ -20,11 +21,12 @@ private:
     std::filesystem::path previous_;
 };
 
-// A game on the memory platform, started in the folder as vyrex-headless starts it.
+// A game on the machine and the memory host, started in the folder as vyrex-headless starts it.
 struct StartedGame {
     StartedGame();
     DataFolder folder;
     MemoryPlatform platform;
+    Machine machine{platform};
     std::unique_ptr<Game> game;
     Game& g() { return *game; }
 };

@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_game.h"
-#include "console/console.h"
-#include "shell/shell.h"
+#include "console/console_draw.h"
+#include "shell/run_frame.h"
 
 namespace {
 

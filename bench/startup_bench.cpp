@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "bench_game.h"
-#include "shell/shell.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -12,7 +12,8 @@ void BM_StartUp(benchmark::State& state) {
     DataFolder folder;
     for (auto _ : state) {
         MemoryPlatform platform;
-        auto game = std::make_unique<Game>(platform);
+        Machine machine(platform);
+        auto game = std::make_unique<Game>(machine);
         StartUp(*game);
         benchmark::DoNotOptimize(game->state.levellines.data());
     }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "display/modes.h"
+#include "display/pages.h"
 #include "display/primitives.h"
 #include "fuzz_support.h"
 #include "world/clip_line.h"
@@ -55,11 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzGame& game = *[] {
         auto* made = new FuzzGame;
         int16_t bitsPerPixel = 8;
-        SetMode800x600(made->g(), bitsPerPixel);
+        SetMode800x600(made->g().video, made->machine, bitsPerPixel);
         return made;
     }();
     VideoState& video = game.g().video;
-    SetActivePage(game.g(), 0);
+    SetActivePage(game.g().video, 0);
     ScreenLine l;
     l.sx1 = Take<float>(data, size);
     l.sy1 = Take<float>(data, size);

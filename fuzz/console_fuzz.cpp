@@ -1,10 +1,12 @@
 // Fuzz target: arbitrary bytes typed into the open console, line by line, with frames between.
 #include <string>
 
-#include "console/console.h"
+#include "console/console_keys.h"
 #include "fuzz_support.h"
+#include "shell/main_loop.h"
+#include "shell/run_frame.h"
 #include "shell/runtime_fault.h"
-#include "shell/shell.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ std::string KeyFor(unsigned char byte) {
     return std::string(1, static_cast<char>(byte));
 }
 
-void AdvanceClock(FuzzGame& game) { game.platform.SetClock(game.platform.Seconds() + kSecondsPerStep); }
+void AdvanceClock(FuzzGame& game) { game.platform.SetClock(game.machine.Seconds() + kSecondsPerStep); }
 
 void RunFrames(FuzzGame& game, int count) {
     for (int i = 0; i < count && !game.g().ended; ++i) {
@@ -32,19 +34,13 @@ void RunFrames(FuzzGame& game, int count) {
     }
 }
 
-// Frame step 2 alone, with the frame's recovery: a requested run starts, a due step runs.
-void RunScriptSteps(FuzzGame& game, int count) {
+// The frame's steps 2 and 3 alone, with the frame's recovery: a requested run starts, a due step runs.
+void StepScripts(FuzzGame& game, int count) {
     Game& g = game.g();
     for (int i = 0; i < count; ++i) {
         AdvanceClock(game);
         try {
-            if (g.script.runRequest == 1) {
-                g.script.runRequest = 0;
-                StartScript(g);
-            }
-            if (g.script.running == 1 &&
-                (ReadClock(g) - g.script.stepTime > g.state.steps || g.script.yieldRequest == 1))
-                ContinueScript(g);
+            RunScriptSteps(g);
         } catch (const RuntimeFault&) {
             OnRuntimeError(g);
         }
@@ -75,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Type(g, key);
         if (key != "\r") continue;
         ++lines;
-        RunScriptSteps(game, kScriptStepsPerLine);
+        StepScripts(game, kScriptStepsPerLine);
         if (lines % kLinesPerFrame == 0) RunFrames(game, 1);
     }
     // The values the lines left behind reach the renderer.

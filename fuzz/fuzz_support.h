@@ -1,4 +1,4 @@
-// What the fuzz targets share: a private working folder and a fresh game on the memory platform.
+// What the fuzz targets share: a private working folder and a fresh game on the machine and the memory host.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -6,13 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/machine.h"
 #include "platform/memory/memory_platform.h"
 #include "shell/game.h"
 
-// A fresh game and the memory platform it runs on.
+// A fresh game, the machine it runs on and the memory host under that.
 struct FuzzGame {
-    FuzzGame() : game(std::make_unique<Game>(platform)) {}
+    FuzzGame() : game(std::make_unique<Game>(machine)) {}
     MemoryPlatform platform;
+    Machine machine{platform};
     std::unique_ptr<Game> game;
     Game& g() { return *game; }
 };

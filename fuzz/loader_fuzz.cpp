@@ -3,7 +3,9 @@
 
 #include "fuzz_support.h"
 #include "shell/runtime_fault.h"
+#include "shell/start_values.h"
 #include "world/line_files.h"
+#include "world/palette_file.h"
 
 namespace {
 
@@ -13,9 +15,8 @@ bool HasEndMark(const auto& table) {
 
 void Load(Game& g, std::string_view bytes) {
     GameState& s = g.state;
-    s.levelfile = "level.3dl";
-    s.shipfile = "nship.3dl";
-    s.levellines.assign(kLineTableEntries, LineRecord{});
+    AllocateLineTables(s);
+    SetLineFileNames(s);
 #if VYREX_FUZZ_LOADER == 1
     // A palette of one entry, so the level loader, which reads the palette first, gets past it.
     WriteFuzzFile("pal256.pal", "255, 1, 2, 3\n");

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "display/code_page_437.h"
+#include "platform/code_page_437.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ std::string CodeName(int code, uint32_t codePoint) {
 std::string TableSource(const std::array<Glyph, kGlyphs>& glyphs) {
     std::ostringstream out;
     out << "// The 8 x 16 code-page-437 glyphs, made by vyrex_fontgen from unifont.hex; do not edit.\n"
-        << "#include \"display/font.h\"\n\n"
+        << "#include \"platform/rom_font.h\"\n\n"
         << "const uint8_t kFont8x16[kFontGlyphs * kFontHeight] = {\n";
     for (int code = 0; code < kGlyphs; ++code) {
         out << "   ";

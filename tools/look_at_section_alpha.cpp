@@ -4,6 +4,7 @@
 // display layer. From the repository root (the first command on one line):
 //   g++ -std=c++20 -O2 -Isrc -o /tmp/look_at_section_alpha tools/look_at_section_alpha.cpp
 //       src/world/*.cpp src/shell/angle_tables.cpp src/shell/start_values.cpp src/display/colour_table.cpp src/images/bmp_format.cpp
+//       src/platform/*.cpp build/generated/font_table.cpp
 //   (cd data && /tmp/look_at_section_alpha /tmp/view) && convert /tmp/view-start.bmp /tmp/view-start.png
 #include <cstdio>
 #include <cstdlib>
@@ -22,32 +23,23 @@ namespace {
 
 constexpr int kWidth = 800, kHeight = 600;
 
-class NullPlatform : public Platform {
+// The machine's host for a program that shows nothing and takes no input.
+class NullHost : public Host {
 public:
-    void ShowWelcome(const std::vector<std::string>&) override {}
+    void Show(const FrameView&) override {}
+    void Blank(int, int) override {}
+    void Flip(const FrameView&) override {}
     void WaitForKey() override {}
     void LeaveGraphics() override {}
-    void QueryController(std::array<uint8_t, 512>&) override {}
-    void QueryMode(uint16_t, ModeInfoBlock&) override {}
-    uint16_t CurrentMode() override { return 0; }
-    void SetMode(uint16_t) override {}
-    void SetDisplayStart(uint16_t, uint16_t) override {}
-    void Present(const FrameView&) override {}
-    void HookKeyboard(KeyboardTable*) override {}
-    std::string ReadKeyBuffer() override { return {}; }
-    void HookMouse(VideoState*, uint16_t, uint16_t) override {}
-    void UnhookMouse() override {}
-    double Seconds() override { return 0; }
 };
 
-void StartValues(GameState& s) {
-    AllocateLineTables(s);
-    SetFirstFlightValues(s);
-    s.levelfile = "level.3dl";
-    s.shipfile = "nship.3dl";
-    s.constphi = 95;
-    s.gridon = 1;
-    s.per = 256;
+// Start-up's own routines for the values the world reads, without its screen and keyboard steps.
+void StartValues(Game& g) {
+    AllocateLineTables(g.state);
+    SetFirstLineAndPitch(g);
+    SetLineFileNames(g.state);
+    SetFirstViewValues(g.state);
+    SetFirstFlightValues(g.state);
 }
 
 void Save(const Game& g, const std::string& path) {
@@ -83,10 +75,11 @@ void DrawLine(VideoState& video, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
 
 int main(int argc, char** argv) {
     const std::string prefix = argc > 1 ? argv[1] : "view";
-    NullPlatform platform;
-    Game g(platform);
+    NullHost host;
+    Machine machine(host);
+    Game g(machine);
     GameState& s = g.state;
-    StartValues(s);
+    StartValues(g);
     LoadLevel(g);
     LoadShip(g);
     BuildAngleTables(s);

@@ -1,23 +1,20 @@
 // vyrex: the game in a real window, optionally recording the session as a headless input script.
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 
+#include "app/play_folder.h"
+#include "platform/machine.h"
+#include "platform/sdl/program_folder.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/game.h"
+#include "shell/main_loop.h"
 #include "shell/runtime_fault.h"
-#include "shell/shell.h"
-
-namespace fs = std::filesystem;
+#include "shell/startup.h"
 
 namespace {
-
-constexpr const char* kLevelFile = "level.3dl";
 
 struct Options {
     std::optional<std::string> recordFile;
@@ -31,7 +28,8 @@ void PrintUsage(std::ostream& out) {
            "  --help         show this help and exit\n"
            "  --version      show the version and exit\n\n"
            "The game runs in the current folder when it holds level.3dl; otherwise in\n"
-           "$VYREX_HOME (default ~/.local/share/vyrex), given the shipped data on first run.\n";
+           "$VYREX_HOME, else $XDG_DATA_HOME/vyrex, else ~/.local/share/vyrex, where it\n"
+           "copies each shipped data file that is missing.\n";
 }
 
 int UsageError(const std::string& problem) {
@@ -63,28 +61,6 @@ Options ParseOptions(int argc, char** argv) {
     return options;
 }
 
-fs::path UserFolder() {
-    if (const char* home = std::getenv("VYREX_HOME"); home && *home) return home;
-    const char* home = std::getenv("HOME");
-    return fs::path(home && *home ? home : ".") / ".local" / "share" / "vyrex";
-}
-
-// An installed game started from anywhere plays in a folder of its own, so its screenshots and
-// saved scripts have a home and the shipped data stays untouched. Files already there are kept.
-void EnterWorkingFolder() {
-    const fs::path shipped = VYREX_DATA_DIR;
-    std::error_code ec;
-    if (fs::exists(kLevelFile, ec) || !fs::exists(shipped / kLevelFile, ec)) return;
-    const fs::path work = UserFolder();
-    fs::create_directories(work, ec);
-    for (const auto& entry : fs::directory_iterator(shipped, ec)) {
-        const fs::path copy = work / entry.path().filename();
-        if (entry.is_regular_file(ec) && !fs::exists(copy, ec)) fs::copy_file(entry.path(), copy, ec);
-    }
-    fs::current_path(work, ec);
-    if (ec) std::cerr << "vyrex: cannot enter " << work.string() << ": " << ec.message() << "\n";
-}
-
 std::unique_ptr<SessionRecorder> OpenRecording(const std::string& path) {
     auto out = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
     if (!*out) return nullptr;
@@ -93,7 +69,8 @@ std::unique_ptr<SessionRecorder> OpenRecording(const std::string& path) {
 
 int Play(std::unique_ptr<SessionRecorder> recorder) {
     SdlPlatform platform;
-    auto game = std::make_unique<Game>(platform);
+    Machine machine(platform);
+    auto game = std::make_unique<Game>(machine);
     Game& g = *game;
     platform.WatchGame({[&g] { return g.framesBegun; }, [&g] { return g.linesDrawn; }});
     if (recorder) platform.Record(std::move(recorder));
@@ -123,6 +100,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    EnterWorkingFolder();
+    // Before the welcome screen, so a game without its data says so and ends at once.
+    if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return 1;
     return Play(std::move(recorder));
 }

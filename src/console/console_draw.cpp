@@ -1,11 +1,11 @@
 // DrawConsole: the drop-down animation, the seven rows and the status line, drawn every frame.
+#include "console/console_draw.h"
+
 #include <algorithm>
 #include <string>
 
-#include "console/console.h"
-#include "console/console_view.h"
-#include "console/expressions.h"
-#include "console/interpreter.h"
+#include "console/format_number.h"
+#include "console/console_local.h"
 #include "console/line_index.h"
 #include "console/trim_blanks.h"
 #include "display/text.h"
@@ -17,7 +17,6 @@ namespace {
 constexpr int kViewWidth = 40;
 constexpr int kColonAndCursor = 3;
 constexpr char kCursor = static_cast<char>(219);
-constexpr float kFullHeight = 8;
 constexpr int32_t kConsoleColour = 28;
 constexpr int32_t kConsoleBackground = 0;
 constexpr int16_t kTextX = 1;
@@ -34,7 +33,7 @@ void ComputeViewStart(ConsoleState& c) {
 
 void Animate(Game& g) {
     ConsoleState& c = g.console;
-    if (c.open == 1 && c.height < kFullHeight && c.opening == 1) c.height += 1;
+    if (c.open == 1 && c.height < kConsoleFullHeight && c.opening == 1) c.height += 1;
     if (c.open == 1 && c.height > 0 && c.opening == 0) c.height -= 1;
     if (c.open == 1 && c.opening == 0 && c.height <= 0) {
         c.open = 0;
@@ -78,7 +77,7 @@ void DrawConsole(Game& g) {
             DrawText(g.video, kTextX, y, ConsoleRowText(g, row), kConsoleColour, kConsoleBackground);
         }
     }
-    if (c.open == 1 && c.height >= kFullHeight) {
+    if (c.open == 1 && c.height >= kConsoleFullHeight) {
         std::string status = StatusLineText(g);
         if (status.size() > kScreenColumns) status.resize(kScreenColumns);
         if (!status.empty()) DrawText(g.video, kTextX, kStatusY, status, kConsoleColour, kConsoleBackground);

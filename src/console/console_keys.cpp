@@ -1,7 +1,9 @@
 // Opening the console and the keys it takes while open: typing, paging, Enter, closing.
+#include "console/console_keys.h"
+
 #include <string>
 
-#include "console/console.h"
+#include "console/console_local.h"
 #include "console/interpreter.h"
 #include "console/line_index.h"
 #include "flight/keyboard.h"
@@ -18,7 +20,6 @@ constexpr int kEnter = 13;
 constexpr int kFirstPrintable = 32;
 constexpr int kLastPrintable = 125;
 constexpr int kFirstTypedLine = 6;  // lines 0 to 5 only fill the view above the first typed line
-constexpr float kFullHeight = 8;
 
 // An ordinary key is its character code; an extended key is minus its scan code.
 int KeyCode(const std::string& key) {
@@ -30,7 +31,7 @@ int KeyCode(const std::string& key) {
 void StartClosing(ConsoleState& c) {
     // Closing always runs from full height, even when the console had not finished opening.
     c.opening = 0;
-    c.height = kFullHeight;
+    c.height = kConsoleFullHeight;
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ void OpenConsole(Game& g) {
 
 void ConsoleKeyHandler(Game& g, const std::string& handedKey) {
     const std::string key = handedKey;
-    // Consumed here, so a line that faults is not handed over again in the next frame.
+    // Mended: consumed here, so a line that faults is not handed over again in every later frame.
     g.state.keytext.clear();
     if (key.empty()) return;
     const int code = KeyCode(key);

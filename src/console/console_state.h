@@ -16,7 +16,7 @@ struct ConsoleState {
     int16_t open = 0;
     int16_t opening = 0;
     float height = 0;
-    int32_t viewStart = 0;  // wider than the old 16 bits so lines past 32,764 characters still scroll
+    int32_t viewStart = 0;  // Mended: wider than the old 16 bits, so lines past 32,764 characters scroll
     std::array<std::string, kWordSlots> words;
     std::string savedLine;
     double resultValue = 0;

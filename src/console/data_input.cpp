@@ -1,9 +1,10 @@
 // open and input: a data file read item by item into console variables.
+#include "console/data_input.h"
+
 #include <fstream>
 #include <string>
 
-#include "console/commands.h"
-#include "console/expressions.h"
+#include "console/number_value.h"
 #include "console/registry.h"
 #include "shell/game.h"
 #include "shell/runtime_fault.h"

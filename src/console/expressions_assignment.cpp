@@ -1,5 +1,6 @@
 // Assignments: name = t1 op t2 op t3 op t4, combined strictly from left to right.
-#include "console/expressions.h"
+#include "console/expressions_assignment.h"
+
 #include "console/expressions_operands.h"
 #include "console/registry.h"
 #include "shell/game.h"

@@ -1,16 +1,17 @@
 // Conditions of if and loop: a r b, optionally joined by and, or, xor to a second a r b.
-#include "console/expressions.h"
+#include "console/expressions_condition.h"
+
 #include "console/expressions_operands.h"
 #include "shell/game.h"
 
-namespace {
-
 bool IsJoinWord(const std::string& word) { return word == "and" || word == "or" || word == "xor"; }
+
+namespace {
 
 // The relation in slot 2 between the left value in operandValue and the operand in slot 3.
 void Compare(Game& g) {
     auto& words = g.console.words;
-    // Held before the right side is read: a function word there rewrites operandValue with its argument.
+    // Mended: held before the right side is read, which for a function word rewrites operandValue.
     const double left = g.eval.operandValue;
     g.eval.compareRight = OperandValue(g, words[3]);
     const double right = g.eval.compareRight;

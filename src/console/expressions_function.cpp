@@ -1,8 +1,10 @@
 // The three functions a word can call: sin(, cos( and tan( of an argument in degrees.
+#include "console/expressions_function.h"
+
 #include <cmath>
 
-#include "console/expressions.h"
 #include "console/expressions_operands.h"
+#include "console/number_value.h"
 #include "shell/game.h"
 #include "shell/runtime_fault.h"
 

@@ -1,7 +1,7 @@
 // Operands: a word is a literal number or the name of a variable read through the registry.
 #include "console/expressions_operands.h"
 
-#include "console/expressions.h"
+#include "console/number_value.h"
 #include "console/registry.h"
 #include "console/trim_blanks.h"
 #include "shell/game.h"

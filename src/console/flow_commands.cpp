@@ -1,9 +1,11 @@
 // The commands that steer a script: gosub and return, loop, if.
+#include "console/flow_commands.h"
+
 #include <algorithm>
 #include <string>
 
-#include "console/commands.h"
-#include "console/expressions.h"
+#include "console/console_local.h"
+#include "console/expressions_condition.h"
 #include "console/interpreter.h"
 #include "console/line_index.h"
 #include "shell/game.h"
@@ -31,13 +33,11 @@ void ShiftWordsDown(ConsoleState& console, int first, int to) {
     for (; target < kWordSlots; ++target) words[static_cast<size_t>(target)].clear();
 }
 
-bool IsJoinWord(const std::string& word) { return word == "and" || word == "or" || word == "xor"; }
-
 }  // namespace
 
 void GosubCommand(Game& g) {
     ScriptState& s = g.script;
-    // The call stack is full: the call is refused rather than written past its last entry.
+    // Mended: with the call stack full the call is refused instead of written past its last entry.
     if (s.callDepth >= kCallStackEntries) {
         g.console.words[0] = kInvalidCommandWord;
         return;

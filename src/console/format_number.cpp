@@ -1,4 +1,6 @@
 // The text form of a number on the status line and in print: " 5", "-.25", " 1D+20".
+#include "console/format_number.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/expressions.h"
 
 namespace {
 

@@ -1,11 +1,7 @@
 // The command interpreter: a line split into word slots and dispatched to its command.
 #pragma once
-#include <string_view>
 
 struct Game;
-
-// What a failed lookup or a refused command leaves in word slot 0.
-inline constexpr std::string_view kInvalidCommandWord = "invalid command";
 
 // Runs the current line as a command and puts it back afterwards; current is not advanced.
 void ExecuteLine(Game& g);
@@ -14,3 +10,5 @@ void ClearWords(Game& g);
 void SplitAndExecute(Game& g);
 // Runs the command in the word slots; a line with no command word is a variable access.
 void DispatchCommand(Game& g);
+// No command word: a name with a value, a name = expression, or a name alone to show it.
+void VariableAccess(Game& g);

@@ -1,9 +1,10 @@
 // The number a console word begins with: sign, digits, fraction and an E or D exponent.
+#include "console/number_value.h"
+
 #include <algorithm>
 #include <limits>
 #include <string>
 
-#include "console/expressions.h"
 #include "shell/read_decimal.h"
 
 namespace {

@@ -1,14 +1,17 @@
 // The two commands that draw into the page being composed: print and line.
-#include <algorithm>
-#include <cmath>
-#include <string>
+#include "console/output_commands.h"
 
-#include "console/commands.h"
-#include "console/expressions.h"
+#include <string>
+#include <utility>
+
+#include "console/expressions_operands.h"
+#include "console/format_number.h"
+#include "console/number_value.h"
 #include "console/registry.h"
 #include "display/primitives.h"
 #include "display/text.h"
 #include "shell/game.h"
+#include "shell/number_conversions.h"
 
 namespace {
 
@@ -30,25 +33,30 @@ void AppendQuoted(Game& g, std::string word) {
     g.script.quoteMode = 0;
 }
 
+// A word's number, or the value of the variable it names; an unknown name gives 0.
+double PrintedValue(Game& g, const std::string& word) {
+    const double value = NumberValue(word);
+    if (value != 0 || word == "0") return value;
+    g.console.resultValue = 0;
+    g.console.words[0] = word;
+    GetVariable(g);
+    return g.console.resultValue;
+}
+
 void AppendWord(Game& g, const std::string& word) {
     ScriptState& s = g.script;
     if (HoldsQuote(word)) {
         AppendQuoted(g, word);
         return;
     }
-    s.printText += ' ';
     if (s.quoteMode == 1) {
+        s.printText += ' ';
         s.printText += word;
         return;
     }
-    const double value = NumberValue(word);
-    if (value == 0 && word != "0") {
-        g.console.resultValue = 0;
-        g.console.words[0] = word;
-        GetVariable(g);
-        s.printText += FormatNumber(g.console.resultValue);
-        return;
-    }
+    // Read before the blank goes on, so a lookup that faults leaves the text without it.
+    const double value = PrintedValue(g, word);
+    s.printText += ' ';
     s.printText += FormatNumber(value);
 }
 
@@ -66,15 +74,9 @@ bool NextPrintedWord(Game& g) {
     return false;
 }
 
-// Halves go to the even neighbour; a value past the int16 range is held at its end and NaN
-// gives 0, as the % variables store them, so a wild coordinate is clipped like any other.
-int16_t RoundToInt16(double value) {
-    if (std::isnan(value)) return 0;
-    return static_cast<int16_t>(std::clamp(std::nearbyint(value), -32768.0, 32767.0));
-}
-
 int16_t LineOperand(Game& g, int slot) {
     EvaluateOperand(g, g.console.words[static_cast<size_t>(slot)]);
+    // Mended: held at the int16 range's end (NaN at 0) like a % variable, not abandoning the line.
     return RoundToInt16(g.eval.operandValue);
 }
 

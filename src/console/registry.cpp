@@ -1,19 +1,16 @@
 // SetVariable and GetVariable: console names to GameState fields, with their conversions.
 #include "console/registry.h"
 
-#include <cfloat>
-#include <cmath>
-#include <cstdint>
-
-#include "console/expressions.h"
+#include "console/console_local.h"
+#include "console/expressions_function.h"
 #include "console/registry_tables.h"
 #include "shell/game.h"
+#include "shell/number_conversions.h"
 
 namespace {
 
 // A double that no single or int16 field can hold: a read that leaves it found nothing.
 constexpr double kNotFound = -724.902310311;
-constexpr const char* kInvalidCommand = "invalid command";
 
 const VariableName* Find(std::span<const VariableName> table, const std::string& name) {
     for (const VariableName& entry : table)
@@ -21,28 +18,12 @@ const VariableName* Find(std::span<const VariableName> table, const std::string&
     return nullptr;
 }
 
-// Halves go to the even neighbour; a value past the int16 range is held at its end, and
-// NaN, which has no integer, becomes 0.
-int16_t ToInt16(double value) {
-    if (std::isnan(value)) return 0;
-    const double rounded = std::nearbyint(value);
-    if (rounded <= INT16_MIN) return INT16_MIN;
-    if (rounded >= INT16_MAX) return INT16_MAX;
-    return static_cast<int16_t>(rounded);
-}
-
-// Past the single range, infinities included, a value is held at the largest single;
-// NaN stays NaN.
-float ToSingle(double value) {
-    if (value > FLT_MAX) return FLT_MAX;
-    if (value < -FLT_MAX) return -FLT_MAX;
-    return static_cast<float>(value);
-}
-
 struct StoreInto {
     Game& g;
-    void operator()(float GameState::*field) const { g.state.*field = ToSingle(g.console.resultValue); }
-    void operator()(int16_t GameState::*field) const { g.state.*field = ToInt16(g.console.resultValue); }
+    // Mended: a value past the single range is held at its largest single instead of abandoning the line.
+    void operator()(float GameState::*field) const { g.state.*field = ClampToSingle(g.console.resultValue); }
+    // Mended: a value past the int16 range is held at its end, NaN at 0, instead of abandoning the line.
+    void operator()(int16_t GameState::*field) const { g.state.*field = RoundToInt16(g.console.resultValue); }
     void operator()(std::string GameState::*field) const { g.state.*field = g.console.stringOperand; }
 };
 
@@ -68,7 +49,7 @@ void SetVariable(Game& g) {
         std::visit(StoreInto{g}, entry->field);
         return;
     }
-    name = kInvalidCommand;
+    name = kInvalidCommandWord;
 }
 
 void GetVariable(Game& g) {
@@ -80,7 +61,7 @@ void GetVariable(Game& g) {
     }
     if (const VariableName* entry = Find(ReadTable(), name)) std::visit(LoadFrom{g}, entry->field);
     if (g.console.resultValue == kNotFound) {
-        name = kInvalidCommand;
+        name = kInvalidCommandWord;
         g.console.resultValue = 0;
     }
 }

@@ -1,11 +1,12 @@
 // save and load: a marked range of the line buffer to a script file and a script file back.
+#include "console/script_files.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
 
-#include "console/commands.h"
 #include "console/line_index.h"
 #include "console/trim_blanks.h"
 #include "shell/game.h"
@@ -76,7 +77,7 @@ std::string_view NextLine(std::string_view bytes, size_t& from) {
 void SaveCommand(Game& g) {
     std::string& name = g.console.words[1];
     name = ScriptFileName(name);
-    // Written whole beside the old file and renamed over it, so a failed save keeps the old script.
+    // Mended: written whole beside the old file and renamed over it, so a failed save keeps the old script.
     ReplaceFile(name, SavedBytes(g));
 }
 

@@ -1,15 +1,16 @@
 // The script runner: the lines between the markers, run inside the frames and paced by the clock.
-#include "console/console.h"
+#include "console/script_runner.h"
+
 #include "console/interpreter.h"
 #include "console/line_index.h"
+#include "shell/clock.h"
 #include "shell/game.h"
-#include "shell/shell.h"
 
 namespace {
 
 constexpr float kRunStepSeconds = 0.25f;
-// A script running without pause and without doevents hands the frame back after this many
-// lines, as if doevents had come, so the game keeps drawing and reading keys.
+// Mended: a script that never pauses no longer freezes the game: after this many lines without
+// pause or doevents the frame is handed back as if doevents had come.
 constexpr int kLinesPerFrame = 10000;
 
 void TakeJump(Game& g) {
@@ -61,8 +62,8 @@ void RunSteps(Game& g) {
 
 void StartScript(Game& g) {
     ScriptState& s = g.script;
-    // A run started while another waits between steps must not leave it marked as paused,
-    // or a fault in the first line would let the old run resume at the failing line.
+    // Mended: a run started while another waits is no longer left marked as paused, so a fault in
+    // its first line ends it instead of letting the old run resume at the failing line.
     s.running = 0;
     s.consoleLine = g.console.current;
     g.console.current = ClampLine(s.startLine);

@@ -1,11 +1,12 @@
 // Setting a mode found by the scan: its description, fresh video memory, clip, page offsets, mouse.
-#include "display/modes.h"
+#include "display/init_mode.h"
+
 #include "display/mouse.h"
-#include "shell/game.h"
+#include "display/video_state.h"
+#include "platform/machine.h"
 
 namespace {
 
-constexpr uint16_t kVgaMode320x200 = 0x13;
 constexpr uint16_t kVgaMode640x480x16 = 0x12;
 constexpr uint16_t kWindowSizeKb = 64;
 constexpr uint16_t kMaxWindowShift = 6;  // 1-KB granularity
@@ -29,14 +30,14 @@ uint16_t WindowShiftFor(uint16_t granularityKb) {
     return 0;
 }
 
-void SetVesaModeNumber(Game& g, uint16_t mode) {
-    g.platform.QueryMode(mode, g.video.modeInfo);
-    if (g.platform.CurrentMode() != mode) {
+void SetVesaModeNumber(VideoState& video, Machine& machine, uint16_t mode) {
+    machine.QueryMode(mode, video.modeInfo);
+    if (machine.CurrentMode() != mode) {
         // Through 640 x 480 x 16 first, as some cards want; memory is cleared by the second set.
-        g.platform.SetMode(kVgaMode640x480x16);
-        g.platform.SetMode(mode);
+        machine.SetMode(kVgaMode640x480x16);
+        machine.SetMode(mode);
     }
-    g.video.windowShift = WindowShiftFor(g.video.modeInfo.WinGranularity);
+    video.windowShift = WindowShiftFor(video.modeInfo.WinGranularity);
 }
 
 void AllocateVideoMemory(VideoState& video) {
@@ -47,20 +48,19 @@ void AllocateVideoMemory(VideoState& video) {
 
 }  // namespace
 
-void InitVesaMode(Game& g, uint16_t mode) {
-    VideoState& video = g.video;
+void InitVesaMode(VideoState& video, Machine& machine, uint16_t mode) {
     video.activeFirstColumn = video.activeFirstLine = 0;
     video.visibleFirstColumn = video.visibleFirstLine = 0;
     if (mode == kVgaMode320x200) {
-        if (g.platform.CurrentMode() != kVgaMode320x200) g.platform.SetMode(kVgaMode320x200);
+        if (machine.CurrentMode() != kVgaMode320x200) machine.SetMode(kVgaMode320x200);
         DescribeVgaMode320x200(video.modeInfo);
     } else {
-        SetVesaModeNumber(g, mode);
+        SetVesaModeNumber(video, machine, mode);
     }
     AllocateVideoMemory(video);
     video.clipLeft = 0;
     video.clipTop = 0;
     video.clipRight = static_cast<int16_t>(video.modeInfo.XResolution);
     video.clipBottom = static_cast<int16_t>(video.modeInfo.YResolution);
-    InstallMouseHandler(g);
+    InstallMouseHandler(video, machine);
 }

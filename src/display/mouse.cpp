@@ -1,17 +1,19 @@
 // The mouse event record: the driver's handler is hooked with every mode set and unhooked on exit.
 #include "display/mouse.h"
 
-#include "shell/game.h"
+#include "display/video_state.h"
+#include "platform/machine.h"
 
-void InstallMouseHandler(Game& g) {
+void InstallMouseHandler(VideoState& video, Machine& machine) {
     // A second mode set hooks the handler again over the first; the range follows the mode.
-    g.platform.HookMouse(&g.video, g.video.modeInfo.XResolution, g.video.modeInfo.YResolution);
-    g.video.mouseHandlerInstalled = true;
+    machine.HookMouse([&video](int16_t x, int16_t y, int16_t buttons) { MouseEventHandler(video, x, y, buttons); },
+                      video.modeInfo.XResolution, video.modeInfo.YResolution);
+    video.mouseHandlerInstalled = true;
 }
 
-void RemoveMouseHandler(Game& g) {
-    g.platform.UnhookMouse();
-    g.video.mouseHandlerInstalled = false;
+void RemoveMouseHandler(VideoState& video, Machine& machine) {
+    machine.UnhookMouse();
+    video.mouseHandlerInstalled = false;
 }
 
 void MouseEventHandler(VideoState& video, int16_t x, int16_t y, int16_t buttons) {

@@ -2,10 +2,10 @@
 #pragma once
 #include <cstdint>
 
-struct Game;
+class Machine;
 struct VideoState;
 
-void InstallMouseHandler(Game& g);
-void RemoveMouseHandler(Game& g);
-// Called by the platform for every mouse event while the handler is installed.
+void InstallMouseHandler(VideoState& video, Machine& machine);
+void RemoveMouseHandler(VideoState& video, Machine& machine);
+// Hooked to the machine's mouse driver: every mouse event while the handler is installed.
 void MouseEventHandler(VideoState& video, int16_t x, int16_t y, int16_t buttons);

@@ -1,10 +1,10 @@
 // The page model: which page is drawn into, which one is shown, and the monitor's view of it.
-#include "display/modes.h"
-#include "platform/platform.h"
-#include "shell/game.h"
+#include "display/pages.h"
 
-void SetActivePage(Game& g, int16_t page) {
-    VideoState& video = g.video;
+#include "display/video_state.h"
+#include "platform/machine.h"
+
+void SetActivePage(VideoState& video, int16_t page) {
     // Only the low byte counts, read as signed: 200 is -56 and so page 0, 257 is page 1.
     int32_t p = static_cast<int8_t>(page & 0xFF);
     const int32_t lastPage = video.modeInfo.NumberOfImagePages;
@@ -15,18 +15,16 @@ void SetActivePage(Game& g, int16_t page) {
     video.activeFirstColumn = 0;
 }
 
-void ShowPage(Game& g, int16_t page) {
-    VideoState& video = g.video;
+void ShowPage(VideoState& video, Machine& machine, int16_t page) {
     if (page > int16_t{video.modeInfo.NumberOfImagePages} || page == video.visiblePage) return;
     video.visiblePage = page;
     video.visibleFirstLine = static_cast<int16_t>(page * video.modeInfo.YResolution);
     video.visibleFirstColumn = 0;
-    g.platform.SetDisplayStart(static_cast<uint16_t>(video.visibleFirstColumn),
-                               static_cast<uint16_t>(video.visibleFirstLine));
+    machine.SetDisplayStart(static_cast<uint16_t>(video.visibleFirstColumn),
+                            static_cast<uint16_t>(video.visibleFirstLine));
 }
 
-void PresentVisiblePage(Game& g) {
-    const VideoState& video = g.video;
+void PresentVisiblePage(const VideoState& video, Machine& machine) {
     const ModeInfoBlock& info = video.modeInfo;
     const size_t first = size_t{static_cast<uint16_t>(video.visibleFirstLine)} * info.BytesPerScanLine;
     const size_t bytes = size_t{info.BytesPerScanLine} * info.YResolution;
@@ -38,10 +36,10 @@ void PresentVisiblePage(Game& g) {
     frame.height = info.YResolution;
     frame.bytesPerScanLine = info.BytesPerScanLine;
     frame.colours = &video.colourTable;
-    g.platform.Present(frame);
+    machine.Present(frame);
 }
 
-void SelectWindowBank(Game& g, uint16_t bank) {
+void SelectWindowBank(VideoState& video, uint16_t bank) {
     // Video memory is addressed linearly, so the window position is only kept, never used.
-    g.video.windowPosition = static_cast<uint16_t>(bank << g.video.windowShift);
+    video.windowPosition = static_cast<uint16_t>(bank << video.windowShift);
 }

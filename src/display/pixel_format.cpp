@@ -1,6 +1,7 @@
 // The pixel format of a colour depth: bytes per pixel, the shift that goes with it, the packing.
-#include "display/modes.h"
-#include "shell/game.h"
+#include "display/pixel_format.h"
+
+#include "display/video_state.h"
 
 namespace {
 
@@ -13,18 +14,18 @@ constexpr PixelFormat kPixelFormats[] = {{1, 0}, {2, 1}, {2, 1}, {4, 2}};
 
 }  // namespace
 
-void SetColourDepth(Game& g, int16_t bitsPerPixel) {
+void SetColourDepth(VideoState& video, int16_t bitsPerPixel) {
     int16_t depthCode = 0;
     if (bitsPerPixel == 15) depthCode = 1;
     else if (bitsPerPixel == 16) depthCode = 2;
     else if (bitsPerPixel == 32) depthCode = 3;
-    SetPixelFormat(g, depthCode);
+    SetPixelFormat(video, depthCode);
 }
 
-void SetPixelFormat(Game& g, int16_t depthCode) {
+void SetPixelFormat(VideoState& video, int16_t depthCode) {
     if (depthCode < 0 || depthCode > 3) return;
     const PixelFormat& format = kPixelFormats[depthCode];
-    g.video.bytesPerPixel = format.bytesPerPixel;
-    g.video.pixelShift = format.pixelShift;
-    g.video.depthCode = static_cast<uint8_t>(depthCode);
+    video.bytesPerPixel = format.bytesPerPixel;
+    video.pixelShift = format.pixelShift;
+    video.depthCode = static_cast<uint8_t>(depthCode);
 }

@@ -1,30 +1,17 @@
 // Text in the 8 x 16 font, painted pixel by pixel into the active page.
-#include "display/font.h"
-#include "display/pixel_access.h"
 #include "display/text.h"
 
-namespace {
+#include "display/primitives.h"
+#include "display/video_state.h"
+#include "platform/rom_font.h"
 
-constexpr int16_t kRomFont8x16 = 1;
+namespace {
 
 // 8-bit and 32-bit colours are written as given, so there every negative one is transparent;
 // the 15- and 16-bit modes pack first, and only -1 survives packing as transparent.
 int32_t TextColour(const VideoState& video, int32_t colour) {
     if (colour == kTransparent) return kTransparent;
     return PackColour(video, colour);
-}
-
-void PaintGlyph(VideoState& video, const uint8_t* glyph, int32_t left, int32_t top, int32_t foreground,
-                int32_t background) {
-    for (int32_t row = 0; row < video.charHeight; ++row) {
-        const uint8_t bits = glyph[row];
-        for (int32_t column = 0; column < video.charWidth; ++column) {
-            const int32_t colour = (bits & (0x80 >> column)) ? foreground : background;
-            if (colour < 0) continue;
-            video.currentColour = colour;
-            PlotPixel(video, left + column, top + row);
-        }
-    }
 }
 
 }  // namespace

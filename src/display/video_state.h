@@ -4,19 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-// The fields of a mode description that the game reads, by their usual names.
-struct ModeInfoBlock {
-    uint16_t WinGranularity = 0;  // KB
-    uint16_t BytesPerScanLine = 0;
-    uint16_t XResolution = 0;
-    uint16_t YResolution = 0;
-    uint8_t BitsPerPixel = 0;
-    uint8_t NumberOfImagePages = 0;  // pages minus one
-    uint8_t MemoryModel = 0;
-    uint8_t RedMaskSize = 0, GreenMaskSize = 0, BlueMaskSize = 0;
-};
-
-using ColourTable = std::array<std::array<uint8_t, 3>, 256>;  // red, green, blue, 6 bits each
+#include "platform/video_hardware.h"
 
 struct VideoState {
     std::array<uint8_t, 512> vbeInfo{'A', 'S', 'E', 'V'};  // signature preset before the first query

@@ -1,7 +1,8 @@
 // DampRates: speeds and rates die away a fixed fraction every frame.
-#include "flight/physics.h"
-#include "flight/single_precision.h"
+#include "flight/damp_rates.h"
+
 #include "shell/game.h"
+#include "shell/number_conversions.h"
 
 namespace {
 

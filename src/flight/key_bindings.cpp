@@ -3,12 +3,13 @@
 
 #include <string>
 
-#include "console/console.h"
+#include "console/console_keys.h"
 #include "display/modes.h"
+#include "flight/key_routines.h"
 #include "flight/keyboard.h"
-#include "flight/single_precision.h"
 #include "images/screenshot.h"
 #include "shell/game.h"
+#include "shell/number_conversions.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void SteerFromArrows(Game& g) {
 }  // namespace
 
 void LeaveTheGame(Game& g) {
-    LeaveGraphicsMode(g);
+    LeaveGraphicsMode(g.video, g.machine);
     RemoveKeyboardHandler(g);
     g.ended = true;
 }

@@ -1,8 +1,8 @@
 // The flight key routines: each changes a rate, the speed or the grid flag by one frame's step.
-#include "flight/key_bindings.h"
+#include "flight/key_routines.h"
 
-#include "flight/single_precision.h"
 #include "shell/game.h"
+#include "shell/number_conversions.h"
 
 namespace {
 

@@ -15,13 +15,13 @@ void InstallKeyboardHandler(Game& g) {
     if (g.keyboard.installed == 1) return;
     // Every key starts up, even one held right now: it reads down again at its next make code.
     g.keyboard.keydown.fill(0);
-    g.platform.HookKeyboard(&g.keyboard);
+    g.machine.HookKeyboard([&table = g.keyboard](uint8_t byte) { KeyboardInterruptHandler(table, byte); });
     g.keyboard.installed = 1;
 }
 
 void RemoveKeyboardHandler(Game& g) {
     if (g.keyboard.installed == 0) return;
-    g.platform.HookKeyboard(nullptr);
+    g.machine.UnhookKeyboard();
     g.keyboard.installed = 0;
 }
 

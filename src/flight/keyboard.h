@@ -8,5 +8,5 @@ struct KeyboardTable;
 void InstallKeyboardHandler(Game& g);
 void RemoveKeyboardHandler(Game& g);
 int16_t IsKeyDown(const Game& g, int16_t scanCode);
-// Called by the platform with every byte the keyboard sends while the handler is installed.
+// Hooked to the machine's keyboard port: every byte the keyboard sends while the handler is installed.
 void KeyboardInterruptHandler(KeyboardTable& table, uint8_t byte);

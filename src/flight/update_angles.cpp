@@ -1,19 +1,19 @@
 // UpdateAngles: move by the speeds, turn by the rates, and swing the drawn ship back to rest.
+#include "flight/update_angles.h"
+
 #include <cmath>
 
-#include "flight/physics.h"
-#include "flight/single_precision.h"
+#include "flight/flight_local.h"
 #include "shell/game.h"
+#include "shell/number_conversions.h"
 
 namespace {
 
-constexpr float kFullTurn = 360.0f;
 constexpr float kLevelBandLow = 87.0f;
 constexpr float kLevelBandHigh = 93.0f;
 constexpr double kPitchReturnStep = 2.5;
 constexpr float kShipAngleLow = 70.0f;
 constexpr float kShipAngleHigh = 130.0f;
-constexpr float kShipRestAngle = 90.0f;
 constexpr double kRestThreshold = 0.1;
 constexpr double kShipYawReturnStep = 1.0;
 constexpr double kShipPitchReturnStep = 2.5;
@@ -25,8 +25,8 @@ constexpr float kFoldDownLow = 270.0f;
 
 // Past either end the angle is set to the other end, not reduced by a whole turn.
 void WrapToOtherEnd(float& angle) {
-    if (angle > kFullTurn) angle = 0;
-    if (angle < 0) angle = kFullTurn;
+    if (angle > kFullTurnDegrees) angle = 0;
+    if (angle < 0) angle = kFullTurnDegrees;
 }
 
 void MoveAndTurn(GameState& s) {
@@ -81,7 +81,7 @@ void SwingShipYaw(GameState& s) {
 
 void FoldPitch(GameState& s) {
     if (s.phi > kFoldUpLow && s.phi < kFoldUpHigh) s.phi = kFoldUpLow;
-    if (s.phi > kFoldDownLow && s.phi < kFullTurn) s.phi = 0.0f;
+    if (s.phi > kFoldDownLow && s.phi < kFullTurnDegrees) s.phi = 0.0f;
 }
 
 void SwingShipPitch(GameState& s) {

@@ -12,7 +12,7 @@ constexpr std::streamoff kByteBeforePixels = 1077;
 constexpr std::streamoff kRowBytes = 320;
 constexpr int kRows = 198;
 
-// Read and write, creating a missing file empty; an existing file is never truncated.
+// Mended: read and write, creating a missing file empty; an existing file is never truncated.
 bool OpenForReadAndWrite(std::fstream& channel, const std::string& fileName) {
     constexpr auto kReadWrite = std::ios::in | std::ios::out | std::ios::binary;
     channel.open(fileName, kReadWrite);
@@ -31,7 +31,7 @@ std::streamoff FileSize(std::fstream& channel) {
     return size;
 }
 
-// Only as far as the file holds: a short picture is walked to its end and no further.
+// Mended: only as far as the file holds; a short picture is walked to its end and no further.
 void ReadUpTo(std::fstream& channel, std::array<char, kRowBytes>& rowBuffer, std::streamoff& remaining,
               std::streamoff count) {
     const std::streamoff n = count < remaining ? count : remaining;
@@ -46,7 +46,7 @@ void ReadStartupPicture(Game& g, const std::string& fileName) {
     std::fstream& channel = g.files.startupPicture;
     if (channel.is_open()) channel.close();
     channel.clear();
-    // A picture that is a folder or cannot be opened or made is passed over: start-up goes on.
+    // Mended: a picture that is a folder or cannot be opened or made is passed over; start-up goes on.
     if (!OpenForReadAndWrite(channel, fileName)) return;
     const std::streamoff size = FileSize(channel);
     if (size < 2) return;

@@ -1,4 +1,4 @@
-// The sine and cosine tables by whole degree, built once at start-up.
+// The sine and cosine tables by whole degree, built once at start-up, and the entry an angle reads.
 #include "shell/angle_tables.h"
 
 #include <cmath>
@@ -6,6 +6,8 @@
 #include "shell/game_state.h"
 
 namespace {
+
+constexpr int kLastAngleIndex = kAngleTableEntries - 1;
 
 // The old compiler did the whole sum in the coprocessor's extended precision and stored a single.
 long double ExtendedRadians(int degrees) {
@@ -21,4 +23,14 @@ void BuildAngleTables(GameState& state) {
         state.sintable[i] = static_cast<float>(std::sin(ExtendedRadians(static_cast<int>(i))));
     for (size_t i = 0; i < state.costable.size(); ++i)
         state.costable[i] = static_cast<float>(std::cos(ExtendedRadians(static_cast<int>(i))));
+}
+
+int AngleIndex(float degrees) {
+    const double rounded = std::nearbyint(double(degrees));
+    if (rounded >= 0 && rounded <= kLastAngleIndex) return static_cast<int>(rounded);
+    // Mended: an angle outside the tables is wrapped by whole turns, or reads entry 0 if it has no place.
+    double wrapped = std::fmod(double(degrees), double(kFullTurnDegrees));
+    if (!std::isfinite(wrapped)) return 0;
+    if (wrapped < 0) wrapped += kFullTurnDegrees;
+    return static_cast<int>(std::nearbyint(wrapped));
 }

@@ -1,6 +1,7 @@
 // The clock as the game reads it, for pacing scripts.
-#include "shell/game.h"
-#include "shell/shell.h"
+#include "shell/clock.h"
 
-// The game holds its clock in a single; the platform's seconds never run backwards or wrap.
-float ReadClock(Game& g) { return static_cast<float>(g.platform.Seconds()); }
+#include "shell/game.h"
+
+// The game holds its clock in a single; the machine's seconds never run backwards or wrap.
+float ReadClock(Game& g) { return static_cast<float>(g.machine.Seconds()); }

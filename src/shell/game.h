@@ -7,12 +7,12 @@
 #include "console/script_state.h"
 #include "display/video_state.h"
 #include "flight/keyboard_table.h"
-#include "platform/platform.h"
+#include "platform/machine.h"
 #include "shell/file_channels.h"
 #include "shell/game_state.h"
 
 struct Game {
-    explicit Game(Platform& platform) : platform(platform) {}
+    explicit Game(Machine& machine) : machine(machine) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -23,7 +23,7 @@ struct Game {
     VideoState video;
     KeyboardTable keyboard;
     FileChannels files;
-    Platform& platform;
+    Machine& machine;
 
     bool recoveryArmed = false;  // start-up step 11 done: faults abandon a frame instead of ending
     bool ended = false;          // Escape (or a closed window) ended the program

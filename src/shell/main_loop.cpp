@@ -1,12 +1,14 @@
 // The frame loop and its recovery from run-time faults.
+#include "shell/main_loop.h"
+
 #include "flight/key_bindings.h"
 #include "shell/game.h"
+#include "shell/run_frame.h"
 #include "shell/runtime_fault.h"
-#include "shell/shell.h"
 
 void MainLoop(Game& g) {
     while (!g.ended) {
-        if (g.platform.QuitRequested()) {
+        if (g.machine.QuitRequested()) {
             // A closed window leaves the way Escape does, so the screen and keyboard are given back.
             LeaveTheGame(g);
             return;

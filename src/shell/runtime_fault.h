@@ -8,7 +8,7 @@
 // recovery is armed at start-up it ends the program with its message.
 struct RuntimeFault : std::runtime_error {
     explicit RuntimeFault(const std::string& message) : std::runtime_error(message) {}
-    // A second line for start-up failures: the file or the platform's reason. Empty when none.
+    // A second line for start-up failures: the file or the host's reason. Empty when none.
     RuntimeFault(const std::string& message, const std::string& detail)
         : std::runtime_error(message), detail(detail) {}
     std::string detail;

@@ -1,5 +1,5 @@
 // The welcome and help text shown on the 640 x 480 screen before the game starts.
-#include "shell/shell.h"
+#include "shell/welcome_text.h"
 
 const std::vector<std::string>& WelcomeText() {
     // Line 28 names "p" for screenshots though the game takes them on F10: the old text, as it was.

@@ -17,6 +17,7 @@ int16_t Pixel(float coordinate) { return static_cast<int16_t>(std::nearbyint(coo
 void DrawEntry(Game& g, const LineRecord& entry) {
     ScreenLine l = ProjectLine(g.state, entry);
     if (!ClipLine(l.sx1, l.sy1, l.sx2, l.sy2)) return;
+    // Mended: the one line ClipLine leaves uncut is cut to where DrawLine's 16-bit stepping is exact.
     if (!FitDrawRange(l)) return;
     DrawLine(g.video, Pixel(l.sx1), Pixel(l.sy1), Pixel(l.sx2), Pixel(l.sy2), int32_t(entry.colour), kSolidLine);
     ++g.linesDrawn;

@@ -42,8 +42,8 @@ bool FitDrawRange(ScreenLine& l) {
     if (!Narrow(-ax, x1 - kLow, t0, t1) || !Narrow(ax, kHighX - x1, t0, t1) ||
         !Narrow(-ay, y1 - kLow, t0, t1) || !Narrow(ay, kHighY - y1, t0, t1))
         return false;
-    // Reckoned from a far end, a cut is only as exact as a double is out there (about 500 to
-    // the unit at 1e18), so it is held in the box that keeps DrawLine's stepping exact.
+    // Mended: a cut reckoned from a far end is only as exact as a double is out there (about 500
+    // to the unit at 1e18), so it is held in the box that keeps DrawLine's stepping exact.
     l.sx1 = static_cast<float>(std::clamp(x1 + t0 * ax, kLow, kHighX));
     l.sy1 = static_cast<float>(std::clamp(y1 + t0 * ay, kLow, kHighY));
     l.sx2 = static_cast<float>(std::clamp(x1 + t1 * ax, kLow, kHighX));

@@ -1,12 +1,13 @@
 // MakeSpiral and MakeGrid: the lines the game builds itself, the spiral overhead and the ground grid.
+#include "world/generated_geometry.h"
+
 #include <cmath>
 
 #include "shell/game.h"
-#include "world/line_files.h"
+#include "shell/number_conversions.h"
 
 namespace {
 
-constexpr int kSpiralLines = 360;
 constexpr double kSpiralRadius = 5000;
 constexpr double kSpiralHeight = -20000;
 constexpr double kSpiralStretch = 20;     // x per degree of the helix angle
@@ -23,8 +24,6 @@ constexpr float kGridHalfWidth = 50000;
 constexpr float kGroundHeight = 255;
 constexpr int16_t kGridColour = 4;
 
-float Single(double value) { return static_cast<float>(value); }
-
 }  // namespace
 
 void MakeSpiral(Game& g, int first) {
@@ -37,12 +36,12 @@ void MakeSpiral(Game& g, int first) {
         // ten degrees' worth, which is not quite the same sum as (a - 10) x pi.
         const double angle1 = double(a) * kPi / kHalfTurnDegrees + kSpiralPhase;
         const double angle2 = (double(a) * kPi - kTenDegreesInPiUnits) / kHalfTurnDegrees + kSpiralPhase;
-        r.x1 = Single(kSpiralStretch * a);
-        r.z1 = Single(std::sin(angle1) * kSpiralRadius + kSpiralHeight);
-        r.y1 = Single(std::cos(angle1) * kSpiralRadius);
-        r.x2 = Single(kSpiralStretch * a - kSpiralLineLength);
-        r.z2 = Single(std::sin(angle2) * kSpiralRadius + kSpiralHeight);
-        r.y2 = Single(std::cos(angle2) * kSpiralRadius);
+        r.x1 = ToSingle(kSpiralStretch * a);
+        r.z1 = ToSingle(std::sin(angle1) * kSpiralRadius + kSpiralHeight);
+        r.y1 = ToSingle(std::cos(angle1) * kSpiralRadius);
+        r.x2 = ToSingle(kSpiralStretch * a - kSpiralLineLength);
+        r.z2 = ToSingle(std::sin(angle2) * kSpiralRadius + kSpiralHeight);
+        r.y2 = ToSingle(std::cos(angle2) * kSpiralRadius);
         r.colour = static_cast<int16_t>(std::nearbyint(c));
         c = c + s;
         if (c > kLastSpiralColour) c = kLastSpiralColour - 1, s = -1;

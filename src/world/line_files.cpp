@@ -5,12 +5,13 @@
 
 #include "shell/game.h"
 #include "shell/runtime_fault.h"
+#include "world/generated_geometry.h"
 #include "world/number_file.h"
+#include "world/palette_file.h"
 
 namespace {
 
 constexpr double kLevelScale = 3.0;
-constexpr int kSpiralLines = 360;
 // The level table must keep room for the spiral and the end mark behind the file's lines.
 constexpr int kMaxLevelFileLines = kLineTableEntries - kSpiralLines - 1;
 constexpr int kMaxShipLines = kShipTableEntries - 1;
@@ -35,7 +36,7 @@ void ScaleRecord(LineRecord& r) {
     for (float* c : {&r.x1, &r.y1, &r.z1, &r.x2, &r.y2, &r.z2}) *c = Scaled(*c);
 }
 
-// A file with more lines than its table holds ends start-up rather than overrun the table.
+// Mended: a file with more lines than its table holds ends start-up instead of overrunning the table.
 [[noreturn]] void RefuseTooLong(const std::string& what, const std::string& name, int limit) {
     throw RuntimeFault(what + " too long", name + " holds more than " + std::to_string(limit) + " lines");
 }

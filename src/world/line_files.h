@@ -1,10 +1,8 @@
-// The level, ship model and palette files, and the generated spiral and grid.
+// LoadLevel and LoadShip: the .3dl line files, read item by item into the level and ship tables.
 #pragma once
 
 struct Game;
 
-void LoadPalette(Game& g);
+// The palette, the level file, then the spiral and the grid.
 void LoadLevel(Game& g);
 void LoadShip(Game& g);
-void MakeSpiral(Game& g, int first);
-void MakeGrid(Game& g);

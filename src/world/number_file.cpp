@@ -13,8 +13,8 @@ bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsSeparator(int c) { return IsBlank(c) || c == ','; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A plain decimal: optional sign, digits with at most one point, optional exponent. Words such
-// as "inf" or "nan", which the number parser would take, are not numbers in our files.
+// Mended: only a plain decimal is a number (optional sign, digits with at most one point, optional
+// exponent); words such as "inf" or "nan", which the number parser would take, are refused.
 bool IsDecimal(const std::string& item) {
     size_t i = 0;
     if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
@@ -60,6 +60,7 @@ std::string NumberFile::NextItem() {
     lastItem_.clear();
     while (in_.peek() != std::char_traits<char>::eof() && !IsSeparator(in_.peek()))
         lastItem_ += static_cast<char>(in_.get());
+    // Mended: an empty item (two commas in a row) is refused instead of read as a number not there.
     if (lastItem_.empty()) RefuseNotANumber();
     // The separator after an item goes with it, so that a comma right after is an empty item.
     SkipBlanks();
@@ -81,6 +82,7 @@ int16_t NumberFile::ReadWhole() {
     double value = 0;
     if (!ParseDecimal(item, value)) RefuseLastItem("-32768 to 32767");
     const double whole = std::nearbyint(value);
+    // Mended: a colour or spare outside int16 is refused instead of losing its top bits.
     if (!(whole >= INT16_MIN && whole <= INT16_MAX)) RefuseLastItem("-32768 to 32767");
     return static_cast<int16_t>(whole);
 }

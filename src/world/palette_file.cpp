@@ -1,10 +1,11 @@
 // LoadPalette: pal256.pal into the colour table, then black and white fixed for pages and text.
+#include "world/palette_file.h"
+
 #include <cmath>
 #include <cstdint>
 
 #include "display/colour_table.h"
 #include "shell/game.h"
-#include "world/line_files.h"
 #include "world/number_file.h"
 
 namespace {
@@ -16,8 +17,8 @@ constexpr int32_t kMaxComponent = 63;
 constexpr int32_t kBlack = 0;
 constexpr int32_t kWhite = 28;
 
-// A value outside its field would land on another entry or lose its top bits in the colour
-// port, so such a palette is refused rather than shown wrong.
+// Mended: a value outside its field is refused; it would land on another entry or lose its top
+// bits in the colour port.
 int32_t RoundedValue(NumberFile& file, float value, int32_t highest, const char* allowed) {
     const double rounded = std::nearbyint(double(value));
     if (!(rounded >= 0 && rounded <= highest)) file.RefuseLastItem(allowed);

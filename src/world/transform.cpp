@@ -3,14 +3,11 @@
 
 #include <cmath>
 
+#include "shell/angle_tables.h"
 #include "shell/game.h"
+#include "shell/number_conversions.h"
 
 namespace {
-
-constexpr double kFullTurn = 360;
-constexpr int kLastAngleIndex = kAngleTableEntries - 1;
-
-float Single(double value) { return static_cast<float>(value); }
 
 struct Trig {
     double sh, ch, sp, cp;  // sine and cosine of heading and pitch, from the tables
@@ -28,24 +25,24 @@ struct CameraPoint {
 
 // Only the x term is negated, which puts world +x on the left when the heading is 90.
 CameraPoint Offset(float x, float y, float z, const Camera& c) {
-    return {Single(-(double(x) + c.ox)), Single(double(y) + c.oy), Single(double(z) + c.oz)};
+    return {ToSingle(-(double(x) + c.ox)), ToSingle(double(y) + c.oy), ToSingle(double(z) + c.oz)};
 }
 
 float Depth(const CameraPoint& q, const Trig& t) {
-    return Single(q.X * t.ch * t.sp - q.Y * t.sh * t.sp - q.Z * t.cp + 1);
+    return ToSingle(q.X * t.ch * t.sp - q.Y * t.sh * t.sp - q.Z * t.cp + 1);
 }
 
-float Across(const CameraPoint& q, const Trig& t) { return Single(q.X * t.sh + q.Y * t.ch); }
+float Across(const CameraPoint& q, const Trig& t) { return ToSingle(q.X * t.sh + q.Y * t.ch); }
 
 float Down(const CameraPoint& q, const Trig& t) {
-    return Single(q.X * t.ch * t.cp - q.Y * t.sh * t.cp + q.Z * t.sp);
+    return ToSingle(q.X * t.ch * t.cp - q.Y * t.sh * t.cp + q.Z * t.sp);
 }
 
 void ProjectPoint(const GameState& s, float u, float v, float w, float& sx, float& sy) {
     if (w <= kNearLimit) w = kNearLimit;
-    const float shifted = Single(double(w) + s.per);
-    sx = Single(double(s.per) * u / shifted + s.centrex);
-    sy = Single(double(s.per) * v / shifted + s.centrey);
+    const float shifted = ToSingle(double(w) + s.per);
+    sx = ToSingle(double(s.per) * u / shifted + s.centrex);
+    sy = ToSingle(double(s.per) * v / shifted + s.centrey);
 }
 
 }  // namespace
@@ -53,17 +50,6 @@ void ProjectPoint(const GameState& s, float u, float v, float w, float& sx, floa
 Camera WorldCamera(const GameState& s) { return {s.dx, s.dy, s.dz, s.theta, s.constphi}; }
 
 Camera ShipCamera(const GameState& s) { return {s.sdx, s.sdy, s.sdz, s.stheta, s.sphi}; }
-
-int AngleIndex(float degrees) {
-    const double rounded = std::nearbyint(double(degrees));
-    if (rounded >= 0 && rounded <= kLastAngleIndex) return static_cast<int>(rounded);
-    // Out of the tables (the console may set constphi to anything): whole turns are taken
-    // off, and an angle with no place on the circle (infinite, not a number) reads entry 0.
-    double wrapped = std::fmod(double(degrees), kFullTurn);
-    if (!std::isfinite(wrapped)) return 0;
-    if (wrapped < 0) wrapped += kFullTurn;
-    return static_cast<int>(std::nearbyint(wrapped));
-}
 
 void TransformLine(Game& g, const LineRecord& line, const Camera& camera, float farLimit) {
     GameState& s = g.state;

@@ -19,9 +19,6 @@ struct Camera {
 Camera WorldCamera(const GameState& s);
 Camera ShipCamera(const GameState& s);
 
-// An angle in degrees as its index into the 361-entry tables: rounded, halves to even.
-int AngleIndex(float degrees);
-
 // Appends the line in camera coordinates to drawlist and its first depth to depthkey, unless
 // both depths lie at or behind the near limit or at or beyond the far limit.
 void TransformLine(Game& g, const LineRecord& line, const Camera& camera, float farLimit);

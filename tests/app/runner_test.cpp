@@ -8,10 +8,10 @@
 #include "app/common/pictures.h"
 #include "display/video_state.h"
 #include "json_reader.h"
-#include "platform/memory/welcome_screen.h"
+#include "platform/welcome_screen.h"
 #include "runner_support.h"
-#include "shell/shell.h"
-#include "support/recording_platform.h"
+#include "shell/welcome_text.h"
+#include "support/recording_machine.h"
 #include "support/test_support.h"
 
 namespace {
@@ -111,6 +111,21 @@ TEST(Runner, EscapeEndsTheGameAndOnlyDumpAndShotStillWrite) {
     EXPECT_EQ(down, (std::vector<double>{0x01, 0x2C})) << "held keys, ascending";
     EXPECT_EQ(d["video"]["mouseButtons"].number(), 0);
     EXPECT_TRUE(Exists("s.bmp"));
+}
+
+TEST(Runner, AMouseLineReachesTheRecordAsTheDriverGivesIt) {
+    const struct {
+        const char* line;
+        double x, y, buttons;
+    } cases[] = {{"mouse 900 700 15", 800, 600, 7}, {"mouse -5 -7 -1", 0, 0, 7}, {"mouse 800 0 5", 800, 0, 5}};
+    for (const auto& c : cases) {
+        WorldFolder world;
+        ASSERT_EQ(RunScript(std::string("frames 1\n") + c.line + "\ndump d.json\n").status, 0) << c.line;
+        const JsonValue video = world.Dump("d.json")["video"];
+        EXPECT_EQ(video["mouseX"].number(), c.x) << c.line;
+        EXPECT_EQ(video["mouseY"].number(), c.y) << c.line;
+        EXPECT_EQ(video["mouseButtons"].number(), c.buttons) << c.line;
+    }
 }
 
 TEST(Runner, TheClockStartsAtZeroAndAdvancesByTheTickAfterEveryFrame) {

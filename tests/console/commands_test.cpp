@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "console/console_draw.h"
+#include "shell/runtime_fault.h"
 #include "support/test_support.h"
 #include "console_test_helpers.h"
 
@@ -209,6 +211,25 @@ TEST(PrintCommand, ReadsVariablesAndCarriesAnOpenQuoteOver) {
     t.Run("print dx! quote\" 5");
     EXPECT_EQ(t.g().script.printText, " dx! quote  5");
     EXPECT_EQ(t.g().script.quoteMode, 0);
+}
+
+TEST(PrintCommand, ANameIsReadBeforeItsBlankIsAppended) {
+    // A lookup that faults (a function word without its closing parenthesis) leaves the text as
+    // the words before it built it, with no blank waiting for the value that never came.
+    struct FaultCase {
+        const char* line;
+        std::string text;
+    };
+    const std::vector<FaultCase> cases = {
+        {"print 1 sin(30", "  1"},
+        {"print \"a\" cos(", " a"},
+        {"print sin(1", ""},
+    };
+    for (const FaultCase& c : cases) {
+        Console t;
+        EXPECT_THROW(t.Run(c.line), RuntimeFault) << c.line;
+        EXPECT_EQ(t.g().script.printText, c.text) << c.line;
+    }
 }
 
 }  // namespace

@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "console/console.h"
+#include "console/console_keys.h"
 #include "console/interpreter.h"
 #include "shell/game.h"
+#include "shell/main_loop.h"
+#include "shell/run_frame.h"
 #include "shell/runtime_fault.h"
-#include "shell/shell.h"
 
 inline std::string ExtendedKey(uint8_t scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
 inline const std::string kEnterKey = "\r";
@@ -33,16 +34,11 @@ inline void RunLine(Game& g, const std::string& line) {
     ExecuteLine(g);
 }
 
-// Frame steps 2 and 3: start a requested run, then resume a waiting one; a fault abandons the
-// rest as the frame's recovery does.
+// The frame's own steps 2 and 3; a fault abandons the rest as the frame's recovery does.
 inline void ScriptFrame(Game& g) {
     try {
-        if (g.script.runRequest == 1) {
-            g.script.runRequest = 0;
-            StartScript(g);
-        }
-        const bool due = ReadClock(g) - g.script.stepTime > g.state.steps;
-        if (g.script.running == 1 && (due || g.script.yieldRequest == 1)) ContinueScript(g);
+        RunScriptSteps(g);
     } catch (const RuntimeFault&) {
+        OnRuntimeError(g);
     }
 }

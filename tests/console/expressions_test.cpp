@@ -4,7 +4,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "console/expressions.h"
+#include "console/expressions_assignment.h"
+#include "console/expressions_condition.h"
+#include "console/expressions_function.h"
+#include "console/expressions_operands.h"
 #include "shell/runtime_fault.h"
 #include "support/test_support.h"
 

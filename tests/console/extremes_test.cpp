@@ -10,7 +10,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "support/recording_platform.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+#include "support/recording_machine.h"
 #include "support/test_support.h"
 #include "console_test_helpers.h"
 
@@ -25,7 +27,7 @@ struct PlayingGame {
     Game& g() { return t.g(); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            t.platform.SetClock(t.platform.Seconds() + 0.5);
+            t.platform.SetClock(t.machine.Seconds() + 0.5);
             RunGuardedFrame(g());
         }
     }

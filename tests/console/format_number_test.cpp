@@ -5,7 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "console/expressions.h"
+#include "console/format_number.h"
+#include "console/number_value.h"
 
 namespace {
 

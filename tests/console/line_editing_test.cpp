@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "console/console_view.h"
-#include "support/test_support.h"
+#include "console/console_draw.h"
+#include "console/console_keys.h"
 #include "console_test_helpers.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST(ConsoleKeyHandler, AFaultingLineRunsOnce) {
 TEST(DrawConsole, OpensInEightFramesAndClosesFromFullHeightOnEscOrBackquote) {
     for (const std::string& closeKey : {kEscapeKey, std::string("`")}) {
         TypedConsole t;
-        EXPECT_FALSE(t.platform.keyboardHooked());
+        EXPECT_FALSE(t.machine.keyboardHooked());
         DrawConsole(t.g());
         DrawConsole(t.g());
         EXPECT_EQ(t.g().console.height, 2.0f);
@@ -152,11 +153,11 @@ TEST(DrawConsole, OpensInEightFramesAndClosesFromFullHeightOnEscOrBackquote) {
         EXPECT_EQ(t.g().console.opening, 0);
         for (int frame = 1; frame <= 7; ++frame) DrawConsole(t.g());
         EXPECT_EQ(t.g().console.open, 1);
-        EXPECT_FALSE(t.platform.keyboardHooked());
+        EXPECT_FALSE(t.machine.keyboardHooked());
         DrawConsole(t.g());
         EXPECT_EQ(t.g().console.open, 0);
         EXPECT_EQ(t.g().console.height, 0.0f);
-        EXPECT_TRUE(t.platform.keyboardHooked());
+        EXPECT_TRUE(t.machine.keyboardHooked());
         EXPECT_FALSE(t.g().ended) << "Esc in the console does not end the game";
     }
 }

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "console/expressions.h"
+#include "console/number_value.h"
 
 namespace {
 

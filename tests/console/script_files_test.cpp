@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/console_draw.h"
 #include "shell/replace_file.h"
 #include "support/test_support.h"
 #include "console_test_helpers.h"

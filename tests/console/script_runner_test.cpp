@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "console/console_view.h"
-#include "support/test_support.h"
+#include "console/console_draw.h"
+#include "console/console_keys.h"
 #include "console_test_helpers.h"
+#include "support/test_support.h"
 
 namespace {
 

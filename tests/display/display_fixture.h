@@ -1,4 +1,4 @@
-// Shared set-up of the display tests: a game in 800 x 600 x 8, and a card with a chosen mode list.
+// Shared set-up of the display tests: the display in 800 x 600 x 8, and a card with a chosen mode list.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,14 +10,31 @@
 #include <vector>
 
 #include "display/modes.h"
+#include "display/pages.h"
+#include "display/video_state.h"
+#include "platform/memory/memory_platform.h"
+#include "support/recording_machine.h"
 #include "support/test_support.h"
 
-// A card that offers exactly the modes it is given and records every mode it is set to.
-class ModeListPlatform : public MemoryPlatform {
+// A memory host whose display could not be had for the reason given.
+struct FailingHost : MemoryPlatform {
+    std::string reason;
+    std::string FailureReason() const override { return reason; }
+};
+
+// Built before the machine, so that the machine can be built on it.
+struct HostOfTheCard {
+    FailingHost host;
+};
+
+// A card that offers exactly the modes it is given and records every mode it is set to, on its
+// own memory host.
+class ModeListMachine : public HostOfTheCard, public Machine {
 public:
+    ModeListMachine() : Machine(host) {}
     std::map<uint16_t, ModeInfoBlock> modes;
     std::vector<uint16_t> modesSet;
-    std::string reason;
+    int displayStartCalls = 0;
 
     void QueryMode(uint16_t mode, ModeInfoBlock& info) override {
         const auto found = modes.find(mode);
@@ -25,9 +42,23 @@ public:
     }
     void SetMode(uint16_t mode) override {
         modesSet.push_back(mode);
-        MemoryPlatform::SetMode(mode);
+        Machine::SetMode(mode);
     }
-    std::string FailureReason() override { return reason; }
+    void SetDisplayStart(uint16_t column, uint16_t line) override {
+        ++displayStartCalls;
+        Machine::SetDisplayStart(column, line);
+    }
+};
+
+// The display's state, the machine it draws on (noting every call) and the memory host under that.
+struct DisplayPc {
+    MemoryPlatform platform;
+    RecordingMachine machine{platform};
+    VideoState video;
+    int DisplayStartCalls() const {
+        return static_cast<int>(std::count_if(machine.calls.begin(), machine.calls.end(),
+                                              [](const std::string& c) { return c.rfind("SetDisplayStart", 0) == 0; }));
+    }
 };
 
 inline ModeInfoBlock Mode(uint16_t width, uint16_t height, uint8_t bits, uint8_t memoryModel = 4,
@@ -46,15 +77,15 @@ inline ModeInfoBlock Mode(uint16_t width, uint16_t height, uint8_t bits, uint8_t
     return info;
 }
 
-// The game's own machine: the memory platform after SetMode800x600 with 8 bits.
+// The game's own machine, on the memory host, after SetMode800x600 with 8 bits.
 class Display800x600 : public ::testing::Test {
 protected:
     void SetUp() override {
         int16_t bits = 8;
-        SetMode800x600(g(), bits);
+        SetMode800x600(video(), machine(), bits);
     }
-    Game& g() { return test.g(); }
-    VideoState& video() { return test.g().video; }
+    VideoState& video() { return test.video; }
+    Machine& machine() { return test.machine; }
     uint8_t Byte(size_t offset) { return video().memory.at(offset); }
     // The byte of (x, y) of page 0 in the 800-byte lines of this mode.
     uint8_t PagePixel(int page, int x, int y) { return Byte(size_t(page) * 480000 + size_t(y) * 800 + size_t(x)); }
@@ -66,5 +97,5 @@ protected:
                 if (PagePixel(page, x, y) != 0) set.emplace_back(x, y);
         return set;
     }
-    TestGame test;
+    DisplayPc test;
 };

@@ -42,7 +42,7 @@ TEST_F(Display800x600, LinesDrawTheirBresenhamPixels) {
 }
 
 TEST_F(Display800x600, LinesWritesTheColourAndOnlyIntoTheActivePage) {
-    SetActivePage(g(), 1);
+    SetActivePage(video(), 1);
     DrawLine(video(), 0, 0, 799, 599, 300, kSolidLine);
     EXPECT_EQ(ReadPixel(video(), 0, 0), 300 & 0xFF);
     EXPECT_EQ(ReadPixel(video(), 799, 599), 300 & 0xFF);

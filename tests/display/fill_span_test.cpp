@@ -38,12 +38,12 @@ TEST_F(Display800x600, ARowOverA64KbBoundaryIsWrittenWhole) {
 }
 
 TEST_F(Display800x600, ClearPageFillsTheActivePageExactly) {
-    SetActivePage(g(), 1);
+    SetActivePage(video(), 1);
     ClearPage(video(), 0x1234);
     const auto& memory = video().memory;
     EXPECT_EQ(Count(memory, 0, 479999, 0), 480000u);
     EXPECT_EQ(Count(memory, 480000, 959999, 0x34), 480000u);
-    SetActivePage(g(), 0);
+    SetActivePage(video(), 0);
     ClearPage(video(), 3);
     EXPECT_EQ(Count(memory, 0, 479999, 3), 480000u);
     EXPECT_EQ(Count(memory, 480000, 959999, 0x34), 480000u);

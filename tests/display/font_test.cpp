@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "display/font.h"
+#include "platform/rom_font.h"
 
 namespace {
 

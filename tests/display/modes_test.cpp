@@ -1,15 +1,15 @@
 // Finding and setting modes: the scan, the depth rewrite, the 320 x 200 fallback and the two failures.
 #include "display_fixture.h"
 
-#include "display/font.h"
-#include "platform/offered_mode.h"
+#include "platform/rom_font.h"
+#include "platform/machine.h"
 #include "shell/runtime_fault.h"
 
 namespace {
 
 TEST_F(Display800x600, ModeSetGivesTwoClearPagesTheWholeClipAndTheFont) {
-    EXPECT_EQ(test.platform.CurrentMode(), kOfferedMode);
-    EXPECT_FALSE(test.platform.inTextMode);
+    EXPECT_EQ(test.machine.CurrentMode(), kOfferedMode);
+    EXPECT_FALSE(test.machine.inTextMode());
     EXPECT_EQ(video().memory.size(), 800u * 600u * 2u);
     EXPECT_EQ(std::count(video().memory.begin(), video().memory.end(), 0), 800 * 600 * 2);
     EXPECT_EQ(video().clipLeft, 0);
@@ -27,17 +27,17 @@ TEST_F(Display800x600, ModeSetGivesTwoClearPagesTheWholeClipAndTheFont) {
 
 TEST(ModeSet, DepthsWithoutAMaskLayoutAreAskedForAsEightBits) {
     for (const int16_t asked : {int16_t{24}, int16_t{8}, int16_t{0}, int16_t{-1}}) {
-        TestGame test;
+        DisplayPc test;
         int16_t bits = asked;
-        SetMode800x600(test.g(), bits);
+        SetMode800x600(test.video, test.machine, bits);
         EXPECT_EQ(bits, 8) << asked;
-        EXPECT_EQ(test.platform.CurrentMode(), kOfferedMode) << asked;
-        EXPECT_EQ(test.g().video.bytesPerPixel, 1) << asked;
+        EXPECT_EQ(test.machine.CurrentMode(), kOfferedMode) << asked;
+        EXPECT_EQ(test.video.bytesPerPixel, 1) << asked;
     }
 }
 
 TEST(ModeSet, TheFirstModeThatFitsIsTakenAndItsDepthSetsThePixelFormat) {
-    ModeListPlatform card;
+    ModeListMachine card;
     card.modes[0x101] = Mode(800, 600, 8, 3);                  // planar: not a packed-pixel mode
     card.modes[0x102] = Mode(800, 600, 16, 6, 5, 5, 5);        // 15-bit layout under 16 bits
     card.modes[0x103] = Mode(640, 480, 16, 6, 5, 6, 5);
@@ -53,34 +53,34 @@ TEST(ModeSet, TheFirstModeThatFitsIsTakenAndItsDepthSetsThePixelFormat) {
     } cases[] = {{8, 0x120, 1, 0}, {16, 0x110, 2, 1}, {32, 0x400, 4, 2}};
     for (const auto& c : cases) {
         card.modesSet.clear();
-        Game g(card);
+        VideoState video;
         int16_t bits = c.bits;
-        SetMode800x600(g, bits);
+        SetMode800x600(video, card, bits);
         EXPECT_EQ(card.CurrentMode(), c.mode) << c.bits;
         EXPECT_EQ(bits, c.bits);
-        EXPECT_EQ(g.video.bytesPerPixel, c.bytesPerPixel) << c.bits;
-        EXPECT_EQ(g.video.pixelShift, c.pixelShift) << c.bits;
+        EXPECT_EQ(video.bytesPerPixel, c.bytesPerPixel) << c.bits;
+        EXPECT_EQ(video.pixelShift, c.pixelShift) << c.bits;
     }
 }
 
 TEST(ModeSet, AModeIsSetThroughSixteenColoursOnlyWhenTheCardIsNotInItAlready) {
-    ModeListPlatform card;
+    ModeListMachine card;
     card.modes[0x103] = Mode(800, 600, 8);
-    Game g(card);
+    VideoState video;
     int16_t bits = 8;
-    SetMode800x600(g, bits);
+    SetMode800x600(video, card, bits);
     EXPECT_EQ(card.modesSet, (std::vector<uint16_t>{0x12, 0x103}));
-    SetMode800x600(g, bits);
+    SetMode800x600(video, card, bits);
     EXPECT_EQ(card.modesSet.size(), 2u);
 }
 
 TEST(ModeSet, WithoutAModeOf320x200TheVgaModeIsTaken) {
-    TestGame test;
-    test.platform.offersMode = false;
+    DisplayPc test;
+    test.machine.offersMode = false;
     int16_t bits = 8;
-    SetVesaMode(test.g(), 320, 200, bits);
-    const VideoState& video = test.g().video;
-    EXPECT_EQ(test.platform.CurrentMode(), 0x13);
+    SetVesaMode(test.video, test.machine, 320, 200, bits);
+    const VideoState& video = test.video;
+    EXPECT_EQ(test.machine.CurrentMode(), 0x13);
     EXPECT_EQ(video.modeInfo.XResolution, 320);
     EXPECT_EQ(video.modeInfo.YResolution, 200);
     EXPECT_EQ(video.modeInfo.BytesPerScanLine, 320);
@@ -91,22 +91,22 @@ TEST(ModeSet, WithoutAModeOf320x200TheVgaModeIsTaken) {
 }
 
 TEST(ModeSet, NoVideoBiosLeavesGraphicsWaitsForAKeyAndFails) {
-    ModeListPlatform card;
+    ModeListMachine card;
     card.vesaPresent = false;
-    card.reason = "no display";
+    card.host.reason = "no display";
     bool waited = false;
-    card.onWaitForKey = [&] { waited = true; };
-    Game g(card);
+    card.host.onWaitForKey = [&] { waited = true; };
+    VideoState video;
     int16_t bits = 8;
     try {
-        SetMode800x600(g, bits);
+        SetMode800x600(video, card, bits);
         FAIL() << "the mode set went on";
     } catch (const RuntimeFault& fault) {
         EXPECT_STREQ(fault.what(), "VESA not supported");
         EXPECT_EQ(fault.detail, "no display");
     }
     EXPECT_TRUE(waited);
-    EXPECT_TRUE(card.inTextMode);
+    EXPECT_TRUE(card.inTextMode());
     EXPECT_FALSE(card.mouseHooked());
     EXPECT_TRUE(card.modesSet.empty());
 }
@@ -116,21 +116,21 @@ TEST(ModeSet, NoModeOfTheSizeFailsAtOnceWithoutAKeyWait) {
         int16_t width, height, bits;
     } requests[] = {{800, 600, 8}, {800, 600, 16}, {320, 200, 16}, {320, 240, 8}};
     for (const auto& r : requests) {
-        ModeListPlatform card;
-        card.reason = "too small";
+        ModeListMachine card;
+        card.host.reason = "too small";
         bool waited = false;
-        card.onWaitForKey = [&] { waited = true; };
-        Game g(card);
+        card.host.onWaitForKey = [&] { waited = true; };
+        VideoState video;
         int16_t bits = r.bits;
         try {
-            SetVesaMode(g, r.width, r.height, bits);
+            SetVesaMode(video, card, r.width, r.height, bits);
             ADD_FAILURE() << r.width << " x " << r.height << " x " << r.bits << " was set";
         } catch (const RuntimeFault& fault) {
             EXPECT_STREQ(fault.what(), "VESA Mode not supported");
             EXPECT_EQ(fault.detail, "too small");
         }
         EXPECT_FALSE(waited);
-        EXPECT_TRUE(card.inTextMode);
+        EXPECT_TRUE(card.inTextMode());
     }
 }
 
@@ -141,13 +141,13 @@ TEST(DetectVesa, OnlyASignatureBelowThePresetCountsAsPresent) {
     } cases[] = {{{'V', 'E', 'S', 'A'}, -1}, {{'A', 'S', 'E', 'V'}, 0}, {{0, 0, 0, 0}, -1},
                  {{0x40, 'S', 'E', 'V'}, -1}, {{0xFF, 0xFF, 0xFF, 0xFF}, 0}};
     for (const auto& c : cases) {
-        TestGame test;
-        test.platform.vesaPresent = false;  // the query leaves the block as it is
-        std::copy(c.signature.begin(), c.signature.end(), test.g().video.vbeInfo.begin());
-        EXPECT_EQ(DetectVesa(test.g()), c.present) << int(c.signature[0]);
+        DisplayPc test;
+        test.machine.vesaPresent = false;  // the query leaves the block as it is
+        std::copy(c.signature.begin(), c.signature.end(), test.video.vbeInfo.begin());
+        EXPECT_EQ(DetectVesa(test.video, test.machine), c.present) << int(c.signature[0]);
     }
-    TestGame test;
-    EXPECT_EQ(DetectVesa(test.g()), -1);
+    DisplayPc test;
+    EXPECT_EQ(DetectVesa(test.video, test.machine), -1);
 }
 
 TEST(WindowShift, HalvingsFrom64KbAndAGranularityNoHalvingReaches) {
@@ -155,25 +155,25 @@ TEST(WindowShift, HalvingsFrom64KbAndAGranularityNoHalvingReaches) {
         uint16_t granularity, shift;
     } cases[] = {{64, 0}, {32, 1}, {16, 2}, {4, 4}, {1, 6}, {0, 0}, {3, 0}, {48, 0}, {128, 0}};
     for (const auto& c : cases) {
-        ModeListPlatform card;
+        ModeListMachine card;
         card.modes[0x103] = Mode(800, 600, 8, 4, 0, 0, 0, c.granularity);
-        Game g(card);
+        VideoState video;
         int16_t bits = 8;
-        SetMode800x600(g, bits);
-        EXPECT_EQ(g.video.windowShift, c.shift) << c.granularity;
+        SetMode800x600(video, card, bits);
+        EXPECT_EQ(video.windowShift, c.shift) << c.granularity;
     }
 }
 
 TEST(WindowShift, ABankIsItsNumberInGranularityUnits) {
-    ModeListPlatform card;
+    ModeListMachine card;
     card.modes[0x103] = Mode(800, 600, 8, 4, 0, 0, 0, 4);
-    Game g(card);
+    VideoState video;
     int16_t bits = 8;
-    SetMode800x600(g, bits);
-    SelectWindowBank(g, 1);
-    EXPECT_EQ(g.video.windowPosition, 16);
-    SelectWindowBank(g, 7);
-    EXPECT_EQ(g.video.windowPosition, 112);
+    SetMode800x600(video, card, bits);
+    SelectWindowBank(video, 1);
+    EXPECT_EQ(video.windowPosition, 16);
+    SelectWindowBank(video, 7);
+    EXPECT_EQ(video.windowPosition, 112);
 }
 
 }  // namespace

@@ -6,23 +6,39 @@
 namespace {
 
 TEST_F(Display800x600, TheMouseRangeIsTheScreenAndEventsAreRecorded) {
-    EXPECT_TRUE(test.platform.mouseHooked());
-    EXPECT_EQ(test.platform.mouseXRange, 800);
-    EXPECT_EQ(test.platform.mouseYRange, 600);
+    EXPECT_TRUE(test.machine.mouseHooked());
+    EXPECT_EQ(test.machine.mouseXRange(), 800);
+    EXPECT_EQ(test.machine.mouseYRange(), 600);
     test.platform.MouseEvent(800, 600, 0b101);
     EXPECT_EQ(video().mouseX, 800);
     EXPECT_EQ(video().mouseY, 600);
     EXPECT_EQ(video().mouseButtons, 0b101);
 }
 
+TEST_F(Display800x600, EventsAreHeldInsideTheRangeAndTheThreeButtonsOfTheMask) {
+    const struct {
+        int16_t x, y, buttons;
+        int16_t recordedX, recordedY, recordedButtons;
+    } cases[] = {
+        {900, 700, 15, 800, 600, 7},    {-5, -7, -1, 0, 0, 7},      {801, 601, 8, 800, 600, 0},
+        {-32768, 32767, 0x7FFF, 0, 600, 7}, {799, 1, 0b011, 799, 1, 0b011}, {0, 600, 0b100, 0, 600, 0b100},
+    };
+    for (const auto& c : cases) {
+        test.platform.MouseEvent(c.x, c.y, c.buttons);
+        EXPECT_EQ(video().mouseX, c.recordedX) << c.x;
+        EXPECT_EQ(video().mouseY, c.recordedY) << c.y;
+        EXPECT_EQ(video().mouseButtons, c.recordedButtons) << c.buttons;
+    }
+}
+
 TEST_F(Display800x600, LeavingGraphicsUnhooksAfterAnyNumberOfModeSetsAndKeepsTheLastEvent) {
     int16_t bits = 8;
-    SetMode800x600(g(), bits);
-    EXPECT_TRUE(test.platform.mouseHooked());
+    SetMode800x600(video(), machine(), bits);
+    EXPECT_TRUE(test.machine.mouseHooked());
     test.platform.MouseEvent(12, 34, 2);
-    LeaveGraphicsMode(g());
-    EXPECT_FALSE(test.platform.mouseHooked());
-    EXPECT_TRUE(test.platform.inTextMode);
+    LeaveGraphicsMode(video(), machine());
+    EXPECT_FALSE(test.machine.mouseHooked());
+    EXPECT_TRUE(test.machine.inTextMode());
     test.platform.MouseEvent(99, 99, 1);
     EXPECT_EQ(video().mouseX, 12);
     EXPECT_EQ(video().mouseY, 34);
@@ -30,11 +46,11 @@ TEST_F(Display800x600, LeavingGraphicsUnhooksAfterAnyNumberOfModeSetsAndKeepsThe
 }
 
 TEST(Mouse, TheRecordHoldsZerosBeforeTheModeSet) {
-    TestGame test;
-    EXPECT_FALSE(test.platform.mouseHooked());
+    DisplayPc test;
+    EXPECT_FALSE(test.machine.mouseHooked());
     test.platform.MouseEvent(5, 6, 1);
-    EXPECT_EQ(test.g().video.mouseX, 0);
-    EXPECT_EQ(test.g().video.mouseButtons, 0);
+    EXPECT_EQ(test.video.mouseX, 0);
+    EXPECT_EQ(test.video.mouseButtons, 0);
 }
 
 }  // namespace

@@ -10,44 +10,44 @@ TEST_F(Display800x600, ActivePageReadsTheLowByteAsSignedAndClamps) {
         int16_t asked, page;
     } cases[] = {{0, 0}, {1, 1}, {5, 1}, {-3, 0}, {257, 1}, {200, 0}, {127, 1}, {128, 0}, {-256, 0}, {-255, 1}};
     for (const auto& c : cases) {
-        SetActivePage(g(), c.asked);
+        SetActivePage(video(), c.asked);
         EXPECT_EQ(video().activePage, c.page) << c.asked;
         EXPECT_EQ(video().activeFirstLine, c.page * 600) << c.asked;
     }
 }
 
 TEST_F(Display800x600, DrawingGoesToTheActivePageOnly) {
-    SetActivePage(g(), 1);
+    SetActivePage(video(), 1);
     FillSpan(video(), 0, 0, 0, 9);
     EXPECT_EQ(Byte(480000), 9);  // bank 7, window offset 5300h on the old card
     EXPECT_EQ(Byte(0), 0);
     EXPECT_EQ(ReadPixel(video(), 0, 0), 9);
-    SetActivePage(g(), 0);
+    SetActivePage(video(), 0);
     EXPECT_EQ(ReadPixel(video(), 0, 0), 0);
 }
 
 TEST_F(Display800x600, ShowPageCallsTheCardOnlyForAnotherValidPage) {
-    ShowPage(g(), 0);
-    EXPECT_EQ(test.platform.displayStartCalls, 0);
-    ShowPage(g(), 1);
-    EXPECT_EQ(test.platform.displayStartCalls, 1);
-    EXPECT_EQ(test.platform.displayStartLine, 600);
+    ShowPage(video(), machine(), 0);
+    EXPECT_EQ(test.DisplayStartCalls(), 0);
+    ShowPage(video(), machine(), 1);
+    EXPECT_EQ(test.DisplayStartCalls(), 1);
+    EXPECT_EQ(test.machine.displayStartLine(), 600);
     EXPECT_EQ(video().visiblePage, 1);
     EXPECT_EQ(video().visibleFirstLine, 600);
-    ShowPage(g(), 1);
-    ShowPage(g(), 2);
-    EXPECT_EQ(test.platform.displayStartCalls, 1);
+    ShowPage(video(), machine(), 1);
+    ShowPage(video(), machine(), 2);
+    EXPECT_EQ(test.DisplayStartCalls(), 1);
     EXPECT_EQ(video().visiblePage, 1);
-    ShowPage(g(), 0);
-    EXPECT_EQ(test.platform.displayStartCalls, 2);
-    EXPECT_EQ(test.platform.displayStartLine, 0);
+    ShowPage(video(), machine(), 0);
+    EXPECT_EQ(test.DisplayStartCalls(), 2);
+    EXPECT_EQ(test.machine.displayStartLine(), 0);
 }
 
 TEST_F(Display800x600, TheFlipShowsThePageJustDrawnWhileTheOtherIsCleared) {
     int16_t drawpage = 0;
     for (int frame = 0; frame < 3; ++frame) {
-        ShowPage(g(), drawpage);
-        PresentVisiblePage(g());
+        ShowPage(video(), machine(), drawpage);
+        PresentVisiblePage(video(), machine());
         const FrameView shown = test.platform.lastFrame;
         EXPECT_EQ(shown.pixels, video().memory.data() + size_t(drawpage) * 480000) << frame;
         EXPECT_EQ(shown.width, 800);
@@ -58,7 +58,7 @@ TEST_F(Display800x600, TheFlipShowsThePageJustDrawnWhileTheOtherIsCleared) {
         const uint8_t onShow = frame == 0 ? 0 : uint8_t(30 + frame - 1);
         EXPECT_EQ(shown.pixels[0], onShow) << frame;
         drawpage = drawpage == 0 ? 1 : 0;
-        SetActivePage(g(), drawpage);
+        SetActivePage(video(), drawpage);
         ClearPage(video(), 0);
         FillSpan(video(), 0, 0, 0, 30 + frame);
         EXPECT_EQ(shown.pixels[0], onShow) << frame;
@@ -67,24 +67,24 @@ TEST_F(Display800x600, TheFlipShowsThePageJustDrawnWhileTheOtherIsCleared) {
 }
 
 TEST_F(Display800x600, APageOutsideVideoMemoryIsNeverHandedToTheMonitor) {
-    ShowPage(g(), -1);
+    ShowPage(video(), machine(), -1);
     EXPECT_EQ(video().visiblePage, -1);
-    PresentVisiblePage(g());
+    PresentVisiblePage(video(), machine());
     EXPECT_EQ(test.platform.presentCalls, 0);
 }
 
 TEST(Pages, WithOnePageEverythingStaysOnPageZero) {
-    ModeListPlatform card;
+    ModeListMachine card;
     card.modes[0x103] = Mode(800, 600, 8);
     card.modes[0x103].NumberOfImagePages = 0;
-    Game g(card);
+    VideoState video;
     int16_t bits = 8;
-    SetMode800x600(g, bits);
-    EXPECT_EQ(g.video.memory.size(), 480000u);
-    SetActivePage(g, 1);
-    ShowPage(g, 1);
-    EXPECT_EQ(g.video.activePage, 0);
-    EXPECT_EQ(g.video.visiblePage, 0);
+    SetMode800x600(video, card, bits);
+    EXPECT_EQ(video.memory.size(), 480000u);
+    SetActivePage(video, 1);
+    ShowPage(video, card, 1);
+    EXPECT_EQ(video.activePage, 0);
+    EXPECT_EQ(video.visiblePage, 0);
     EXPECT_EQ(card.displayStartCalls, 0);
 }
 

@@ -19,16 +19,16 @@ const Depth kDepths[] = {
 
 class DeepMode {
 public:
-    explicit DeepMode(const Depth& depth) : g(card) {
+    explicit DeepMode(const Depth& depth) {
         card.modes[0x110] = depth.mode;
         int16_t bits = depth.bits;
-        SetMode800x600(g, bits);
+        SetMode800x600(video, card, bits);
     }
     std::vector<uint8_t> Bytes(size_t offset, size_t count) const {
-        return {g.video.memory.begin() + long(offset), g.video.memory.begin() + long(offset + count)};
+        return {video.memory.begin() + long(offset), video.memory.begin() + long(offset + count)};
     }
-    ModeListPlatform card;
-    Game g;
+    ModeListMachine card;
+    VideoState video;
 };
 
 TEST(PixelFormat, ColoursArePackedStoredLittleEndianAndReadBackUnchanged) {
@@ -46,33 +46,33 @@ TEST(PixelFormat, ColoursArePackedStoredLittleEndianAndReadBackUnchanged) {
                                            [&](const Depth& d) { return d.bits == c.bits; });
         DeepMode m(depth);
         const size_t size = c.stored.size();
-        DrawLine(m.g.video, 3, 0, 3, 0, c.colour, kSolidLine);
+        DrawLine(m.video, 3, 0, 3, 0, c.colour, kSolidLine);
         EXPECT_EQ(m.Bytes(3 * size, size), c.stored) << c.bits << " bits, " << std::hex << c.colour;
-        EXPECT_EQ(ReadPixel(m.g.video, 3, 0), c.colour) << c.bits << " bits, " << std::hex << c.colour;
+        EXPECT_EQ(ReadPixel(m.video, 3, 0), c.colour) << c.bits << " bits, " << std::hex << c.colour;
     }
 }
 
 TEST(PixelFormat, BitsAboveEachComponentAreDropped) {
     DeepMode m(kDepths[0]);
-    DrawLine(m.g.video, 0, 0, 0, 0, int32_t(0xFFE0E0E0), kSolidLine);
-    EXPECT_EQ(ReadPixel(m.g.video, 0, 0), 0x000000);
-    DrawLine(m.g.video, 0, 0, 0, 0, int32_t(0xFFFFFFFF), kSolidLine);
-    EXPECT_EQ(ReadPixel(m.g.video, 0, 0), 0x1F1F1F);
+    DrawLine(m.video, 0, 0, 0, 0, int32_t(0xFFE0E0E0), kSolidLine);
+    EXPECT_EQ(ReadPixel(m.video, 0, 0), 0x000000);
+    DrawLine(m.video, 0, 0, 0, 0, int32_t(0xFFFFFFFF), kSolidLine);
+    EXPECT_EQ(ReadPixel(m.video, 0, 0), 0x1F1F1F);
 }
 
 TEST(PixelFormat, SpansAndClearsWriteWholePixelsOfTheActivePage) {
     for (const Depth& depth : kDepths) {
         DeepMode m(depth);
-        SetActivePage(m.g, 1);
-        ClearPage(m.g.video, 0x010101);
-        FillSpan(m.g.video, 599, 900, 798, 0x020202);
-        const size_t bytesPerPixel = size_t(m.g.video.bytesPerPixel);
+        SetActivePage(m.video, 1);
+        ClearPage(m.video, 0x010101);
+        FillSpan(m.video, 599, 900, 798, 0x020202);
+        const size_t bytesPerPixel = size_t(m.video.bytesPerPixel);
         const size_t page = 800 * 600 * bytesPerPixel;
         EXPECT_EQ(m.Bytes(0, page), std::vector<uint8_t>(page, 0)) << depth.bits;
-        EXPECT_EQ(ReadPixel(m.g.video, 0, 0), 0x010101) << depth.bits;
-        EXPECT_EQ(ReadPixel(m.g.video, 797, 599), 0x010101) << depth.bits;
-        EXPECT_EQ(ReadPixel(m.g.video, 798, 599), 0x020202) << depth.bits;
-        EXPECT_EQ(ReadPixel(m.g.video, 799, 599), 0x020202) << depth.bits;
+        EXPECT_EQ(ReadPixel(m.video, 0, 0), 0x010101) << depth.bits;
+        EXPECT_EQ(ReadPixel(m.video, 797, 599), 0x010101) << depth.bits;
+        EXPECT_EQ(ReadPixel(m.video, 798, 599), 0x020202) << depth.bits;
+        EXPECT_EQ(ReadPixel(m.video, 799, 599), 0x020202) << depth.bits;
     }
 }
 
@@ -86,10 +86,10 @@ TEST(PixelFormat, OnlyMinusOneIsTransparentWhereColoursArePacked) {
         const Depth& depth = *std::find_if(std::begin(kDepths), std::end(kDepths),
                                            [&](const Depth& d) { return d.bits == c.bits; });
         DeepMode m(depth);
-        ClearPage(m.g.video, 0x050505);
+        ClearPage(m.video, 0x050505);
         // Row 12 of the full block is all glyph pixels, foreground only.
-        DrawText(m.g.video, 0, 0, "\xDB", c.foreground, 0);
-        EXPECT_EQ(ReadPixel(m.g.video, 3, 12), c.expected) << c.bits << " bits, " << c.foreground;
+        DrawText(m.video, 0, 0, "\xDB", c.foreground, 0);
+        EXPECT_EQ(ReadPixel(m.video, 3, 12), c.expected) << c.bits << " bits, " << c.foreground;
     }
 }
 

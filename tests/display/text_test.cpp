@@ -1,7 +1,7 @@
 // Text in the 8 x 16 font: opaque and transparent cells, clipping, codes painted as glyphs.
 #include "display_fixture.h"
 
-#include "display/font.h"
+#include "platform/rom_font.h"
 #include "display/primitives.h"
 #include "display/text.h"
 
@@ -82,7 +82,7 @@ TEST_F(TextOnPage, TextIsCutAtTheEdgesWithoutWrapping) {
 }
 
 TEST_F(TextOnPage, TextLandsInTheActivePage) {
-    SetActivePage(g(), 1);
+    SetActivePage(video(), 1);
     DrawText(video(), 0, 0, "A", 5, 28);
     EXPECT_EQ(Changed(), 0u);
     EXPECT_EQ(PagePixel(1, 0, 0), 28);

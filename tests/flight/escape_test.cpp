@@ -11,16 +11,21 @@
 namespace {
 
 // Records the order in which the game leaves the screen and lets go of the keyboard.
-class OrderRecordingPlatform : public MemoryPlatform {
+class OrderRecordingMachine : public Machine {
 public:
+    using Machine::Machine;
     std::vector<std::string> calls;
     void LeaveGraphics() override {
         calls.push_back("LeaveGraphics");
-        MemoryPlatform::LeaveGraphics();
+        Machine::LeaveGraphics();
     }
-    void HookKeyboard(KeyboardTable* table) override {
-        calls.push_back(table ? "HookKeyboard" : "HookKeyboard(nullptr)");
-        MemoryPlatform::HookKeyboard(table);
+    void HookKeyboard(KeyboardPort::ByteHandler handler) override {
+        calls.push_back("HookKeyboard");
+        Machine::HookKeyboard(std::move(handler));
+    }
+    void UnhookKeyboard() override {
+        calls.push_back("HookKeyboard(nullptr)");
+        Machine::UnhookKeyboard();
     }
 };
 
@@ -28,8 +33,9 @@ public:
 
 TEST(EscapeKey, EndsAfterTheScreenshotAndTurnsOfItsFrameWithTextModeFirst) {
     ScratchFolder folder;
-    OrderRecordingPlatform platform;
-    Game g(platform);
+    MemoryPlatform platform;
+    OrderRecordingMachine machine(platform);
+    Game g(machine);
     SetFlightStart(g);
     g.state.movespeed = 6;
     InstallKeyboardHandler(g);
@@ -39,7 +45,7 @@ TEST(EscapeKey, EndsAfterTheScreenshotAndTurnsOfItsFrameWithTextModeFirst) {
 
     EXPECT_TRUE(g.ended);
     const std::vector<std::string> expected = {"HookKeyboard", "LeaveGraphics", "HookKeyboard(nullptr)"};
-    EXPECT_EQ(platform.calls, expected);
+    EXPECT_EQ(machine.calls, expected);
     EXPECT_EQ(g.keyboard.installed, 0);
     // Before Escape in the order: the screenshot and the turn.
     EXPECT_TRUE(std::filesystem::exists("vyrex0.BMP"));

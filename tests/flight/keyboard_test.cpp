@@ -34,13 +34,13 @@ TEST(KeyboardTable, InstallAndRemoval) {
     TestGame t;
     Game& g = t.g();
     InstallKeyboardHandler(g);
-    EXPECT_TRUE(t.platform.keyboardHooked());
+    EXPECT_TRUE(t.machine.keyboardHooked());
     t.platform.KeyDown(0x4B);
     InstallKeyboardHandler(g);  // already installed: the held key is kept
     EXPECT_EQ(IsKeyDown(g, 0x4B), 1);
 
     RemoveKeyboardHandler(g);
-    EXPECT_FALSE(t.platform.keyboardHooked());
+    EXPECT_FALSE(t.machine.keyboardHooked());
     EXPECT_EQ(g.keyboard.installed, 0);
     EXPECT_EQ(IsKeyDown(g, 0x4B), 1);  // removal leaves the table as it was
     t.platform.KeyUp(0x4B);            // unhooked: the release never arrives

@@ -43,7 +43,7 @@ TEST(FlightPhysics, FirstFourFramesFromTheStartState) {
 
 TEST(FlightPhysics, AngleTablesCarryTheGamesPi) {
     GameState s;
-    FillAngleTables(s);
+    BuildAngleTables(s);
     EXPECT_NEAR(s.sintable[180], -0.000407, 1e-6);
     EXPECT_NEAR(s.costable[90], -0.000204, 1e-6);
 }

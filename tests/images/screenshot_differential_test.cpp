@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/modes.h"
+#include "display/pages.h"
 #include "images/screenshot.h"
 #include "support/literal_algorithms.h"
 #include "support/test_support.h"
@@ -21,7 +22,7 @@ TEST(ScreenshotDifferential, EveryRectangleHoldsTheBytesOfPixelByPixelReads) {
     TestGame t;
     Game& g = t.g();
     int16_t bits = 8;
-    SetMode800x600(g, bits);
+    SetMode800x600(g.video, g.machine, bits);
     std::mt19937 random(600);
     for (uint8_t& byte : g.video.memory) byte = static_cast<uint8_t>(random());
     const Rectangle rectangles[] = {
@@ -33,7 +34,7 @@ TEST(ScreenshotDifferential, EveryRectangleHoldsTheBytesOfPixelByPixelReads) {
         {"one pixel", 799, 599, 799, 599},
     };
     for (const int16_t page : {0, 1}) {
-        SetActivePage(g, page);
+        SetActivePage(g.video, page);
         for (const Rectangle& r : rectangles) {
             SCOPED_TRACE(std::string(r.what) + ", page " + std::to_string(page));
             std::string name = "shot.BMP";
@@ -47,7 +48,7 @@ TEST(ScreenshotDifferential, EveryRectangleHoldsTheBytesOfPixelByPixelReads) {
     }
     // A mode that claims more than the memory holds: page 1 ends in the middle of a row.
     g.video.memory.resize(480000 + 800 * 300 + 401);
-    SetActivePage(g, 1);
+    SetActivePage(g.video, 1);
     std::string name = "short.BMP";
     float counter = 0;
     WriteScreenshot(g, name, 0, 0, 800, 600, 8, counter);

@@ -9,6 +9,7 @@
 
 #include "display/colour_table.h"
 #include "display/modes.h"
+#include "display/pages.h"
 #include "images/screenshot.h"
 #include "shell/replace_file.h"
 #include "shell/runtime_fault.h"
@@ -72,8 +73,8 @@ TEST(Screenshot, RowsBottomUpHoldTheActivePageWithTheColumnAndRowPastTheScreenAt
     TestGame t;
     Game& g = t.g();
     int16_t depth = 8;
-    SetMode800x600(g, depth);
-    SetActivePage(g, 1);
+    SetMode800x600(g.video, g.machine, depth);
+    SetActivePage(g.video, 1);
     const size_t pitch = g.video.modeInfo.BytesPerScanLine;
     const auto colourAt = [](size_t x, size_t y) { return static_cast<uint8_t>(x * 7 + y * 13 + 1); };
     for (size_t y = 0; y < 600; ++y) {

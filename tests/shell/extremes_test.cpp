@@ -4,8 +4,8 @@
 #include <string>
 
 #include "shell/runtime_fault.h"
-#include "shell/shell.h"
-#include "support/recording_platform.h"
+#include "shell/startup.h"
+#include "support/recording_machine.h"
 #include "support/test_support.h"
 
 TEST(StartUpExtremes, FilesFarOverCapacityStopStartUpWithTheirMessage) {
@@ -35,7 +35,7 @@ TEST(StartUpExtremes, FilesFarOverCapacityStopStartUpWithTheirMessage) {
             EXPECT_EQ(fault.detail, c.detail);
         }
         EXPECT_FALSE(t.g().recoveryArmed);
-        EXPECT_FALSE(t.platform.keyboardHooked());
+        EXPECT_FALSE(t.machine.keyboardHooked());
         EXPECT_EQ(t.platform.presentCalls, 0) << "no frame is ever drawn";
     }
 }

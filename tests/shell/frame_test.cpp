@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "shell/main_loop.h"
+#include "shell/run_frame.h"
 #include "shell/runtime_fault.h"
-#include "shell/shell.h"
-#include "support/recording_platform.h"
+#include "shell/startup.h"
+#include "support/recording_machine.h"
 #include "support/test_support.h"
 
 namespace {
@@ -17,14 +19,15 @@ struct StartedGame {
     StartedGame() {
         CopyStartupWorld();
         StartUp(g);
-        platform.calls.clear();
+        machine.calls.clear();
     }
     size_t CallIndex(const std::string& call) const {
-        return static_cast<size_t>(std::find(platform.calls.begin(), platform.calls.end(), call) - platform.calls.begin());
+        return static_cast<size_t>(std::find(machine.calls.begin(), machine.calls.end(), call) - machine.calls.begin());
     }
     ScratchFolder folder;
-    RecordingPlatform platform;
-    Game g{platform};
+    MemoryPlatform platform;
+    RecordingMachine machine{platform};
+    Game g{machine};
 };
 
 }  // namespace
@@ -37,7 +40,7 @@ TEST(RunFrame, RunsScriptKeysFlipKeyReadAndFlightInThatOrder) {
     st.thetarate = 5;  // zeroed by HandleKeys: no arrow key is held
     st.phirate = 2;    // turned into pitch by UpdateAngles
     st.keytext = "k";
-    s.platform.onCall = [&](const std::string& call) {
+    s.machine.onCall = [&](const std::string& call) {
         if (call == "Seconds") {
             EXPECT_EQ(st.thetarate, 5.0f) << "the script steps come before the keys";
         }
@@ -55,7 +58,7 @@ TEST(RunFrame, RunsScriptKeysFlipKeyReadAndFlightInThatOrder) {
     EXPECT_EQ(s.g.framesBegun, 1u);
     EXPECT_LT(s.CallIndex("Seconds"), s.CallIndex("Present"));
     EXPECT_LT(s.CallIndex("Present"), s.CallIndex("ReadKeyBuffer"));
-    EXPECT_LT(s.CallIndex("ReadKeyBuffer"), s.platform.calls.size());
+    EXPECT_LT(s.CallIndex("ReadKeyBuffer"), s.machine.calls.size());
     EXPECT_EQ(st.keytext, "");
     EXPECT_NE(st.phi, 90.0f);
 }
@@ -99,7 +102,7 @@ TEST(RunFrame, AlternatesThePagesFromPageZero) {
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 0, 1}));
     // The first flip shows the page already on the screen: no display start is set for it.
     std::vector<std::string> displayStarts;
-    std::copy_if(s.platform.calls.begin(), s.platform.calls.end(), std::back_inserter(displayStarts),
+    std::copy_if(s.machine.calls.begin(), s.machine.calls.end(), std::back_inserter(displayStarts),
                  [](const std::string& c) { return c.rfind("SetDisplayStart", 0) == 0; });
     EXPECT_EQ(displayStarts,
               (std::vector<std::string>{"SetDisplayStart 600", "SetDisplayStart 0", "SetDisplayStart 600"}));
@@ -112,8 +115,8 @@ TEST(RunFrame, EscapeEndsTheProgramAndNothingAfterTheKeysRuns) {
     RunFrame(s.g);
     EXPECT_TRUE(s.g.ended);
     EXPECT_EQ(s.g.keyboard.installed, 0);
-    EXPECT_EQ(s.CallIndex("Present"), s.platform.calls.size());
-    EXPECT_EQ(s.CallIndex("ReadKeyBuffer"), s.platform.calls.size());
+    EXPECT_EQ(s.CallIndex("Present"), s.machine.calls.size());
+    EXPECT_EQ(s.CallIndex("ReadKeyBuffer"), s.machine.calls.size());
     EXPECT_EQ(s.g.state.drawpage, 0);
     EXPECT_EQ(s.g.state.phi, 90.0f);
 }
@@ -122,7 +125,7 @@ TEST(RunGuardedFrame, AFaultAbandonsTheRestOfTheFrameThreeTimesAlikeThenFramesRu
     StartedGame s;
     s.g.state.phirate = 2;
     int faults = 3;
-    s.platform.onCall = [&](const std::string& call) {
+    s.machine.onCall = [&](const std::string& call) {
         if (call == "ReadKeyBuffer" && faults > 0) {
             --faults;
             throw RuntimeFault("disk full");
@@ -145,7 +148,7 @@ TEST(RunGuardedFrame, AFaultAbandonsTheRestOfTheFrameThreeTimesAlikeThenFramesRu
 TEST(RunGuardedFrame, AFaultBeforeTheRecoveryIsArmedEndsTheProgram) {
     StartedGame s;
     s.g.recoveryArmed = false;
-    s.platform.onCall = [](const std::string& call) {
+    s.machine.onCall = [](const std::string& call) {
         if (call == "ReadKeyBuffer") throw RuntimeFault("Input past end of file");
     };
     EXPECT_THROW(RunGuardedFrame(s.g), RuntimeFault);
@@ -154,7 +157,7 @@ TEST(RunGuardedFrame, AFaultBeforeTheRecoveryIsArmedEndsTheProgram) {
 TEST(MainLoop, RunsFramesUntilEscape) {
     StartedGame s;
     int frames = 0;
-    s.platform.onCall = [&](const std::string& call) {
+    s.machine.onCall = [&](const std::string& call) {
         if (call == "ReadKeyBuffer" && ++frames == 3) s.platform.KeyDown(kEscape);
     };
     MainLoop(s.g);
@@ -164,11 +167,11 @@ TEST(MainLoop, RunsFramesUntilEscape) {
 
 TEST(MainLoop, AQuitRequestEndsAsEscapeDoes) {
     StartedGame s;
-    s.platform.quitRequested = [&] { return s.g.framesBegun == 2; };
+    s.machine.quitRequested = [&] { return s.g.framesBegun == 2; };
     MainLoop(s.g);
     EXPECT_TRUE(s.g.ended);
     EXPECT_EQ(s.g.framesBegun, 2u);
     EXPECT_EQ(s.g.keyboard.installed, 0);
-    EXPECT_EQ(s.platform.calls.back(), "UnhookKeyboard");
-    EXPECT_LT(s.CallIndex("LeaveGraphics"), s.platform.calls.size());
+    EXPECT_EQ(s.machine.calls.back(), "UnhookKeyboard");
+    EXPECT_LT(s.CallIndex("LeaveGraphics"), s.machine.calls.size());
 }

@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "shell/runtime_fault.h"
-#include "shell/shell.h"
-#include "support/recording_platform.h"
+#include "shell/startup.h"
+#include "shell/welcome_text.h"
+#include "support/recording_machine.h"
 #include "support/test_support.h"
 
 namespace {
@@ -17,8 +18,9 @@ struct StartedGame {
         StartUp(g);
     }
     ScratchFolder folder;
-    RecordingPlatform platform;
-    Game g{platform};
+    MemoryPlatform platform;
+    RecordingMachine machine{platform};
+    Game g{machine};
 };
 
 }  // namespace
@@ -26,19 +28,20 @@ struct StartedGame {
 TEST(StartUp, ShowsTheWelcomeWaitsForOneKeyThenSetsTheModeAndEndsByTakingTheKeyboard) {
     ScratchFolder folder;
     CopyStartupWorld();
-    RecordingPlatform platform;
-    Game g(platform);
+    MemoryPlatform platform;
+    RecordingMachine machine(platform);
+    Game g(machine);
     platform.TypeCharacter('x');
     platform.TypeCharacter('y');
     StartUp(g);
-    ASSERT_GE(platform.calls.size(), 3u);
-    EXPECT_EQ(platform.calls[0], "ShowWelcome");
-    EXPECT_EQ(platform.calls[1], "WaitForKey");
-    EXPECT_EQ(platform.calls[2], "SetMode");
-    EXPECT_EQ(platform.calls.back(), "HookKeyboard");
-    EXPECT_EQ(std::count(platform.calls.begin(), platform.calls.end(), "WaitForKey"), 1);
-    EXPECT_EQ(platform.welcomeLines, WelcomeText());
-    EXPECT_EQ(platform.keysWaiting(), 1u) << "the wait takes exactly one key";
+    ASSERT_GE(machine.calls.size(), 3u);
+    EXPECT_EQ(machine.calls[0], "ShowWelcome");
+    EXPECT_EQ(machine.calls[1], "WaitForKey");
+    EXPECT_EQ(machine.calls[2], "SetMode");
+    EXPECT_EQ(machine.calls.back(), "HookKeyboard");
+    EXPECT_EQ(std::count(machine.calls.begin(), machine.calls.end(), "WaitForKey"), 1);
+    EXPECT_EQ(machine.welcomeLines(), WelcomeText());
+    EXPECT_EQ(machine.keysWaiting(), 1u) << "the wait takes exactly one key";
 }
 
 TEST(StartUp, LeavesTheFirstValues) {

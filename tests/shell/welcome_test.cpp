@@ -1,9 +1,9 @@
-// The welcome text: its 28 lines word for word, and how the memory platform draws them.
+// The welcome text: its 28 lines word for word, and how the machine draws them.
 #include <gtest/gtest.h>
 
-#include "display/font.h"
-#include "platform/memory/welcome_screen.h"
-#include "shell/shell.h"
+#include "platform/rom_font.h"
+#include "platform/welcome_screen.h"
+#include "shell/welcome_text.h"
 
 TEST(WelcomeText, HasItsTwentyEightLinesAsWritten) {
     const std::vector<std::string>& text = WelcomeText();

@@ -1,4 +1,4 @@
-// Helpers shared by the tests: a fresh game on the memory platform, fixture paths, scratch folders.
+// Helpers shared by the tests: a fresh game on the machine and the memory host, fixture paths, scratch folders.
 #include "support/test_support.h"
 
 #include <atomic>

@@ -1,16 +1,18 @@
-// Helpers shared by the tests: a fresh game on the memory platform, fixture paths, scratch folders.
+// Helpers shared by the tests: a fresh game on the machine and the memory host, fixture paths, scratch folders.
 #pragma once
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "platform/machine.h"
 #include "platform/memory/memory_platform.h"
 #include "shell/game.h"
 
-// A game and the memory platform it runs on, both fresh.
+// A game, the machine it runs on and the memory host under that, all fresh.
 struct TestGame {
-    TestGame() : game(std::make_unique<Game>(platform)) {}
+    TestGame() : game(std::make_unique<Game>(machine)) {}
     MemoryPlatform platform;
+    Machine machine{platform};
     std::unique_ptr<Game> game;
     Game& g() { return *game; }
 };

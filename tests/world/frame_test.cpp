@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "display/modes.h"
+#include "display/pages.h"
 #include "display/primitives.h"
 #include "support/test_support.h"
 #include "world/line_files.h"
@@ -24,10 +25,10 @@ struct FrameTest : ::testing::Test {
 
     FrameTest() {
         int16_t bits = 8;
-        SetMode800x600(t.g(), bits);
-        SetActivePage(t.g(), 0);
+        SetMode800x600(t.g().video, t.g().machine, bits);
+        SetActivePage(t.g().video, 0);
         ClearPage(t.g().video, 0);
-        SetStartView(s);
+        SetStartView(t.g());
         // Looking straight along the depth: across is y, down is -x, depth is 1 - z.
         s.theta = 0;
         s.constphi = 0;

@@ -7,7 +7,9 @@
 
 #include "shell/runtime_fault.h"
 #include "support/test_support.h"
+#include "world/generated_geometry.h"
 #include "world/line_files.h"
+#include "world/palette_file.h"
 #include "world_setup.h"
 
 namespace {
@@ -25,7 +27,7 @@ struct LoaderTest : ::testing::Test {
     ScratchFolder folder;
     TestGame t;
     GameState& s = t.g().state;
-    LoaderTest() { SetStartView(s); }
+    LoaderTest() { SetStartView(t.g()); }
 
     void WriteFiles(const std::string& level, const std::string& palette = kPaletteOnly255) {
         folder.Write("pal256.pal", palette);

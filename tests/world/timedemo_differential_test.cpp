@@ -8,9 +8,10 @@
 #include <string>
 
 #include "app/common/input_script.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
 #include "support/literal_algorithms.h"
 #include "support/test_support.h"
-#include "shell/shell.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "shell/angle_tables.h"
 #include "support/test_support.h"
-#include "world/line_files.h"
+#include "world/generated_geometry.h"
 #include "world/render.h"
 #include "world/transform.h"
 #include "world_setup.h"
@@ -27,7 +28,7 @@ LineRecord AtDepths(float w1, float w2, float across = 0) {
 struct TransformTest : ::testing::Test {
     TestGame t;
     GameState& s = t.g().state;
-    TransformTest() { SetStartView(s); }
+    TransformTest() { SetStartView(t.g()); }
 };
 
 TEST_F(TransformTest, GroundPointAheadLandsBelowTheCentre) {

@@ -1,16 +1,15 @@
-// A game set up as start-up leaves it for the world: tables allocated, trigonometry, first values.
+// A game set up as start-up leaves it for the world, by start-up's own routines: tables
+// allocated, the camera's pitch, the file names, the view, trigonometry and first values.
 #pragma once
 #include "shell/angle_tables.h"
 #include "shell/game.h"
 #include "shell/start_values.h"
 
-inline void SetStartView(GameState& s) {
-    AllocateLineTables(s);
-    BuildAngleTables(s);
-    SetFirstFlightValues(s);
-    s.levelfile = "level.3dl";
-    s.shipfile = "nship.3dl";
-    s.constphi = 95;
-    s.per = 256;
-    s.gridon = 1;
+inline void SetStartView(Game& g) {
+    AllocateLineTables(g.state);
+    SetFirstLineAndPitch(g);
+    SetLineFileNames(g.state);
+    SetFirstViewValues(g.state);
+    BuildAngleTables(g.state);
+    SetFirstFlightValues(g.state);
 }

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <utility>
 #include <vector>
 
 #include "shell/read_decimal.h"
@@ -67,27 +66,20 @@ int16_t MouseNumber(std::string_view word) {
 }
 
 void NameKey(ScriptLine& line, std::string_view name) {
-    static const std::pair<std::string_view, char> kCharacters[] = {
-        {"enter", 13}, {"esc", 27}, {"bksp", 8}, {"tab", 9}, {"space", 32}, {"backquote", 96}};
-    static const std::pair<std::string_view, uint8_t> kExtended[] = {
-        {"up", 72},  {"down", 80}, {"left", 75}, {"right", 77}, {"pgup", 73}, {"pgdn", 81},
-        {"home", 71}, {"end", 79}, {"ins", 82},  {"del", 83},   {"f1", 59},   {"f2", 60},
-        {"f3", 61},  {"f4", 62},   {"f5", 63},   {"f6", 64},    {"f7", 65},   {"f8", 66},
-        {"f9", 67},  {"f10", 68}};
-    for (const auto& [known, character] : kCharacters) {
-        if (name == known) {
-            line.character = character;
-            return;
-        }
-    }
-    for (const auto& [known, scanCode] : kExtended) {
-        if (name == known) {
-            line.extendedKey = true;
-            line.scanCode = scanCode;
-            return;
-        }
+    for (const ScriptKeyName& key : kScriptKeyNames) {
+        if (name != key.name) continue;
+        line.extendedKey = key.extended;
+        if (key.extended) line.scanCode = key.code;
+        else line.character = static_cast<char>(key.code);
+        return;
     }
     throw MalformedLine("unknown key name " + Quoted(name));
+}
+
+ScriptCommand CommandNamed(std::string_view name) {
+    for (const ScriptCommandWord& known : kScriptCommandWords)
+        if (name == known.word) return known.command;
+    throw MalformedLine("unknown command " + Quoted(name));
 }
 
 // Everything after the one blank that follows the word "type", blanks included.
@@ -103,41 +95,40 @@ std::string TypedText(std::string_view line) {
 std::optional<ScriptLine> ParseScriptLine(std::string_view text) {
     const std::vector<std::string_view> words = SplitWords(text);
     if (words.empty() || words[0][0] == '#') return std::nullopt;
-    const std::string_view name = words[0];
     ScriptLine line;
-    if (name == "frames") {
-        ExpectArguments(words, 1);
-        line.command = ScriptCommand::Frames;
-        line.count = WholeCount(words[1]);
-    } else if (name == "down" || name == "up") {
-        ExpectArguments(words, 1);
-        line.command = name == "down" ? ScriptCommand::Down : ScriptCommand::Up;
-        line.scanCode = ScanCode(words[1]);
-    } else if (name == "type") {
-        line.command = ScriptCommand::Type;
-        line.text = TypedText(text);
-    } else if (name == "key") {
-        ExpectArguments(words, 1);
-        line.command = ScriptCommand::Key;
-        NameKey(line, words[1]);
-    } else if (name == "clock" || name == "tick") {
-        ExpectArguments(words, 1);
-        line.command = name == "clock" ? ScriptCommand::Clock : ScriptCommand::Tick;
-        line.seconds = Seconds(words[1]);
-    } else if (name == "mouse") {
-        ExpectArguments(words, 3);
-        line.command = ScriptCommand::Mouse;
-        line.x = MouseNumber(words[1]);
-        line.y = MouseNumber(words[2]);
-        line.buttons = MouseNumber(words[3]);
-    } else if (name == "dump" || name == "shot" || name == "welcome") {
-        ExpectArguments(words, 1);
-        line.command = name == "dump"   ? ScriptCommand::Dump
-                       : name == "shot" ? ScriptCommand::Shot
-                                        : ScriptCommand::Welcome;
-        line.text = std::string(words[1]);
-    } else {
-        throw MalformedLine("unknown command " + Quoted(name));
+    line.command = CommandNamed(words[0]);
+    switch (line.command) {
+        case ScriptCommand::Frames:
+            ExpectArguments(words, 1);
+            line.count = WholeCount(words[1]);
+            break;
+        case ScriptCommand::Down:
+        case ScriptCommand::Up:
+            ExpectArguments(words, 1);
+            line.scanCode = ScanCode(words[1]);
+            break;
+        case ScriptCommand::Type: line.text = TypedText(text); break;
+        case ScriptCommand::Key:
+            ExpectArguments(words, 1);
+            NameKey(line, words[1]);
+            break;
+        case ScriptCommand::Clock:
+        case ScriptCommand::Tick:
+            ExpectArguments(words, 1);
+            line.seconds = Seconds(words[1]);
+            break;
+        case ScriptCommand::Mouse:
+            ExpectArguments(words, 3);
+            line.x = MouseNumber(words[1]);
+            line.y = MouseNumber(words[2]);
+            line.buttons = MouseNumber(words[3]);
+            break;
+        case ScriptCommand::Dump:
+        case ScriptCommand::Shot:
+        case ScriptCommand::Welcome:
+            ExpectArguments(words, 1);
+            line.text = std::string(words[1]);
+            break;
     }
     return line;
 }

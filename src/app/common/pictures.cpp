@@ -5,7 +5,7 @@
 
 #include "display/video_state.h"
 #include "images/bmp_format.h"
-#include "platform/memory/welcome_screen.h"
+#include "platform/welcome_screen.h"
 
 namespace {
 

@@ -8,5 +8,5 @@ struct VideoState;
 
 // The page now shown, 800 x 600, with the current colour table.
 std::string VisiblePageBmp(const VideoState& video);
-// The 640 x 480 welcome screen of the memory platform.
+// The 640 x 480 welcome screen the machine drew.
 std::string WelcomeScreenBmp(const std::vector<uint8_t>& screen);

@@ -14,9 +14,10 @@
 #include "app/common/state_dump.h"
 #include "platform/memory/memory_platform.h"
 #include "shell/game.h"
+#include "shell/main_loop.h"
 #include "shell/replace_file.h"
 #include "shell/runtime_fault.h"
-#include "shell/shell.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct Stop {
 
 class HeadlessRun {
 public:
-    explicit HeadlessRun(bool timedemo) : timedemo_(timedemo), game_(std::make_unique<Game>(platform_)) {
+    explicit HeadlessRun(bool timedemo) : timedemo_(timedemo), game_(std::make_unique<Game>(machine_)) {
         platform_.onWaitForKey = [this] { WriteWelcomeScreens(); };
     }
 
@@ -50,6 +51,7 @@ private:
 
     bool timedemo_;
     MemoryPlatform platform_;
+    Machine machine_{platform_};
     std::unique_ptr<Game> game_;
     int lineNumber_ = 0;
     bool started_ = false;
@@ -80,9 +82,9 @@ void HeadlessRun::Run(int number, const std::string& text) {
 }
 
 void HeadlessRun::Check(const ScriptLine& line) {
-    if (line.command == ScriptCommand::Clock && line.seconds < platform_.Seconds()) {
+    if (line.command == ScriptCommand::Clock && line.seconds < machine_.Seconds()) {
         char reading[64];
-        std::snprintf(reading, sizeof reading, "%.17g", platform_.Seconds());
+        std::snprintf(reading, sizeof reading, "%.17g", machine_.Seconds());
         throw Stop{kExitMalformedScript, AtLine("clock below the current reading " + std::string(reading))};
     }
     if (line.command == ScriptCommand::Welcome && framesReached_)
@@ -107,7 +109,7 @@ void HeadlessRun::Execute(const ScriptLine& line) {
             break;
         case ScriptCommand::Clock: SetClock(line.seconds); break;
         case ScriptCommand::Tick:
-            SetClock(platform_.Seconds());
+            SetClock(machine_.Seconds());
             tick_ = line.seconds;
             break;
         case ScriptCommand::Mouse: platform_.MouseEvent(line.x, line.y, line.buttons); break;
@@ -170,7 +172,7 @@ void HeadlessRun::Write(const std::string& file, const std::string& bytes) const
 }
 
 void HeadlessRun::WriteWelcomeScreens() {
-    const std::string picture = WelcomeScreenBmp(platform_.welcomeScreen);
+    const std::string picture = WelcomeScreenBmp(machine_.welcomeScreen());
     for (const auto& [number, file] : welcomeFiles_) {
         try {
             ReplaceFile(file, picture);

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "app/common/json_writer.h"
-#include "console/console.h"
+#include "console/console_draw.h"
 #include "shell/game.h"
 
 namespace {
@@ -143,7 +143,7 @@ std::string StateDump(const Game& g) {
     JsonWriter w;
     w.OpenObject();
     w.Name("frame").Integer(static_cast<int64_t>(g.framesBegun));
-    w.Name("clock").Double(g.platform.Seconds());
+    w.Name("clock").Double(g.machine.Seconds());
     w.Name("ended").Bool(g.ended);
     PutGame(w, g.state);
     PutTables(w, g.state);

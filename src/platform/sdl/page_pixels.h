@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/video_hardware.h"
 
 // 0xAARRGGBB for each colour index, as the colour registers showed it.
 std::array<uint32_t, 256> ShownColours(const ColourTable& colours);

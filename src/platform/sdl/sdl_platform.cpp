@@ -1,13 +1,12 @@
-// The SDL2 platform: a real window, real keys and mouse, a clock, and an optional session recording.
+// The SDL2 host: a real window, real keys and mouse, a clock, and an optional session recording.
 #include "platform/sdl/sdl_platform.h"
 
 #include <SDL.h>
 
-#include "platform/offered_mode.h"
+#include "platform/machine.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/page_pixels.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/sdl/welcome_picture.h"
 
 namespace {
 
@@ -42,95 +41,64 @@ SdlPlatform::SdlPlatform() {
     }
     videoUp_ = true;
     pacer_ = std::make_unique<FramePacer>(window_->RefreshRate(), window_->RendererSyncs());
+    input_ = std::make_unique<InputEvents>(*window_);
     SDL_StartTextInput();
     titleTicks_ = SDL_GetTicks64();
 }
 
 SdlPlatform::~SdlPlatform() {
+    input_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlPlatform::ShowWelcome(const std::vector<std::string>& lines) {
+void SdlPlatform::Show(const FrameView& picture) {
     if (!videoUp_) return;
-    const WelcomePicture welcome = DrawWelcome(lines);
-    const FrameView view{welcome.pixels.data(), kWelcomeWidth, kWelcomeHeight, kWelcomeWidth, &welcome.colours};
-    ConvertPage(view, shown_);
-    ShowPicture(shown_, kWelcomeWidth, kWelcomeHeight);
+    ConvertPage(picture, shown_);
+    ShowPicture(shown_, picture.width, picture.height);
+}
+
+void SdlPlatform::Blank(int width, int height) {
+    if (!videoUp_) return;
+    shown_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
+    ShowPicture(shown_, width, height);
+}
+
+void SdlPlatform::Flip(const FrameView& page) {
+    if (!videoUp_) return;
+    if (recorder_ && counters_.framesBegun) recorder_->FramesBegun(counters_.framesBegun());
+    ConvertPage(page, shown_);
+    ShowPicture(shown_, page.width, page.height);
+    pacer_->AfterPresent();
+    CountFrameForTitle();
+    input_->Pump(machine(), InputEvents::Moment::Flip);
+    TakeClockReading();
 }
 
 void SdlPlatform::WaitForKey() {
     if (!videoUp_) return;
-    keyPressed_ = false;
-    while (!keyPressed_ && !quit_) {
+    input_->ForgetKeyPress();
+    while (!input_->keyPressed() && !input_->quit()) {
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, kWaitSliceMs)) HandleEvent(e, Moment::Wait);
+        if (SDL_WaitEventTimeout(&e, kWaitSliceMs)) input_->Handle(e, machine(), InputEvents::Moment::Wait);
     }
     // The key's own text comes right behind its press.
-    Pump(Moment::Wait);
-    if (!buffer_.empty()) buffer_.pop_front();
+    input_->Pump(machine(), InputEvents::Moment::Wait);
     TakeClockReading();
 }
 
 void SdlPlatform::LeaveGraphics() {
-    currentMode_ = 0x03;
     if (window_) window_->Hide();
 }
 
-void SdlPlatform::QueryController(std::array<uint8_t, 512>& vbeInfo) {
-    // Without a display the block stays as it was, and the game says there is no VESA.
-    if (!videoUp_) return;
-    vbeInfo[0] = 'V';
-    vbeInfo[1] = 'E';
-    vbeInfo[2] = 'S';
-    vbeInfo[3] = 'A';
-}
-
-void SdlPlatform::QueryMode(uint16_t mode, ModeInfoBlock& info) {
-    if (!videoUp_ || mode != kOfferedMode) return;
-    DescribeOfferedMode(info);
-}
-
-void SdlPlatform::SetMode(uint16_t mode) {
-    currentMode_ = mode;
-    if (!videoUp_ || mode != kOfferedMode) return;
-    // A mode set clears video memory: the screen goes black until the first flip.
-    shown_.assign(800u * 600u, 0xFF000000u);
-    ShowPicture(shown_, 800, 600);
-}
-
-void SdlPlatform::Present(const FrameView& frame) {
-    if (!videoUp_) return;
-    for (auto& entry : arriving_) buffer_.push_back(std::move(entry));
-    arriving_.clear();
-    if (recorder_ && counters_.framesBegun) recorder_->FramesBegun(counters_.framesBegun());
-    ConvertPage(frame, shown_);
-    ShowPicture(shown_, frame.width, frame.height);
-    pacer_->AfterPresent();
-    CountFrameForTitle();
-    Pump(Moment::Flip);
-    TakeClockReading();
-}
-
-std::string SdlPlatform::ReadKeyBuffer() {
-    std::string key;
-    if (!buffer_.empty()) {
-        key = std::move(buffer_.front());
-        buffer_.pop_front();
-    }
-    for (auto& entry : arriving_) buffer_.push_back(std::move(entry));
-    arriving_.clear();
-    return key;
-}
-
-void SdlPlatform::HookMouse(VideoState* record, uint16_t xRange, uint16_t yRange) {
-    mouse_ = record;
-    mouseXRange_ = xRange;
-    mouseYRange_ = yRange;
+void SdlPlatform::Record(std::unique_ptr<SessionRecorder> recorder) {
+    recorder_ = std::move(recorder);
+    if (input_) input_->Record(recorder_.get());
 }
 
 void SdlPlatform::EndSession() {
     if (recorder_ && counters_.framesBegun) recorder_->FramesBegun(counters_.framesBegun());
+    if (input_) input_->Record(nullptr);
     recorder_.reset();
 }
 
@@ -142,6 +110,7 @@ void SdlPlatform::ShowPicture(const std::vector<uint32_t>& pixels, int width, in
 
 void SdlPlatform::TakeClockReading() {
     const double reading = clock_.Advance();
+    machine().SetClock(reading);
     if (recorder_) recorder_->Clock(reading);
 }
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/window_icon.h"
+
 namespace {
 
 constexpr int kBaseW = 800, kBaseH = 600;
@@ -29,6 +31,7 @@ SdlWindow::SdlWindow() {
         return;
     }
     SDL_SetWindowMinimumSize(window_, 320, 240);
+    SetWindowIcon(window_);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) error_ = SDL_GetError();

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "display/code_page_437.h"
+#include "platform/code_page_437.h"
 
 namespace {
 

@@ -1,0 +1,104 @@
+// The folder the window program plays in, and its first filling with the shipped data.
+#include "app/play_folder.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "app/shipped_data.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool Present(const fs::path& path) {
+    std::error_code ec;
+    // A link, even a broken one, or a folder of that name is the player's: it counts as there.
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+// Copied under a temporary name and renamed into place, so a full disk never leaves a
+// truncated file that later runs would take for the player's own.
+void CopyMissingFile(const fs::path& from, const fs::path& to) {
+    // Built up in steps: g++ 12 misreads "." + name as an overlapping copy and warns.
+    std::string hidden = ".";
+    hidden += to.filename().string();
+    hidden += ".copying";
+    const fs::path partial = to.parent_path() / hidden;
+    std::error_code ec;
+    fs::copy_file(from, partial, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(partial, to, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        throw std::runtime_error("cannot copy " + from.string() + " to " + to.string() + ": " + ec.message());
+    }
+}
+
+void ReportMissingData(const std::vector<fs::path>& candidates, std::ostream& errors) {
+    if (candidates.empty()) {
+        errors << "vyrex: cannot tell which folder the program is in, so cannot find the game's data\n";
+    } else {
+        errors << "vyrex: cannot find the game's data (" << kLevelFileName << " and the files beside it); looked in:\n";
+        for (const fs::path& folder : candidates) errors << "  " << folder.string() << "\n";
+    }
+    errors << "Install the game again, or start it in a folder that holds " << kLevelFileName << ".\n";
+}
+
+}  // namespace
+
+PlayFolderSettings SettingsFromEnvironment() {
+    return {Variable("VYREX_HOME"), Variable("XDG_DATA_HOME"), Variable("HOME")};
+}
+
+std::optional<fs::path> ChoosePlayFolder(const PlayFolderSettings& settings) {
+    if (!settings.vyrexHome.empty()) return fs::path(settings.vyrexHome);
+    if (fs::path(settings.xdgDataHome).is_absolute()) return fs::path(settings.xdgDataHome) / "vyrex";
+    if (!settings.home.empty()) return fs::path(settings.home) / ".local" / "share" / "vyrex";
+    return std::nullopt;
+}
+
+void FillPlayFolder(const fs::path& shipped, const fs::path& play) {
+    std::error_code ec;
+    fs::create_directories(play, ec);
+    if (ec || !fs::is_directory(play, ec)) throw std::runtime_error("cannot make the folder " + play.string());
+    fs::directory_iterator entries(shipped, ec);
+    if (ec) throw std::runtime_error("cannot read the folder " + shipped.string() + ": " + ec.message());
+    for (const fs::directory_entry& entry : entries) {
+        const fs::path copy = play / entry.path().filename();
+        if (entry.is_regular_file(ec) && !Present(copy)) CopyMissingFile(entry.path(), copy);
+    }
+}
+
+bool EnterPlayFolder(const std::optional<fs::path>& programFolder, const PlayFolderSettings& settings,
+                     std::ostream& errors) {
+    // Started where a level lies, the game plays right there, as it always has.
+    std::error_code ec;
+    if (fs::exists(kLevelFileName, ec)) return true;
+    const std::vector<fs::path> candidates = programFolder ? ShippedDataCandidates(*programFolder) : std::vector<fs::path>{};
+    const std::optional<fs::path> shipped = FindShippedData(candidates);
+    if (!shipped) {
+        ReportMissingData(candidates, errors);
+        return false;
+    }
+    const std::optional<fs::path> play = ChoosePlayFolder(settings);
+    if (!play) {
+        errors << "vyrex: no folder to play in: neither VYREX_HOME nor HOME is set\n";
+        return false;
+    }
+    try {
+        FillPlayFolder(*shipped, *play);
+    } catch (const std::runtime_error& e) {
+        errors << "vyrex: " << e.what() << "\n";
+        return false;
+    }
+    fs::current_path(*play, ec);
+    if (ec) errors << "vyrex: cannot enter " << play->string() << ": " << ec.message() << "\n";
+    return !ec;
+}

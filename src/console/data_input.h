@@ -1,0 +1,7 @@
+// open and input: a data file read item by item into console variables.
+#pragma once
+
+struct Game;
+
+void OpenCommand(Game& g);
+void InputCommand(Game& g);

@@ -1,0 +1,147 @@
+// The command interpreter: a line split into word slots and dispatched to its command.
+#include "console/interpreter.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "console/data_input.h"
+#include "console/expressions_assignment.h"
+#include "console/flow_commands.h"
+#include "console/line_index.h"
+#include "console/number_value.h"
+#include "console/output_commands.h"
+#include "console/registry.h"
+#include "console/script_files.h"
+#include "shell/game.h"
+
+namespace {
+
+enum class Needs { Nothing, Slot1, NoSlot1, Slots1To5 };
+
+struct CommandRow {
+    std::string_view word;
+    Needs needs;
+    void (*run)(Game&);
+};
+
+void MarkDo(Game& g) { g.script.doLine = g.console.current; }
+void MarkStart(Game& g) { g.script.startLine = g.console.current; }
+void MarkEnd(Game& g) { g.script.endLine = g.console.current; }
+void MarkPrintStart(Game& g) { g.script.printStartLine = g.console.current; }
+void MarkPrintEnd(Game& g) { g.script.printEndLine = g.console.current; }
+void Run(Game& g) {
+    g.script.runRequest = 1;
+    g.script.callDepth = 0;
+}
+void DoEvents(Game& g) { g.script.yieldRequest = 1; }
+
+constexpr std::array<CommandRow, 17> kCommands{{
+    {"gosub", Needs::Slot1, GosubCommand},
+    {"return", Needs::NoSlot1, ReturnCommand},
+    {"print", Needs::Slot1, PrintCommand},
+    {"save", Needs::Slot1, SaveCommand},
+    {"load", Needs::Slot1, LoadCommand},
+    {"if", Needs::Slots1To5, IfCommand},
+    {"loop", Needs::Nothing, LoopCommand},
+    {"line", Needs::Slot1, LineCommand},
+    {"open", Needs::Slot1, OpenCommand},
+    {"input", Needs::Slot1, InputCommand},
+    {"do", Needs::Nothing, MarkDo},
+    {"start", Needs::Nothing, MarkStart},
+    {"end", Needs::Nothing, MarkEnd},
+    {"printstart", Needs::Nothing, MarkPrintStart},
+    {"printend", Needs::Nothing, MarkPrintEnd},
+    {"run", Needs::Nothing, Run},
+    {"doevents", Needs::Nothing, DoEvents},
+}};
+
+bool Holds(const Game& g, Needs needs) {
+    const auto& words = g.console.words;
+    switch (needs) {
+        case Needs::Nothing: return true;
+        case Needs::Slot1: return !words[1].empty();
+        case Needs::NoSlot1: return words[1].empty();
+        case Needs::Slots1To5:
+            for (int slot = 1; slot <= 5; ++slot) {
+                if (words[slot].empty()) return false;
+            }
+            return true;
+    }
+    return false;
+}
+
+constexpr char kBlank = ' ';
+
+std::string* FirstEmptySlot(Game& g) {
+    for (std::string& word : g.console.words) {
+        if (word.empty()) return &word;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void DispatchCommand(Game& g) {
+    for (const CommandRow& row : kCommands) {
+        if (g.console.words[0] == row.word && Holds(g, row.needs)) {
+            row.run(g);
+            return;
+        }
+    }
+    VariableAccess(g);
+}
+
+void VariableAccess(Game& g) {
+    ConsoleState& c = g.console;
+    const bool isAssignment = c.words[1] == "=";
+    const bool hasValue = !c.words[1].empty() && !isAssignment;
+    if (isAssignment) EvaluateAssignment(g);
+    if (hasValue) c.resultValue = NumberValue(c.words[1]);
+    // Taken after the assignment on purpose: "var1$ = ..." stores the previous command's operand.
+    c.stringOperand = c.words[1];
+    if (hasValue) {
+        SetVariable(g);
+        return;
+    }
+    if (c.words[1].empty()) GetVariable(g);
+}
+
+void ClearWords(Game& g) {
+    for (std::string& word : g.console.words) word.clear();
+}
+
+void ExecuteLine(Game& g) {
+    ClearWords(g);
+    g.console.savedLine = CurrentLine(g.console);
+    SplitAndExecute(g);
+    // A fault in the command skips this, so the line stays as the split left it: its last word.
+    CurrentLine(g.console) = g.console.savedLine;
+}
+
+// The working line is consumed from the front by moving a start position instead of
+// cutting the string, so long lines and long runs of blanks cost one pass.
+void SplitAndExecute(Game& g) {
+    std::string& line = CurrentLine(g.console);
+    size_t start = 0;
+    for (;;) {
+        const size_t blank = line.find(kBlank, start);
+        if (blank == start) {
+            ++start;
+            continue;
+        }
+        std::string* slot = FirstEmptySlot(g);
+        if (start == line.size() || slot == nullptr) {
+            line.erase(0, start);
+            return;
+        }
+        if (blank == std::string::npos) {
+            *slot = line.substr(start);
+            line.erase(0, start);
+            DispatchCommand(g);
+            return;
+        }
+        *slot = line.substr(start, blank - start);
+        start = blank;
+    }
+}

@@ -1,7 +1,0 @@
-// The 8 x 16 glyphs of code page 437, 16 bytes a glyph, bit 7 leftmost; made at build time.
-#pragma once
-#include <cstdint>
-
-inline constexpr int kFontGlyphs = 256;
-inline constexpr int kFontHeight = 16;
-extern const uint8_t kFont8x16[kFontGlyphs * kFontHeight];

@@ -1,0 +1,161 @@
+// Drawing primitives on the active page: dashed Bresenham lines, spans, page clears, pixel reads, glyphs.
+#include "display/primitives.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <utility>
+
+#include "display/video_state.h"
+
+// The card's memory is one linear array here, so a pixel's offset is its place in that array
+// and no window has to be moved to reach it; the page model and the clip rectangle are the
+// card's, unchanged.
+
+namespace {
+
+constexpr int32_t kOutsideClip = -1;
+
+struct Step {
+    int32_t x, y;
+};
+
+bool InsideClip(const VideoState& video, int32_t x, int32_t y) {
+    return x >= video.clipLeft && x < video.clipRight && y >= video.clipTop && y < video.clipBottom;
+}
+
+// Byte offset of (x, y) of the active page, with the card's 16-bit line and column sums.
+uint32_t PixelOffset(const VideoState& video, int32_t x, int32_t y) {
+    const auto line = static_cast<uint16_t>(y + video.activeFirstLine);
+    const auto column = static_cast<uint16_t>(x + video.activeFirstColumn);
+    return uint32_t{line} * video.modeInfo.BytesPerScanLine + (uint32_t{column} << video.pixelShift);
+}
+
+// A mode whose description claims more pixels than its memory holds writes nothing past it.
+bool FitsInMemory(const VideoState& video, uint32_t offset, size_t bytes) {
+    return offset <= video.memory.size() && bytes <= video.memory.size() - offset;
+}
+
+// Stores a packed pixel, little-endian, bytesPerPixel bytes.
+void StorePixel(VideoState& video, uint32_t offset, int32_t packed) {
+    const auto bytes = static_cast<size_t>(video.bytesPerPixel);
+    if (!FitsInMemory(video, offset, bytes)) return;
+    auto value = static_cast<uint32_t>(packed);
+    for (size_t i = 0; i < bytes; ++i, value >>= 8) video.memory[offset + i] = static_cast<uint8_t>(value);
+}
+
+// Writes the current colour at (x, y) of the active page when it lies inside the clip.
+void PlotPixel(VideoState& video, int32_t x, int32_t y) {
+    if (InsideClip(video, x, y)) StorePixel(video, PixelOffset(video, x, y), video.currentColour);
+}
+
+uint32_t LoadPixel(const VideoState& video, uint32_t offset) {
+    uint32_t value = 0;
+    for (int i = video.bytesPerPixel - 1; i >= 0; --i) value = value << 8 | video.memory[offset + size_t(i)];
+    return value;
+}
+
+}  // namespace
+
+int32_t PackColour(const VideoState& video, int32_t colour) {
+    const int32_t blue = colour & 0x1F;
+    switch (video.depthCode) {
+    case 1:
+        return ((colour >> 16) & 0x1F) << 10 | ((colour >> 8) & 0x1F) << 5 | blue;
+    case 2:
+        return ((colour >> 16) & 0x1F) << 11 | ((colour >> 8) & 0x3F) << 5 | blue;
+    default:
+        return colour;
+    }
+}
+
+// Dashed lines by Bresenham's method, clipped pixel by pixel.
+void DrawLine(VideoState& video, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int32_t colour, int16_t style) {
+    video.currentColour = PackColour(video, colour);
+    auto pattern = static_cast<uint16_t>(style);
+    // The old 16-bit sums held while the ends lay at most 16383 apart; in 32 bits every
+    // pair of 16-bit ends gives the same steps those sums gave where they held.
+    const int32_t dx = std::abs(int32_t{x2} - x1);
+    const int32_t dy = std::abs(int32_t{y2} - y1);
+    // dx = dy steps as y-major: dy + 1 diagonal pixels.
+    const bool xMajor = dy < dx;
+    const int32_t major = xMajor ? dx : dy;
+    const int32_t minor = xMajor ? dy : dx;
+    Step straight = xMajor ? Step{1, 0} : Step{0, 1};
+    Step diagonal{1, 1};
+    if (x1 > x2) straight.x = -straight.x, diagonal.x = -diagonal.x;
+    if (y1 > y2) straight.y = -straight.y, diagonal.y = -diagonal.y;
+    const int32_t straightIncrement = 2 * minor;
+    const int32_t diagonalIncrement = 2 * (minor - major);
+    int32_t decision = 2 * minor - major;
+    int32_t x = x1, y = y1;
+    for (int32_t count = major + 1; count > 0; --count) {
+        // The pattern turns on every pixel, drawn or clipped.
+        const bool drawn = (pattern & 0x8000) != 0;
+        pattern = static_cast<uint16_t>(pattern << 1 | (drawn ? 1 : 0));
+        if (drawn) PlotPixel(video, x, y);
+        const Step& step = decision < 0 ? straight : diagonal;
+        decision += decision < 0 ? straightIncrement : diagonalIncrement;
+        x += step.x;
+        y += step.y;
+    }
+}
+
+void FillSpan(VideoState& video, int16_t y, int16_t x1, int16_t x2, int32_t colour) {
+    int32_t left = x1, right = x2;
+    if (left >= right) std::swap(left, right);
+    if (right >= video.clipRight) right = video.clipRight - 1;
+    if (left < video.clipLeft) left = video.clipLeft;
+    if (right < video.clipLeft || left >= video.clipRight || y < video.clipTop || y >= video.clipBottom) return;
+    const int32_t count = right - left + 1;
+    video.currentColour = PackColour(video, colour);
+    const uint32_t offset = PixelOffset(video, left, y);
+    const auto bytesPerPixel = static_cast<size_t>(video.bytesPerPixel);
+    // One row of the linear memory is contiguous, so no window edge splits the run.
+    if (!FitsInMemory(video, offset, size_t(count) * bytesPerPixel)) return;
+    if (bytesPerPixel == 1) {
+        std::fill_n(video.memory.begin() + offset, count, static_cast<uint8_t>(video.currentColour));
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i)
+        StorePixel(video, offset + uint32_t(i) * uint32_t(bytesPerPixel), video.currentColour);
+}
+
+void ClearPage(VideoState& video, int32_t colour) {
+    // One row more than the page has: the clip makes the last call draw nothing.
+    const int32_t rows = video.modeInfo.YResolution;
+    const auto width = static_cast<int16_t>(video.modeInfo.XResolution);
+    for (int32_t y = 0; y <= rows; ++y) FillSpan(video, static_cast<int16_t>(y), 0, width, colour);
+}
+
+// Reads a pixel of the active page back in the form DrawLine takes.
+int32_t ReadPixel(const VideoState& video, int16_t x, int16_t y) {
+    if (!InsideClip(video, x, y)) return kOutsideClip;
+    const uint32_t offset = PixelOffset(video, x, y);
+    if (!FitsInMemory(video, offset, size_t(video.bytesPerPixel))) return kOutsideClip;
+    const uint32_t pixel = LoadPixel(video, offset);
+    switch (video.depthCode) {
+    case 1:
+        return int32_t((pixel >> 10 & 0x1F) << 16 | (pixel >> 5 & 0x1F) << 8 | (pixel & 0x1F));
+    case 2:
+        return int32_t((pixel >> 11 & 0x1F) << 16 | (pixel >> 5 & 0x3F) << 8 | (pixel & 0x1F));
+    case 3:
+        // As stored: a value with its top bit set reads back negative, like a pixel outside.
+        return static_cast<int32_t>(pixel);
+    default:
+        return int32_t(pixel & 0xFF);
+    }
+}
+
+void PaintGlyph(VideoState& video, const uint8_t* glyph, int32_t left, int32_t top, int32_t foreground,
+                int32_t background) {
+    for (int32_t row = 0; row < video.charHeight; ++row) {
+        const uint8_t bits = glyph[row];
+        for (int32_t column = 0; column < video.charWidth; ++column) {
+            const int32_t colour = (bits & (0x80 >> column)) ? foreground : background;
+            if (colour < 0) continue;
+            video.currentColour = colour;
+            PlotPixel(video, left + column, top + row);
+        }
+    }
+}

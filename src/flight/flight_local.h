@@ -1,0 +1,5 @@
+// Constants that several of the flight's files share.
+#pragma once
+
+// The drawn ship's yaw and pitch at rest, and the pitch at which it gives no lift.
+inline constexpr float kShipRestAngle = 90.0f;

@@ -1,0 +1,41 @@
+// What a host does for the machine it runs: the monitor, the key wait's pumping, the way back to text.
+#pragma once
+#include <string>
+
+#include "platform/video_hardware.h"
+
+class Machine;
+
+// The physical side of the PC: a window, a page in a browser, or memory only. It shows what the
+// machine hands it and posts its keys, mouse and clock readings to the machine built on it.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // A still picture, such as the welcome text screen, on show until the next.
+    virtual void Show(const FrameView& picture) = 0;
+    // A mode was set: the screen is black at this size until the first flip.
+    virtual void Blank(int width, int height) = 0;
+    // The page flip: the monitor shows the page. A host may pace the flips here, post the input
+    // that came meanwhile and take a new clock reading.
+    virtual void Flip(const FrameView& page) = 0;
+    // Returns once a key was pressed, having posted it; at once when no key can come.
+    virtual void WaitForKey() = 0;
+    // Text mode: the program's messages follow.
+    virtual void LeaveGraphics() = 0;
+
+    // Whether there is a screen to show the game on; without one the video BIOS has no VESA.
+    virtual bool HasDisplay() const { return true; }
+    // Why the display could not be had, for the second line of a start-up failure; "" if unknown.
+    virtual std::string FailureReason() const { return {}; }
+    // The player asked the host to end (a closed window): the game ends as through Escape.
+    virtual bool QuitRequested() const { return false; }
+
+protected:
+    // The machine built on this host, where its input and clock readings go.
+    Machine& machine() const { return *machine_; }
+
+private:
+    friend class Machine;
+    Machine* machine_ = nullptr;
+};

@@ -1,0 +1,46 @@
+// The SDL2 host's input: keys, text and mouse posted to the machine as the PC's devices sent them, window events.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Machine;
+class SdlWindow;
+class SessionRecorder;
+union SDL_Event;
+struct SDL_KeyboardEvent;
+
+class InputEvents {
+public:
+    // Where the events are taken: at the page flip the next flip redraws the window anyway, in
+    // the key wait nothing else would.
+    enum class Moment { Wait, Flip };
+
+    explicit InputEvents(SdlWindow& window) : window_(window) {}
+    // The recording that gets every byte, buffer entry and mouse event the game received; nullptr for none.
+    void Record(SessionRecorder* recorder) { recorder_ = recorder; }
+
+    // Every event waiting, in order.
+    void Pump(Machine& machine, Moment moment);
+    void Handle(const SDL_Event& e, Machine& machine, Moment moment);
+
+    // The window was closed.
+    bool quit() const { return quit_; }
+    // Whether a key went down, repeats aside, since the last ForgetKeyPress.
+    bool keyPressed() const { return keyPressed_; }
+    void ForgetKeyPress() { keyPressed_ = false; }
+
+private:
+    void KeyDown(const SDL_KeyboardEvent& key, Machine& machine);
+    void KeyUp(const SDL_KeyboardEvent& key, Machine& machine);
+    void Text(const char* text, Machine& machine);
+    void Mouse(double pointX, double pointY, Machine& machine);
+    // Posts one key to the machine; the recording gets what the game received of it.
+    void PostKey(const std::vector<uint8_t>& bytes, const std::string& entry, Machine& machine);
+
+    SdlWindow& window_;
+    SessionRecorder* recorder_ = nullptr;
+    bool quit_ = false;
+    bool keyPressed_ = false;
+    uint32_t mouseButtons_ = 0;
+};

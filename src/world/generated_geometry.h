@@ -1,0 +1,10 @@
+// MakeSpiral and MakeGrid: the lines the game builds itself, the spiral overhead and the ground grid.
+#pragma once
+
+struct Game;
+
+// Lines of the spiral, stored in the level table behind the level file's own lines.
+inline constexpr int kSpiralLines = 360;
+
+void MakeSpiral(Game& g, int first);
+void MakeGrid(Game& g);

@@ -1,0 +1,58 @@
+// The desktop entry and the AppStream metadata: valid for their validators, and naming the
+// program, the icon and the screenshots that the project really ships.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include "packaging_support.h"
+#include "support/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kDesktopEntry = std::string(VYREX_SOURCE_DIR) + "/packaging/vyrex.desktop";
+const std::string kMetainfo = VYREX_METAINFO;
+
+std::vector<std::string> Matches(const std::string& text, const std::string& pattern) {
+    std::vector<std::string> found;
+    const std::regex re(pattern);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+        found.push_back((*it)[1]);
+    return found;
+}
+
+}  // namespace
+
+TEST(DesktopMetadata, TheDesktopEntryAndTheMetadataPassTheirValidators) {
+    ScratchFolder folder;
+    const ProgramRun desktop = RunCommand("desktop-file-validate '" + kDesktopEntry + "'");
+    EXPECT_EQ(desktop.status, 0);
+    EXPECT_EQ(desktop.out + desktop.err, "") << "warnings count too";
+    const ProgramRun appstream = RunCommand("appstreamcli validate --no-net '" + kMetainfo + "'");
+    EXPECT_EQ(appstream.status, 0) << appstream.out << appstream.err;
+}
+
+TEST(DesktopMetadata, TheEntryStartsTheInstalledProgramWithItsThemeIcon) {
+    const std::string entry = ReadText(kDesktopEntry);
+    EXPECT_EQ(Matches(entry, "\nExec=([^\n]*)"), std::vector<std::string>{"vyrex"});
+    EXPECT_EQ(Matches(entry, "\nIcon=([^\n]*)"), std::vector<std::string>{"vyrex"});
+    const std::string metainfo = ReadText(kMetainfo);
+    EXPECT_EQ(Matches(metainfo, "<launchable type=\"desktop-id\">([^<]*)<"), std::vector<std::string>{"vyrex.desktop"});
+    EXPECT_EQ(Matches(metainfo, "<binary>([^<]*)<"), (std::vector<std::string>{"vyrex", "vyrex-headless"}));
+}
+
+TEST(DesktopMetadata, TheMetadataShowsEveryScreenshotOfDocsImagesAndThisRelease) {
+    const std::string metainfo = ReadText(kMetainfo);
+    std::set<std::string> shown, shipped;
+    for (const std::string& url : Matches(metainfo, "<image>([^<]*)</image>")) {
+        EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
+        shown.insert(fs::path(url).filename().string());
+    }
+    for (const auto& entry : fs::directory_iterator(std::string(VYREX_SOURCE_DIR) + "/docs/images"))
+        shipped.insert(entry.path().filename().string());
+    EXPECT_EQ(shown, shipped);
+    EXPECT_EQ(Matches(metainfo, "<release version=\"([^\"]*)\""), std::vector<std::string>{VYREX_VERSION});
+}

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# An install under a prefix chosen only at install time, played as a new player would: the play
+# folder made and filled, the game started, the copy moved, a changed file kept, data missing.
+# Arguments: the build folder, the source folder, the version, the AppStream component id.
+set -euo pipefail
+build=$1 source=$2 version=$3 component=$4
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+check() { local what=$1; shift; "$@" || fail "$what"; }
+
+prefix=$scratch/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+# Everything in its place under the prefix.
+for f in bin/vyrex bin/vyrex-headless share/applications/vyrex.desktop share/metainfo/$component.metainfo.xml \
+         share/man/man6/vyrex.6.gz share/man/man6/vyrex-headless.6.gz share/doc/vyrex/copyright \
+         share/doc/vyrex/changelog.gz share/icons/hicolor/scalable/apps/vyrex.svg; do
+  check "installed $f" test -f "$prefix/$f"
+done
+for size in 16 32 48 64 128 256 512; do
+  check "installed the ${size}px icon" test -f "$prefix/share/icons/hicolor/${size}x${size}/apps/vyrex.png"
+done
+for f in "$source"/data/*; do
+  check "installed data $(basename "$f")" cmp -s "$f" "$prefix/share/vyrex/$(basename "$f")"
+done
+# The desktop entry, metadata and icons as a software centre sees them together.
+check "appstreamcli validate-tree passes" appstreamcli validate-tree --no-net "$prefix"
+check "vyrex --version prints $version" test "$("$prefix/bin/vyrex" --version)" = "vyrex $version"
+check "the installed manual page reads" \
+  sh -c "MANWIDTH=80 man -l '$prefix/share/man/man6/vyrex.6.gz' | grep -q 'vyrex  *- fly'"
+
+# Runs the installed game from an empty folder with the given environment until its welcome.
+play() {
+  local start=$scratch/start
+  rm -rf "$start" && mkdir -p "$start"
+  (cd "$start" && env -u VYREX_HOME -u XDG_DATA_HOME SDL_VIDEODRIVER=offscreen "$@" \
+     "$source/tools/run-to-welcome" "$program" 2>"$scratch/errors")
+  local status=$?
+  check "the start folder stays empty" test -z "$(ls -A "$start")"
+  return $status
+}
+# Every shipped file is in the folder, byte for byte, and start-up made its picture there.
+holds_the_data() {
+  local folder=$1 f
+  for f in "$prefix"/share/vyrex/*; do cmp -s "$f" "$folder/$(basename "$f")" || return 1; done
+  test -f "$folder/console.bmp"
+}
+
+program=$prefix/bin/vyrex
+mkdir -p "$scratch/home" "$scratch/xdg"
+play HOME="$scratch/home" XDG_DATA_HOME="$scratch/xdg" || fail "the first start ends with status $?: $(cat "$scratch/errors")"
+check "the first start fills \$XDG_DATA_HOME/vyrex" holds_the_data "$scratch/xdg/vyrex"
+check "the first start leaves HOME alone" test -z "$(ls -A "$scratch/home")"
+
+# Moved after install, and without XDG_DATA_HOME: the default folder under HOME.
+mv "$prefix" "$scratch/moved"
+prefix=$scratch/moved program=$prefix/bin/vyrex
+play HOME="$scratch/home" || fail "the moved copy ends with status $?: $(cat "$scratch/errors")"
+played=$scratch/home/.local/share/vyrex
+check "the moved copy fills ~/.local/share/vyrex" holds_the_data "$played"
+
+# A file the player changed is kept; a file the player deleted comes back.
+echo "the player's tour" >"$played/tour.txt"
+rm "$played/pal256.pal"
+play HOME="$scratch/home" || fail "the third start ends with status $?: $(cat "$scratch/errors")"
+check "the player's tour is kept" test "$(cat "$played/tour.txt")" = "the player's tour"
+check "the deleted palette is copied again" cmp -s "$prefix/share/vyrex/pal256.pal" "$played/pal256.pal"
+
+# Without its data the game says where it looked and ends before the welcome.
+mv "$prefix/share/vyrex" "$prefix/share/vyrex-away"
+mkdir "$scratch/fresh-home"
+status=0
+play HOME="$scratch/fresh-home" || status=$?
+check "without data the game ends with status 1 (got $status)" test "$status" = 1
+check "without data the game names the folder it looked in" grep -qF "  $prefix/share/vyrex" "$scratch/errors"
+check "without data nothing is made in HOME" test -z "$(ls -A "$scratch/fresh-home")"
+
+[ "$failures" -eq 0 ] && echo "installed game: every check passed"
+exit $((failures > 0))

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The real window under Xvfb carries the game's icon, pixel for pixel the window icon header
+# (which the icon tests hold to the 64-pixel theme icon), and the class the desktop entry names.
+# Arguments: the vyrex program, the window icon header.
+set -euo pipefail
+program=$1 header=$2
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+  # The game first, so it does not complain of a display gone.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; wait "${pids[i]}" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$scratch/display")"
+
+mkdir "$scratch/home"
+(cd "$scratch" && HOME="$scratch/home" SDL_VIDEODRIVER=x11 exec "$program" 2>"$scratch/errors") &
+pids+=($!)
+window=
+for _ in $(seq 200); do
+  window=$(xwininfo -root -tree 2>/dev/null | awk '/"Vyrex Flight 3d"/ { print $1; exit }')
+  [ -n "$window" ] && break
+  sleep 0.05
+done
+[ -n "$window" ] || { echo "FAILED: no window of the game appeared"; exit 1; }
+
+class=$(xprop -id "$window" WM_CLASS)
+[ "$class" = 'WM_CLASS(STRING) = "vyrex", "vyrex"' ] || { echo "FAILED: window class $class"; exit 1; }
+
+# The property as numbers: width, height, then one ARGB cardinal a pixel.
+xprop -id "$window" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //' | tr -d ' ' | tr ',' '\n' >"$scratch/shown"
+sed -n '/= {/,/};/{/= {/d;p}' "$header" | grep -o '[0-9]\+' |
+  awk -v side="$(grep -o 'kWindowIconSide = [0-9]*' "$header" | grep -o '[0-9]*$')" '
+    BEGIN { print side; print side }
+    { byte[n++] = $1 }
+    END { for (i = 0; i < n; i += 4) printf "%.0f\n", byte[i + 3] * 16777216 + byte[i] * 65536 + byte[i + 1] * 256 + byte[i + 2] }
+  ' >"$scratch/expected"
+if ! cmp -s "$scratch/shown" "$scratch/expected"; then
+  echo "FAILED: the window's icon differs from the window icon header ($(wc -l <"$scratch/shown") numbers shown)"
+  exit 1
+fi
+echo "window icon: the window shows the game's icon"
