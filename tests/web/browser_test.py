@@ -27,14 +27,14 @@ PICTURES = os.environ.get('VYREX_PICTURES')  # where to keep pictures of the pag
 # not borrow the page's own table. Characters name their key and whether Shift is held.
 SCAN = {'KeyA': 0x1E, 'KeyZ': 0x2C, 'KeyG': 0x22, 'ArrowLeft': 0x4B, 'ArrowRight': 0x4D,
         'ArrowUp': 0x48, 'ArrowDown': 0x50, 'Backquote': 0x29, 'Escape': 0x01, 'F10': 0x44,
-        'Enter': 0x1C, 'Space': 0x39, 'ShiftLeft': 0x2A, 'Backspace': 0x0E}
+        'Enter': 0x1C, 'Space': 0x39, 'ShiftLeft': 0x2A, 'PageDown': 0x51}
 SELENIUM_KEY = {'KeyA': 'a', 'KeyZ': 'z', 'KeyG': 'g', 'ArrowLeft': Keys.ARROW_LEFT,
                 'ArrowRight': Keys.ARROW_RIGHT, 'ArrowUp': Keys.ARROW_UP, 'ArrowDown': Keys.ARROW_DOWN,
                 'Backquote': '`', 'Escape': Keys.ESCAPE, 'F10': Keys.F10, 'Enter': Keys.ENTER,
-                'Space': ' '}
-SCRIPT_KEY = {'Enter': 'key enter', 'Escape': 'key esc', 'Backspace': 'key bksp', 'Space': 'key space',
-              'Backquote': 'key backquote', 'F10': 'key f10', 'ArrowUp': 'key up', 'ArrowDown': 'key down',
-              'ArrowLeft': 'key left', 'ArrowRight': 'key right'}
+                'Space': ' ', 'PageDown': Keys.PAGE_DOWN}
+SCRIPT_KEY = {'Enter': 'key enter', 'Escape': 'key esc', 'Space': 'key space', 'Backquote': 'key backquote',
+              'F10': 'key f10', 'ArrowUp': 'key up', 'ArrowDown': 'key down', 'ArrowLeft': 'key left',
+              'ArrowRight': 'key right', 'PageDown': 'key pgdn'}
 LETTER_ROWS = ['qwertyuiop', 'asdfghjkl', 'zxcvbnm']
 LETTER_SCAN = {c: base + i for row, base in zip(LETTER_ROWS, (0x10, 0x1E, 0x2C)) for i, c in enumerate(row)}
 DIGIT_SCAN = {c: 0x02 + i for i, c in enumerate('1234567890')}
@@ -178,6 +178,11 @@ class Flight:
         self.run(frames)
         self.release(code)
 
+    def line(self, text):
+        self.type(text)
+        self.press('Enter')
+        self.release('Enter')
+
     def type(self, text):
         self.driver.switch_to.active_element.send_keys(text)
         for c in text:
@@ -235,7 +240,7 @@ class BrowserPage(unittest.TestCase):
 
     def test_a_flight_shows_what_the_headless_runner_shows_and_its_files_stay(self):
         driver = self.driver
-        upload = ('hello.txt', b'var1! = 7\nprint var1!\n')
+        upload = ('hello.txt', b'start\r\ntheta! = theta! + 20\r\ndz! = dz! + 300\r\ntheta! = theta! - 40\r\nend\r\n')
         driver.get(self.url + '?test')
         flight = Flight(driver)
         flight.wait_for('welcome')
@@ -272,29 +277,24 @@ class BrowserPage(unittest.TestCase):
         flight.shot('no-grid')
         flight.tap('KeyG')
         flight.tap('F10')
-        # The console: a line that sorts by depth, the uploaded script, a saved script.
+        # The console: a line that sorts by depth, the uploaded script run a quarter second a
+        # line by the clock, and a script saved.
         flight.tap('Backquote')
         flight.run(10)
-        flight.type('sortit% 1')
-        flight.press('Enter')
-        flight.release('Enter')
-        flight.type('load hello')
-        flight.press('Enter')
-        flight.release('Enter')
+        flight.line('sortit% 1')
+        flight.line('load hello')
+        for _ in range(5):
+            flight.press('PageDown')
+            flight.release('PageDown')
+        flight.line('run')
+        flight.run(40)
+        flight.shot('running')
         flight.run(40)
         flight.shot('console', picture=True)
-        flight.type('printstart')
-        flight.press('Enter')
-        flight.release('Enter')
-        flight.type('dz! = dz! + 50')
-        flight.press('Enter')
-        flight.release('Enter')
-        flight.type('printend')
-        flight.press('Enter')
-        flight.release('Enter')
-        flight.type('save mytrip')
-        flight.press('Enter')
-        flight.release('Enter')
+        flight.line('printstart')
+        flight.line('dz! = dz! + 50')
+        flight.line('printend')
+        flight.line('save mytrip')
         flight.run(60)
         flight.shot('saved')
         flight.press('Backquote')
