@@ -60,6 +60,7 @@ void WebHost::LeaveGraphics() { phase_ = WebPhase::Ended; }
 
 void WebHost::OfferAgain(const std::string& text) {
     phase_ = WebPhase::Ended;
+    ShowStatus("");
     AwaitFlyAgain(text.c_str());
     phase_ = WebPhase::Running;
 }
