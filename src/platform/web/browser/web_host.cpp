@@ -53,6 +53,9 @@ void WebHost::WaitForKey() {
     while (input_.presses() == pressesBefore) emscripten_sleep(kKeyWaitSliceMs);
     phase_ = WebPhase::Running;
     ShowStatus("");
+    // The frame rate is counted from the start of the flight, not from the page's opening.
+    statusMs_ = emscripten_get_now();
+    statusFrames_ = 0;
     TakeClockReading();
 }
 
