@@ -43,6 +43,10 @@ PUNCTUATION_SCAN = {' ': 0x39, '=': 0x0D, '-': 0x0C, '.': 0x34, ',': 0x33, '/': 
 SHIFTED_PUNCTUATION = {'+': '=', '_': '-', '"': "'"}
 
 
+# A script the page is given through its upload button: run, its lines move the aircraft.
+UPLOADED = ('hello.txt', b'start\r\ntheta! = theta! + 20\r\ndz! = dz! + 300\r\ntheta! = theta! - 40\r\nend\r\n')
+
+
 def character_keys(c):
     """The scan code a US keyboard types c with, and whether Shift is held for it."""
     if c in LETTER_SCAN:
@@ -239,31 +243,43 @@ class BrowserPage(unittest.TestCase):
             self.fail('%s: %d of %d pixels differ from vyrex-headless' % (what, differing, width * height))
 
     def test_a_flight_shows_what_the_headless_runner_shows_and_its_files_stay(self):
-        driver = self.driver
-        upload = ('hello.txt', b'start\r\ntheta! = theta! + 20\r\ndz! = dz! + 300\r\ntheta! = theta! - 40\r\nend\r\n')
-        driver.get(self.url + '?test')
-        flight = Flight(driver)
+        self.driver.get(self.url + '?test')
+        flight = Flight(self.driver)
         flight.wait_for('welcome')
         welcome = flight.canvas()
         flight.script.append('welcome welcome.bmp')
-
-        # A script uploaded through the page's own file input lands in the play folder.
-        picker = driver.find_element(By.ID, 'upload-file')
-        driver.execute_script('arguments[0].hidden = false', picker)
-        source = os.path.join(self.work, upload[0])
-        write_bytes(source, upload[1])
-        picker.send_keys(source)
-        driver.execute_script('arguments[0].hidden = true; vyrexTest.focusScreen()', picker)
-        deadline = time.time() + 10
-        while 'hello.txt' not in self.file_list() and time.time() < deadline:
-            time.sleep(0.05)
-
+        self.upload(UPLOADED)
         flight.press('Space')
         flight.release('Space')
         # The first frame holds at its flip until the test lets more run.
         flight.held(1)
         flight.shot('first')
-        # Thrust, a turn, a dive and a climb.
+        self.fly_over_the_level(flight)
+        self.use_the_console(flight)
+
+        folder = self.headless(flight.script, [UPLOADED])
+        self.assertSamePicture(welcome, os.path.join(folder, 'welcome.bmp'), 'the welcome screen')
+        for name, shown in flight.shots.items():
+            self.assertSamePicture(shown, os.path.join(folder, name + '.bmp'), 'the page at "%s"' % name)
+        for name in ('vyrex0.BMP', 'mytrip.txt'):
+            self.assertEqual(self.play_file(name), read_bytes(os.path.join(folder, name)), name)
+
+        self.end_and_fly_again(flight, welcome)
+        self.reload_and_find_the_files(folder)
+        self.download(folder, 'mytrip.txt')
+
+    def upload(self, upload):
+        """A file sent through the page's own file input lands in the play folder."""
+        picker = self.driver.find_element(By.ID, 'upload-file')
+        self.driver.execute_script('arguments[0].hidden = false', picker)
+        source = os.path.join(self.work, upload[0])
+        write_bytes(source, upload[1])
+        picker.send_keys(source)
+        self.driver.execute_script('arguments[0].hidden = true; vyrexTest.focusScreen()', picker)
+        self.wait_until(lambda: upload[0] in self.file_list(), 'the uploaded file in the list')
+
+    def fly_over_the_level(self, flight):
+        """Thrust and a turn, the grid off and on again, and a screenshot with F10."""
         flight.press('KeyA')
         flight.run(6)
         flight.release('KeyA')
@@ -277,8 +293,10 @@ class BrowserPage(unittest.TestCase):
         flight.shot('no-grid')
         flight.tap('KeyG')
         flight.tap('F10')
-        # The console: a line that sorts by depth, the uploaded script run a quarter second a
-        # line by the clock, and a script saved.
+
+    def use_the_console(self, flight):
+        """A line that sorts by depth, the uploaded script run a quarter second a line by the
+        clock, a script saved, and a turn with the console closed again."""
         flight.tap('Backquote')
         flight.run(10)
         flight.line('sortit% 1')
@@ -291,10 +309,8 @@ class BrowserPage(unittest.TestCase):
         flight.shot('running')
         flight.run(40)
         flight.shot('console', picture=True)
-        flight.line('printstart')
-        flight.line('dz! = dz! + 50')
-        flight.line('printend')
-        flight.line('save mytrip')
+        for line in ('printstart', 'dz! = dz! + 50', 'printend', 'save mytrip'):
+            flight.line(line)
         flight.run(60)
         flight.shot('saved')
         flight.press('Backquote')
@@ -306,39 +322,34 @@ class BrowserPage(unittest.TestCase):
         flight.run(20)
         flight.shot('sorted', picture=True)
 
-        folder = self.headless(flight.script, [upload])
-        self.assertSamePicture(welcome, os.path.join(folder, 'welcome.bmp'), 'the welcome screen')
-        for name, shown in flight.shots.items():
-            self.assertSamePicture(shown, os.path.join(folder, name + '.bmp'), 'the page at "%s"' % name)
-        for name in ('vyrex0.BMP', 'mytrip.txt'):
-            self.assertEqual(self.play_file(name), read_bytes(os.path.join(folder, name)), name)
-
-        # Escape ends the flight, and the page offers another, which starts at the welcome again.
+    def end_and_fly_again(self, flight, welcome):
+        """Escape ends the flight, and the page offers another, which starts at the welcome again."""
         flight.press('Escape')
         flight.let_run(1)
-        notice = driver.find_element(By.ID, 'notice')
+        notice = self.driver.find_element(By.ID, 'notice')
         self.wait_until(lambda: notice.is_displayed(), 'the notice after Escape')
         self.assertEqual(flight.state()['phase'], 'ended')
         # The notice's button has the focus now; the canvas let go of Escape when it lost it.
-        ActionChains(driver).key_up(Keys.ESCAPE).perform()
-        driver.find_element(By.ID, 'again').click()
+        ActionChains(self.driver).key_up(Keys.ESCAPE).perform()
+        self.driver.find_element(By.ID, 'again').click()
         flight.wait_for('welcome')
         self.assertEqual(flight.canvas(), welcome)
 
-        # A reload keeps the play folder: the saved script and the screenshot are still there.
-        self.wait_until(lambda: driver.execute_script('return Module.vyrexFolder.saved()'), 'the folder saved')
-        driver.refresh()
-        flight = Flight(driver)
-        flight.wait_for('welcome')
+    def reload_and_find_the_files(self, folder):
+        """A reload keeps the play folder: the saved script and the screenshot are still there."""
+        self.wait_until(lambda: self.driver.execute_script('return Module.vyrexFolder.saved()'), 'the folder saved')
+        self.driver.refresh()
+        Flight(self.driver).wait_for('welcome')
         self.assertLessEqual({'mytrip.txt', 'vyrex0.BMP', 'hello.txt', 'level.3dl'}, set(self.file_list()))
         self.assertEqual(self.play_file('mytrip.txt'), read_bytes(os.path.join(folder, 'mytrip.txt')))
 
-        # The download button hands over the chosen file as it is.
-        driver.execute_script("document.getElementById('file-list').value = 'mytrip.txt'")
-        driver.find_element(By.ID, 'download').click()
-        saved = os.path.join(self.downloads, 'mytrip.txt')
-        self.wait_until(lambda: os.path.exists(saved), 'the downloaded script')
-        self.assertEqual(read_bytes(saved), read_bytes(os.path.join(folder, 'mytrip.txt')))
+    def download(self, folder, name):
+        """The download button hands over the chosen file as it is."""
+        self.driver.execute_script("document.getElementById('file-list').value = arguments[0]", name)
+        self.driver.find_element(By.ID, 'download').click()
+        saved = os.path.join(self.downloads, name)
+        self.wait_until(lambda: os.path.exists(saved), 'the downloaded ' + name)
+        self.assertEqual(read_bytes(saved), read_bytes(os.path.join(folder, name)))
 
     def file_list(self):
         return self.driver.execute_script(
