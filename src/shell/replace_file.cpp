@@ -56,7 +56,8 @@ int LinkUnderTemporaryNameAndRename(const std::string& contents, const std::stri
 bool ReplaceThroughUnnamedFile(const std::string& path, std::string_view bytes) {
     const int fd = ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
     if (fd < 0) {
-        if (errno == EOPNOTSUPP || errno == EISDIR) return false;
+        // EINVAL: a system that knows no such flag at all, such as the WebAssembly build's.
+        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) return false;
         Fail(path, errno);
     }
     int error = WriteAndSync(fd, path, bytes);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/common/escaped_text.h"
+#include "shell/read_decimal.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ uint8_t ScanCode(std::string_view word) {
 
 double Seconds(std::string_view word) {
     double value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto [end, error] = ReadDecimal(word.data(), word.data() + word.size(), value);
     if (word.empty() || error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) ||
         value < 0)
         throw MalformedLine(Quoted(word) + " is not a number of seconds >= 0");

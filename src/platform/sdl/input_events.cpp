@@ -8,7 +8,7 @@
 #include "platform/sdl/mouse_mapping.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/session_recorder.h"
-#include "platform/sdl/text_input.h"
+#include "platform/text_input.h"
 
 void InputEvents::Pump(Machine& machine, Moment moment) {
     SDL_Event e;

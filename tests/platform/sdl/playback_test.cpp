@@ -11,6 +11,7 @@
 #include "app/common/runner.h"
 #include "platform/machine.h"
 #include "platform/sdl/page_pixels.h"
+#include "platform/shown_colours.h"
 #include "platform/sdl/playback_host.h"
 #include "platform/sdl/sdl_platform.h"
 #include "pushed_events.h"
