@@ -14,13 +14,13 @@ namespace {
 constexpr uint64_t kMostFramesPerLine = 3;
 constexpr size_t kMostLines = 64;
 
-// The lines, without a slash that could let a typed save or load reach outside the fuzz folder.
+// The lines as the runner reads them, without a slash that could let a typed save or load
+// reach outside the fuzz folder.
 std::vector<std::string> Lines(std::string_view text) {
     std::vector<std::string> lines;
     std::istringstream in{std::string(text)};
     std::string line;
-    while (std::getline(in, line) && lines.size() < kMostLines) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    while (lines.size() < kMostLines && ReadScriptLine(in, line)) {
         std::replace(line.begin(), line.end(), '/', '_');
         std::replace(line.begin(), line.end(), '\\', '_');
         lines.push_back(line);
@@ -58,18 +58,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EnterFuzzFolder(true);
     std::string script;
     bool malformed = false;
+    // Each line ends in CR LF, so the runner's reader gives it back exactly, a CR of its own included.
     for (const std::string& line : Lines(AsText(data, size))) {
         const std::optional<std::string> bounded = Bounded(line);
         if (!bounded) {
             malformed = true;
-            script += line + "\n";
+            script += line + "\r\n";
             break;
         }
-        script += *bounded + "\n";
+        script += *bounded + "\r\n";
     }
     std::istringstream in(script);
     std::ostringstream out, err;
-    const int status = RunHeadless(in, false, out, err);
+    const int status = RunHeadless(in, HeadlessOptions{.timedemo = false, .faults = true}, out, err);
     // A line the reader refuses stops the run with 2; otherwise the script ran (0) or the
     // runner refused a line by what came before it (2). The shipped data always starts.
     if (malformed ? status != kExitMalformedScript : status == kExitFailed) __builtin_trap();

@@ -1,36 +1,50 @@
 // vyrex-headless: the real game on the memory platform, driven by an input script.
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "app/common/headless_usage.h"
 #include "app/common/runner.h"
+#include "shell/temp_files.h"
 
 namespace {
 
-int Usage() {
-    std::cerr << "usage: vyrex-headless [--timedemo] SCRIPT   (SCRIPT a file, or - for standard input)\n";
+int UsageError() {
+    std::cerr << "usage: vyrex-headless [--timedemo] [--faults] SCRIPT   (SCRIPT a file, or - for standard input)\n"
+                 "Try 'vyrex-headless --help' for more information.\n";
     return kExitMalformedScript;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool timedemo = false;
+    HeadlessOptions options;
     int next = 1;
-    if (next < argc && std::strcmp(argv[next], "--timedemo") == 0) {
-        timedemo = true;
-        ++next;
+    for (; next < argc; ++next) {
+        const std::string arg = argv[next];
+        if (arg == "--help") {
+            std::cout << HeadlessUsage();
+            return kExitDone;
+        }
+        if (arg == "--version") {
+            std::cout << "vyrex-headless " << VYREX_VERSION << "\n";
+            return kExitDone;
+        }
+        if (arg == "--timedemo") options.timedemo = true;
+        else if (arg == "--faults") options.faults = true;
+        else break;
     }
-    if (argc - next != 1) return Usage();
+    if (argc - next != 1) return UsageError();
+    // A writer killed in an earlier run may have left its temporary file here.
+    RemoveStaleTemporaryFiles(".");
     const std::string path = argv[next];
-    if (path == "-") return RunHeadless(std::cin, timedemo, std::cout, std::cerr);
+    if (path == "-") return RunHeadless(std::cin, options, std::cout, std::cerr);
     std::ifstream script(path, std::ios::binary);
     // A folder opens as a stream that reads nothing, which would pass for an empty script.
     if (!script || std::filesystem::is_directory(path)) {
         std::cerr << "cannot open the script " << path << '\n';
         return kExitMalformedScript;
     }
-    return RunHeadless(script, timedemo, std::cout, std::cerr);
+    return RunHeadless(script, options, std::cout, std::cerr);
 }

@@ -1,4 +1,4 @@
-// vyrex: the game in a real window, with remembered settings, optionally recording the session as a headless input script.
+// vyrex: the game in a real window with remembered settings, optionally recording the session as a headless input script, or a script played back.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -6,9 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "app/common/fault_report.h"
+#include "app/common/runner.h"
 #include "app/play_folder.h"
+#include "app/window/playback.h"
 #include "app/window/settings_file.h"
 #include "app/window/settings_path.h"
+#include "app/window/window_captures.h"
 #include "app/window/window_options.h"
 #include "platform/machine.h"
 #include "platform/sdl/program_folder.h"
@@ -18,6 +22,7 @@
 #include "shell/main_loop.h"
 #include "shell/runtime_fault.h"
 #include "shell/startup.h"
+#include "shell/temp_files.h"
 
 namespace fs = std::filesystem;
 
@@ -52,13 +57,18 @@ void RememberSettings(const std::optional<std::string>& path, const SettingsRead
     }
 }
 
-int Play(const WindowSettings& settings, std::unique_ptr<SessionRecorder> recorder, WindowSettings& atExit) {
+int Play(const WindowSettings& settings, std::unique_ptr<SessionRecorder> recorder, bool faults, WindowSettings& atExit) {
     SdlPlatform platform(settings);
     Machine machine(platform);
     auto game = std::make_unique<Game>(machine);
     Game& g = *game;
+    if (faults) ReportFaults(g, std::cerr);
     platform.WatchGame({[&g] { return g.framesBegun; }, [&g] { return g.linesDrawn; }});
     if (recorder) platform.Record(std::move(recorder));
+    WindowCaptures captures("screenshots", std::cout, std::cerr);
+    platform.WatchFlips([&captures](const FrameView& shown, double seconds, const CaptureRequests& asked) {
+        captures.AtFlip(shown, seconds, asked);
+    });
     try {
         StartUp(g);
     } catch (const RuntimeFault& fault) {
@@ -68,19 +78,29 @@ int Play(const WindowSettings& settings, std::unique_ptr<SessionRecorder> record
     }
     MainLoop(g);
     platform.EndSession();
+    captures.Finish(platform.Seconds());
     if (const SdlWindow* window = platform.window()) atExit = SettingsAtExit(settings, window->asked(), window->Place());
     return 0;
 }
 
-}  // namespace
+// The script is opened where the player stands, before the game moves to its folder.
+int Watch(const std::string& path, const HeadlessOptions& options, const WindowSettings& settings) {
+    std::ifstream file;
+    if (path != "-") {
+        file.open(path, std::ios::binary);
+        // A folder opens as a stream that reads nothing, which would pass for an empty script.
+        if (!file || std::filesystem::is_directory(path)) {
+            std::cerr << "vyrex: cannot open the script " << path << "\n";
+            return kExitMalformedScript;
+        }
+    }
+    if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return kExitFailed;
+    RemoveStaleTemporaryFiles(".");
+    return PlayBack(path == "-" ? std::cin : file, options, settings, std::cout, std::cerr);
+}
 
-int main(int argc, char** argv) {
-    const WindowOptions options = ParseWindowOptions(argc, argv, std::cout, std::cerr);
-    if (options.exitNow) return *options.exitNow;
-    const std::optional<std::string> settingsPath = SettingsPath(options);
-    const SettingsRead read = ReadSettingsAt(settingsPath);
-    WindowSettings settings = read.settings;
-    ApplyOptions(options, settings);
+// The game itself, its settings remembered when it ends.
+int Fly(const WindowOptions& options, const WindowSettings& settings, WindowSettings& atExit) {
     // The recording is opened where the player stands, before the game moves to its folder.
     std::unique_ptr<SessionRecorder> recorder;
     if (options.recordFile) {
@@ -92,8 +112,26 @@ int main(int argc, char** argv) {
     }
     // Before the welcome screen, so a game without its data says so and ends at once.
     if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return 1;
+    // A screenshot or save killed in an earlier session may have left its temporary file here.
+    RemoveStaleTemporaryFiles(".");
+    return Play(settings, std::move(recorder), options.faults, atExit);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const WindowOptions options = ParseWindowOptions(argc, argv, std::cout, std::cerr);
+    if (options.exitNow) return *options.exitNow;
+    const std::optional<std::string> settingsPath = SettingsPath(options);
+    const SettingsRead read = ReadSettingsAt(settingsPath);
+    WindowSettings settings = read.settings;
+    ApplyOptions(options, settings);
+    // Watching takes the window's settings and remembers the options given; where its window
+    // was moved is not kept. A start that failed remembers nothing.
     WindowSettings atExit = settings;
-    const int status = Play(settings, std::move(recorder), atExit);
-    RememberSettings(settingsPath, read, atExit);
+    const int status = options.playFile
+                           ? Watch(*options.playFile, {.timedemo = options.timedemo, .faults = options.faults}, settings)
+                           : Fly(options, settings, atExit);
+    if (status == 0) RememberSettings(settingsPath, read, atExit);
     return status;
 }

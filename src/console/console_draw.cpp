@@ -63,6 +63,7 @@ std::string StatusLineText(const Game& g) {
     const bool invalid = words[0] == kInvalidCommandWord;
     if (!words[1].empty() && !invalid) return "Your last command was \"" + words[0] + " " + words[1] + "\"";
     if (invalid) return "Your last command was invalid";
+    // Kept: any one word, a command such as do included, shows with the last value the console read.
     if (!words[0].empty()) return words[0] + " = \"" + TrimBlanks(FormatNumber(g.console.resultValue)) + "\"";
     return {};
 }

@@ -1,11 +1,13 @@
 // open and input: a data file read item by item into console variables.
 #include "console/data_input.h"
 
+#include <cerrno>
 #include <fstream>
 #include <string>
 
 #include "console/number_value.h"
 #include "console/registry.h"
+#include "console/safe_path.h"
 #include "shell/game.h"
 #include "shell/runtime_fault.h"
 
@@ -32,9 +34,9 @@ void SkipSeparator(std::istream& in) {
 
 std::istream& ItemStart(Game& g) {
     std::fstream& in = g.files.input;
-    if (!in.is_open()) throw RuntimeFault("Bad file number");
+    if (!in.is_open()) throw RuntimeFault("Bad file number", "input with no file open");
     for (int c = in.peek(); c == ' ' || IsLineEnd(c); c = in.peek()) in.get();
-    if (in.peek() == kEnd) throw RuntimeFault("Input past end of file");
+    if (in.peek() == kEnd) throw RuntimeFault("Input past end of file", g.files.inputName);
     return in;
 }
 
@@ -81,8 +83,12 @@ void OpenCommand(Game& g) {
     channel.clear();
     if (g.console.words[2] != "input") return;
     const std::string& name = g.console.words[1];
+    g.files.inputName = name;
+    // Mended: a file outside the game's folder is not read.
+    RequireInWorkingFolder(name, "Cannot open " + name + " for input");
+    errno = 0;
     channel.open(name, std::ios::in | std::ios::binary);
-    if (!channel.is_open()) throw RuntimeFault("File not found: " + name);
+    if (!channel.is_open()) throw RuntimeFault("Cannot open " + name + " for input", SystemMessage(errno));
 }
 
 // A name with both kinds of type character reads a number and then a string, as it always did.

@@ -23,7 +23,7 @@ std::string Argument(const std::string& word) {
     const size_t open = word.find('(');
     const size_t close = word.find(')');
     if (open == std::string::npos || close == std::string::npos || close < open)
-        throw RuntimeFault("Function argument without its closing parenthesis");
+        throw RuntimeFault("Function argument without its closing parenthesis", word);
     return word.substr(open + 1, close - open - 1);
 }
 

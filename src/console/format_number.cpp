@@ -5,8 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <fmt/format.h>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 
 namespace {
@@ -23,24 +25,30 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
-DecimalDigits ParseScientific(const char* first, const char* last) {
+// Reads {fmt}'s text of a positive number, plain ("0.0025", "1000") or with an exponent ("1.5e+20").
+DecimalDigits ParseDigits(std::string_view text) {
     DecimalDigits decimal;
-    const char* letter = std::find(first, last, 'e');
-    std::copy_if(first, letter, std::back_inserter(decimal.digits), [](char c) { return c != '.'; });
+    const size_t letter = std::min(text.find('e'), text.size());
+    const std::string_view mantissa = text.substr(0, letter);
+    std::copy_if(mantissa.begin(), mantissa.end(), std::back_inserter(decimal.digits), [](char c) { return c != '.'; });
+    const size_t leadingZeros = decimal.digits.find_first_not_of('0');
+    decimal.digits.erase(0, leadingZeros);
     decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
-    std::from_chars(letter + 1 + (letter[1] == '+'), last, decimal.exponent);
+    int exponent = 0;
+    if (letter < text.size()) {
+        const char* first = text.data() + letter + 1;
+        std::from_chars(first + (*first == '+'), text.data() + text.size(), exponent);
+    }
+    const size_t integerDigits = std::min(mantissa.find('.'), mantissa.size());
+    decimal.exponent = static_cast<int>(integerDigits) - 1 - static_cast<int>(leadingZeros) + exponent;
     return decimal;
 }
 
 DecimalDigits ToDecimal(double magnitude) {
-    char buffer[64];
-    const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-    DecimalDigits decimal = ParseScientific(buffer, shortest.ptr);
+    DecimalDigits decimal = ParseDigits(fmt::format("{}", magnitude));
     if (decimal.digits.size() <= static_cast<size_t>(kMostDigits)) return decimal;
     // Some doubles need 17 digits to read back; we show them rounded to 16.
-    const auto rounded = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                                       kMostDigits - 1);
-    return ParseScientific(buffer, rounded.ptr);
+    return ParseDigits(fmt::format("{:.{}e}", magnitude, kMostDigits - 1));
 }
 
 std::string FixedForm(const DecimalDigits& d) {

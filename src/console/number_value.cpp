@@ -2,10 +2,10 @@
 #include "console/number_value.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <string>
 
+#include "shell/read_decimal.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // so the digits beyond it need not be counted.
 constexpr int kExponentCeiling = 100000;
 
-// The longest leading number of the word, rewritten for from_chars (no "+", "e" for "D"),
+// The longest leading number of the word, rewritten for ReadDecimal (no "+", "e" for "D"),
 // with the rough decimal magnitude of its first significant digit for the out-of-range case.
 struct ScannedNumber {
     std::string text;
@@ -76,7 +76,7 @@ double NumberValue(std::string_view word) {
     const char* first = number.text.data();
     const char* last = first + number.text.size();
     double value = 0;
-    if (std::from_chars(first, last, value).ec == std::errc::result_out_of_range) {
+    if (ReadDecimal(first, last, value).ec == std::errc::result_out_of_range) {
         // Past the double range a number reads as infinity, below it as zero, keeping its sign.
         const double size = number.magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         value = number.text[0] == '-' ? -size : size;

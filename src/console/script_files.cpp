@@ -2,12 +2,14 @@
 #include "console/script_files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
 
 #include "console/line_index.h"
+#include "console/safe_path.h"
 #include "console/trim_blanks.h"
 #include "shell/game.h"
 #include "shell/replace_file.h"
@@ -43,8 +45,9 @@ std::string SavedBytes(const Game& g) {
 std::string ReadWholeScript(Game& g, const std::string& name) {
     std::fstream& channel = g.files.script;
     channel.clear();
+    errno = 0;
     channel.open(name, std::ios::in | std::ios::binary);
-    if (!channel.is_open()) throw RuntimeFault("Cannot read " + name);
+    if (!channel.is_open()) throw RuntimeFault("Cannot read " + name, SystemMessage(errno));
     std::string bytes{std::istreambuf_iterator<char>(channel), std::istreambuf_iterator<char>()};
     channel.close();
     return bytes;
@@ -54,8 +57,9 @@ std::string ReadWholeScript(Game& g, const std::string& name) {
 bool ScriptIsEmpty(Game& g, const std::string& name) {
     std::fstream& channel = g.files.script;
     channel.clear();
+    errno = 0;
     channel.open(name, std::ios::out | std::ios::app | std::ios::binary);
-    if (!channel.is_open()) throw RuntimeFault("Cannot open " + name);
+    if (!channel.is_open()) throw RuntimeFault("Cannot open " + name, SystemMessage(errno));
     channel.seekp(0, std::ios::end);
     const bool empty = channel.tellp() == 0;
     channel.close();
@@ -77,12 +81,16 @@ std::string_view NextLine(std::string_view bytes, size_t& from) {
 void SaveCommand(Game& g) {
     std::string& name = g.console.words[1];
     name = ScriptFileName(name);
+    // Mended: a name that leaves the game's folder is refused; the dot rule has already run.
+    RequireInWorkingFolder(name, "Cannot write " + name);
     // Mended: written whole beside the old file and renamed over it, so a failed save keeps the old script.
     ReplaceFile(name, SavedBytes(g));
 }
 
 void LoadCommand(Game& g) {
     const std::string name = g.console.words[1] + std::string(kScriptExtension);
+    // Mended: a name that leaves the game's folder is refused before the missing file is made.
+    RequireInWorkingFolder(name, "Cannot open " + name);
     if (ScriptIsEmpty(g, name)) return;
     const std::string bytes = ReadWholeScript(g, name);
     int line = ClampLine(g.console.current) + 1;

@@ -74,6 +74,7 @@ void StartScript(Game& g) {
 
 void ContinueScript(Game& g) {
     g.script.running = 0;
+    // Kept: a run that stands on or past its end line is over, so nothing after end is ever reached.
     if (g.script.endLine > g.console.current) {
         RunSteps(g);
     } else {

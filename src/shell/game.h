@@ -1,6 +1,8 @@
 // Game: every record of the game in one context, passed explicitly to every routine.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "console/console_state.h"
 #include "console/eval_registers.h"
@@ -29,4 +31,8 @@ struct Game {
     bool ended = false;          // Escape (or a closed window) ended the program
     uint64_t framesBegun = 0;
     int32_t linesDrawn = 0;       // lines handed to DrawLine by the last RenderWorld
+    // The reason of the last fault that abandoned a frame, and who else is told of each one:
+    // for the programs' reports only, since the game itself shows nothing of a fault.
+    std::string lastFault;
+    std::function<void(const std::string& reason)> faultReport;
 };

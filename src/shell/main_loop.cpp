@@ -24,7 +24,9 @@ void RunGuardedFrame(Game& g) {
     }
     try {
         RunFrame(g);
-    } catch (const RuntimeFault&) {
+    } catch (const RuntimeFault& fault) {
+        g.lastFault = fault.Reason();
+        if (g.faultReport) g.faultReport(g.lastFault);
         OnRuntimeError(g);
     }
 }

@@ -1,4 +1,4 @@
-// Replacing a file whole: written beside it under a temporary name, then renamed over it.
+// Replacing a file whole: the new contents are written apart and put in place only when whole.
 #pragma once
 #include <functional>
 #include <string>
@@ -6,7 +6,11 @@
 
 // Writes bytes to path so that path holds either its old contents or all of the new ones,
 // never a truncated or mixed file. A failure throws RuntimeFault and leaves path untouched.
+// Where the file system offers unnamed files a killed writer leaves nothing behind; elsewhere
+// it may leave its temporary name, which the next start clears away (temp_files.h).
 void ReplaceFile(const std::string& path, std::string_view bytes);
+// The same through a named temporary file only: the way on file systems without unnamed files.
+void ReplaceFileThroughTemporaryName(const std::string& path, std::string_view bytes);
 
 // Test hook standing in for a full or write-protected disk: when set and returning true for
 // a path, the write of that path fails as a real one would.

@@ -1,5 +1,6 @@
 // The one exception of the game: a run-time fault that abandons the rest of the frame.
 #pragma once
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -12,4 +13,10 @@ struct RuntimeFault : std::runtime_error {
     RuntimeFault(const std::string& message, const std::string& detail)
         : std::runtime_error(message), detail(detail) {}
     std::string detail;
+
+    // What failed and why on one line: the message, then the detail after a colon.
+    std::string Reason() const { return detail.empty() ? what() : what() + (": " + detail); }
 };
+
+// The system's message for an errno value as a fault's detail; empty when the system gave none.
+inline std::string SystemMessage(int error) { return error == 0 ? std::string() : std::strerror(error); }

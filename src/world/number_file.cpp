@@ -1,10 +1,10 @@
 // Items of a text data file (.3dl, .pal): numbers split by commas, blanks or line ends.
 #include "world/number_file.h"
 
-#include <charconv>
 #include <cmath>
 #include <system_error>
 
+#include "shell/read_decimal.h"
 #include "shell/runtime_fault.h"
 
 namespace {
@@ -39,7 +39,7 @@ template <typename Number>
 bool ParseDecimal(const std::string& item, Number& value) {
     const char* first = item.data();
     if (*first == '+') ++first;  // the parser takes a minus but no plus
-    const auto result = std::from_chars(first, item.data() + item.size(), value);
+    const auto result = ReadDecimal(first, item.data() + item.size(), value);
     return result.ec == std::errc{};
 }
 

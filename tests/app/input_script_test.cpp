@@ -1,10 +1,18 @@
 // The input script reader: what each kind of line means, and the lines it refuses.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <tuple>
 #include <vector>
 
 #include "app/common/input_script.h"
+
+TEST(InputScript, ReadsEachLineWithoutItsLineEndAndOneCarriageReturn) {
+    std::istringstream script("frames 1\r\n\r\r\nlast\r");
+    std::vector<std::string> lines;
+    for (std::string line; ReadScriptLine(script, line);) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"frames 1", "\r", "last"}));
+}
 
 TEST(InputScript, SkipsBlankLinesAndComments) {
     for (const char* line : {"", "   ", "\t", "# frames 1", "  # indented comment"})
@@ -83,6 +91,10 @@ TEST(InputScript, RefusesMalformedLinesWithTheReason) {
         {"dump", "missing argument"},
         {"shot a b", "surplus argument"},
         {"welcome", "missing argument"},
+        {"\r", "unknown command \"\\r\""},
+        {"fr\x01mes\x7f 1", "unknown command \"fr\\x01mes\\x7F\""},
+        {"key \x1b", "unknown key name \"\\x1B\""},
+        {"frames 1\x0c", "\"1\\x0C\" is not a whole number"},
     };
     for (const auto& [line, reason] : cases) {
         try {

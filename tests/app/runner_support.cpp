@@ -20,19 +20,21 @@ std::string ReadWhole(const std::string& path) {
 
 }  // namespace
 
-ScriptRun RunScript(const std::string& script, bool timedemo) {
+ScriptRun RunScript(const std::string& script, bool timedemo, bool faults) {
     std::istringstream in(script);
     std::ostringstream out, err;
     ScriptRun run;
-    run.status = RunHeadless(in, timedemo, out, err);
+    run.status = RunHeadless(in, HeadlessOptions{.timedemo = timedemo, .faults = faults}, out, err);
     run.out = out.str();
     run.err = err.str();
     return run;
 }
 
-ScriptRun RunProgram(const std::string& arguments, const std::string& standardInput) {
+ScriptRun RunProgram(const std::string& arguments, const std::string& standardInput, int fileBlocks) {
     std::ofstream("program.in", std::ios::binary) << standardInput;
-    const std::string command = std::string("'") + VYREX_HEADLESS + "' " + arguments +
+    // Past the limit a write fails with "File too large"; the signal it also sends is ignored.
+    const std::string limit = fileBlocks > 0 ? "trap '' XFSZ; ulimit -f " + std::to_string(fileBlocks) + "; " : "";
+    const std::string command = limit + "'" + VYREX_HEADLESS + "' " + arguments +
                                 " < program.in > program.out 2> program.err";
     const int raw = std::system(command.c_str());
     ScriptRun run;

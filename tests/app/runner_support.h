@@ -8,6 +8,8 @@ struct ScriptRun {
 };
 
 // Runs script in the current working directory, in this process.
-ScriptRun RunScript(const std::string& script, bool timedemo = false);
+ScriptRun RunScript(const std::string& script, bool timedemo = false, bool faults = false);
 // Runs vyrex-headless with arguments in the current working directory, script on standard input.
-ScriptRun RunProgram(const std::string& arguments, const std::string& standardInput = "");
+// With fileBlocks, no file the program writes may grow past that many blocks of 512 bytes, as
+// on a disk that is full.
+ScriptRun RunProgram(const std::string& arguments, const std::string& standardInput = "", int fileBlocks = 0);

@@ -51,8 +51,9 @@ TEST(DesktopMetadata, TheMetadataShowsEveryScreenshotOfDocsImagesAndThisRelease)
         EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
         shown.insert(fs::path(url).filename().string());
     }
+    // AppStream's screenshots are still pictures; the README's animation is not one of them.
     for (const auto& entry : fs::directory_iterator(std::string(VYREX_SOURCE_DIR) + "/docs/images"))
-        shipped.insert(entry.path().filename().string());
+        if (entry.path().extension() == ".png") shipped.insert(entry.path().filename().string());
     EXPECT_EQ(shown, shipped);
     EXPECT_EQ(Matches(metainfo, "<release version=\"([^\"]*)\""), std::vector<std::string>{VYREX_VERSION});
 }

@@ -1,28 +1,93 @@
-// Replacing a file whole: the new bytes land completely, or the old file stays byte for byte.
+// Replacing a file whole: the new bytes land completely, or the old file stays byte for byte,
+// and no temporary file outlives the write.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
 
 #include "shell/replace_file.h"
 #include "shell/runtime_fault.h"
 #include "support/test_support.h"
 
-TEST(ReplaceFile, ReplacesALongerOldFileCompletely) {
-    ScratchFolder folder;
-    folder.Write("a.txt", std::string(1000, 'x'));
-    ReplaceFile("a.txt", "new");
-    EXPECT_EQ(folder.Read("a.txt"), "new");
+namespace {
+
+std::set<std::string> Names(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+using Replace = void (*)(const std::string&, std::string_view);
+const std::vector<std::pair<const char*, Replace>> kWays = {
+    {"unnamed file", ReplaceFile}, {"temporary name", ReplaceFileThroughTemporaryName}};
+
+}  // namespace
+
+TEST(ReplaceFile, ReplacesALongerOldFileCompletelyAndMakesAMissingOne) {
+    for (const auto& [way, replace] : kWays) {
+        ScratchFolder folder;
+        folder.Write("a.txt", std::string(1000, 'x'));
+        replace("a.txt", "new");
+        replace("b.txt", "made");
+        std::filesystem::create_directory("sub");
+        replace("sub/c.txt", "in a subfolder");
+        EXPECT_EQ(folder.Read("a.txt"), "new") << way;
+        EXPECT_EQ(folder.Read("b.txt"), "made") << way;
+        EXPECT_EQ(folder.Read("sub/c.txt"), "in a subfolder") << way;
+        EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"a.txt", "b.txt", "sub"})) << way;
+        EXPECT_EQ(Names(folder.path() / "sub"), std::set<std::string>{"c.txt"}) << way;
+    }
 }
 
 TEST(ReplaceFile, AFailedWriteLeavesTheOldFileAndNoTemporary) {
-    ScratchFolder folder;
-    folder.Write("a.txt", "old contents");
-    SetWriteFailureForTesting([](const std::string&) { return true; });
-    EXPECT_THROW(ReplaceFile("a.txt", "new"), RuntimeFault);
-    SetWriteFailureForTesting(nullptr);
-    EXPECT_EQ(folder.Read("a.txt"), "old contents");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    for (const auto& [way, replace] : kWays) {
+        ScratchFolder folder;
+        folder.Write("a.txt", "old contents");
+        SetWriteFailureForTesting([](const std::string&) { return true; });
+        EXPECT_THROW(replace("a.txt", "new"), RuntimeFault) << way;
+        EXPECT_THROW(replace("b.txt", "new"), RuntimeFault) << way;
+        SetWriteFailureForTesting(nullptr);
+        EXPECT_EQ(folder.Read("a.txt"), "old contents") << way;
+        EXPECT_EQ(Names(folder.path()), std::set<std::string>{"a.txt"}) << way;
+    }
 }
 
-TEST(ReplaceFile, AMissingFolderIsAFault) {
+TEST(ReplaceFile, WhileTheBytesAreWrittenNoNewNameExistsInTheFolder) {
     ScratchFolder folder;
-    EXPECT_THROW(ReplaceFile("no/such/folder/a.txt", "x"), RuntimeFault);
+    folder.Write("old.BMP", "old picture");
+    std::vector<std::set<std::string>> seen;
+    // The hook is asked at the moment the bytes are about to be written.
+    SetWriteFailureForTesting([&](const std::string&) {
+        seen.push_back(Names(folder.path()));
+        return false;
+    });
+    ReplaceFile("old.BMP", "new picture");
+    ReplaceFile("new.BMP", "first picture");
+    SetWriteFailureForTesting(nullptr);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::set<std::string>{"old.BMP"});
+    EXPECT_EQ(seen[1], std::set<std::string>{"old.BMP"});
+    EXPECT_EQ(folder.Read("old.BMP"), "new picture");
+}
+
+TEST(ReplaceFile, FaultsSayWhatFailedWithTheSystemsReason) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"no/such/folder/a.txt", "Cannot write no/such/folder/a.txt: No such file or directory"},
+        {"plain/a.txt", "Cannot write plain/a.txt: Not a directory"},
+        {"folder", "Cannot write folder: Is a directory"},
+    };
+    for (const auto& [way, replace] : kWays) {
+        for (const auto& [path, reason] : cases) {
+            ScratchFolder folder;
+            folder.Write("plain", "x");
+            std::filesystem::create_directory("folder");
+            try {
+                replace(path, "x");
+                ADD_FAILURE() << way << ": wrote " << path;
+            } catch (const RuntimeFault& fault) {
+                EXPECT_EQ(fault.Reason(), reason) << way;
+            }
+            EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"folder", "plain"})) << way << ": " << path;
+        }
+    }
 }

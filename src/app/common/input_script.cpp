@@ -3,8 +3,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <istream>
 #include <limits>
 #include <vector>
+
+#include "app/common/escaped_text.h"
+#include "shell/read_decimal.h"
 
 namespace {
 
@@ -22,7 +26,8 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     return words;
 }
 
-std::string Quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
+// A control character in the word would be invisible in the message, or break its line.
+std::string Quoted(std::string_view word) { return "\"" + EscapedText(word) + "\""; }
 
 void ExpectArguments(const std::vector<std::string_view>& words, size_t count) {
     if (words.size() < count + 1) throw MalformedLine("missing argument");
@@ -48,7 +53,7 @@ uint8_t ScanCode(std::string_view word) {
 
 double Seconds(std::string_view word) {
     double value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto [end, error] = ReadDecimal(word.data(), word.data() + word.size(), value);
     if (word.empty() || error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) ||
         value < 0)
         throw MalformedLine(Quoted(word) + " is not a number of seconds >= 0");
@@ -127,6 +132,18 @@ std::optional<ScriptLine> ParseScriptLine(std::string_view text) {
             ExpectArguments(words, 1);
             line.text = std::string(words[1]);
             break;
+        case ScriptCommand::Gif:
+        case ScriptCommand::GifEnd:
+            ExpectArguments(words, 1);
+            if (words[1] == "end") line.command = ScriptCommand::GifEnd;
+            line.text = std::string(words[1]);
+            break;
     }
     return line;
+}
+
+bool ReadScriptLine(std::istream& script, std::string& line) {
+    if (!std::getline(script, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
 }

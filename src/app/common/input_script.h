@@ -1,12 +1,14 @@
 // The headless runner's input script: one command a line, read and checked line by line.
 #pragma once
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-enum class ScriptCommand { Frames, Down, Up, Type, Key, Clock, Tick, Mouse, Dump, Shot, Welcome };
+// Gif with the word end as its file is GifEnd.
+enum class ScriptCommand { Frames, Down, Up, Type, Key, Clock, Tick, Mouse, Dump, Shot, Welcome, Gif, GifEnd };
 
 // The word that starts each command's line; the manual page lists the same words.
 struct ScriptCommandWord {
@@ -17,7 +19,7 @@ inline constexpr ScriptCommandWord kScriptCommandWords[] = {
     {"frames", ScriptCommand::Frames}, {"down", ScriptCommand::Down},   {"up", ScriptCommand::Up},
     {"type", ScriptCommand::Type},     {"key", ScriptCommand::Key},     {"clock", ScriptCommand::Clock},
     {"tick", ScriptCommand::Tick},     {"mouse", ScriptCommand::Mouse}, {"dump", ScriptCommand::Dump},
-    {"shot", ScriptCommand::Shot},     {"welcome", ScriptCommand::Welcome}};
+    {"shot", ScriptCommand::Shot},     {"welcome", ScriptCommand::Welcome}, {"gif", ScriptCommand::Gif}};
 
 // The names the key command takes: an ordinary key by its character, an extended key as
 // code 0 and its scan code.
@@ -40,7 +42,7 @@ struct ScriptLine {
     uint8_t scanCode = 0;     // down, up; the scan code of an extended key
     bool extendedKey = false; // key: code 0 followed by scanCode
     char character = 0;       // key: an ordinary key's character
-    std::string text;         // type: the text; dump, shot, welcome: the file
+    std::string text;         // type: the text; dump, shot, welcome, gif: the file
     double seconds = 0;       // clock, tick
     int16_t x = 0, y = 0, buttons = 0;  // mouse
 };
@@ -53,3 +55,7 @@ struct MalformedLine : std::runtime_error {
 // The command of one line, or nothing for a blank line or a comment. Checks what the line
 // alone shows (names, argument counts, numbers); throws MalformedLine.
 std::optional<ScriptLine> ParseScriptLine(std::string_view line);
+
+// The next line of a script, as the runner reads every one: up to its LF, less one CR before
+// the LF. False at the end of the input.
+bool ReadScriptLine(std::istream& script, std::string& line);

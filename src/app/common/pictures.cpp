@@ -1,16 +1,15 @@
-// The pictures the headless runner writes: the visible page and the welcome screen, as 8-bit BMPs.
+// The pictures the headless runner writes: the visible page as a BMP or a PNG, the welcome screen.
 #include "app/common/pictures.h"
 
 #include <functional>
 
+#include "app/common/page_picture.h"
+#include "app/common/png_picture.h"
 #include "display/video_state.h"
 #include "images/bmp_format.h"
 #include "platform/welcome_screen.h"
 
 namespace {
-
-constexpr int kPageWidth = 800;
-constexpr int kPageHeight = 600;
 
 // Rows bottom first, each padded to the BMP row size.
 std::string Bmp8(int width, int height, const ColourTable& colours, const std::function<uint8_t(int, int)>& pixel) {
@@ -27,14 +26,15 @@ std::string Bmp8(int width, int height, const ColourTable& colours, const std::f
 }  // namespace
 
 std::string VisiblePageBmp(const VideoState& video) {
-    const size_t stride = video.modeInfo.BytesPerScanLine;
-    const size_t firstLine = static_cast<uint16_t>(video.visibleFirstLine);
-    // Before a mode is set there is no video memory: such a page reads as colour 0.
-    return Bmp8(kPageWidth, kPageHeight, video.colourTable, [&](int x, int y) -> uint8_t {
-        const size_t offset = (firstLine + static_cast<size_t>(y)) * stride + static_cast<size_t>(x);
-        return x < static_cast<int>(stride) && offset < video.memory.size() ? video.memory[offset] : 0;
+    const PagePicture page = VisiblePage(video);
+    return Bmp8(page.width, page.height, page.colours, [&](int x, int y) -> uint8_t {
+        return page.pixels[static_cast<size_t>(y) * static_cast<size_t>(page.width) + static_cast<size_t>(x)];
     });
 }
+
+std::string VisiblePagePng(const VideoState& video) { return PngBytes(VisiblePage(video)); }
+
+bool NamesPng(const std::string& file) { return file.ends_with(".png"); }
 
 std::string WelcomeScreenBmp(const std::vector<uint8_t>& screen) {
     return Bmp8(kWelcomeWidth, kWelcomeHeight, WelcomeColours(), [&](int x, int y) -> uint8_t {

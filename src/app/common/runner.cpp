@@ -1,15 +1,19 @@
-// The headless runner: the real game on the memory platform, driven by an input script.
+// The script runner: the real game on a memory host, driven by an input script.
 #include "app/common/runner.h"
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/common/fault_report.h"
+#include "app/common/gif_capture.h"
 #include "app/common/input_script.h"
+#include "app/common/page_picture.h"
 #include "app/common/pictures.h"
 #include "app/common/state_dump.h"
 #include "platform/memory/memory_platform.h"
@@ -31,12 +35,18 @@ struct Stop {
 
 class HeadlessRun {
 public:
-    explicit HeadlessRun(bool timedemo) : timedemo_(timedemo), game_(std::make_unique<Game>(machine_)) {
+    HeadlessRun(MemoryPlatform& platform, const HeadlessOptions& options, std::ostream& err)
+        : timedemo_(options.timedemo), platform_(platform), game_(std::make_unique<Game>(machine_)) {
         platform_.onWaitForKey = [this] { WriteWelcomeScreens(); };
+        if (options.faults) ReportFaults(*game_, err);
     }
 
     // One script line, numbered from 1; throws Stop.
     void Run(int number, const std::string& text);
+    // The host was asked to stop (a window closed): no line runs any more.
+    bool stopped() { return machine_.QuitRequested(); }
+    // A capture still open is finished as a gif end line would finish it; throws Stop.
+    void FinishCapture();
     void ReportTimedemo(std::ostream& out) const;
 
 private:
@@ -46,11 +56,15 @@ private:
     void EnsureStarted();
     void RunFrames(uint64_t count);
     void SetClock(double seconds);
-    void Write(const std::string& file, const std::string& bytes) const;
+    void Write(const std::string& file, const std::function<std::string()>& bytes) const;
     void WriteWelcomeScreens();
+    void StartCapture(const std::string& file);
+    void CaptureShownPage(double seconds);
+    // Runs a step of the capture; a fault gives the capture up and stops the run.
+    void Capturing(const std::function<void()>& step);
 
     bool timedemo_;
-    MemoryPlatform platform_;
+    MemoryPlatform& platform_;
     Machine machine_{platform_};
     std::unique_ptr<Game> game_;
     int lineNumber_ = 0;
@@ -63,6 +77,8 @@ private:
     uint64_t ticksSinceBase_ = 0;
     uint64_t framesRun_ = 0;
     std::chrono::steady_clock::duration frameTime_{};
+    std::unique_ptr<GifCapture> capture_;
+    int presentsCaptured_ = 0;  // the platform's count of shown pages when the capture last looked
 };
 
 void HeadlessRun::Run(int number, const std::string& text) {
@@ -75,7 +91,8 @@ void HeadlessRun::Run(int number, const std::string& text) {
     }
     if (!line) return;
     Check(*line);
-    const bool writesState = line->command == ScriptCommand::Dump || line->command == ScriptCommand::Shot;
+    const bool writesState = line->command == ScriptCommand::Dump || line->command == ScriptCommand::Shot ||
+                             line->command == ScriptCommand::Gif || line->command == ScriptCommand::GifEnd;
     // After Escape the game is over: only the last state can still be written.
     if (game_->ended && !writesState) return;
     Execute(*line);
@@ -115,12 +132,19 @@ void HeadlessRun::Execute(const ScriptLine& line) {
         case ScriptCommand::Mouse: platform_.MouseEvent(line.x, line.y, line.buttons); break;
         case ScriptCommand::Dump:
             EnsureStarted();
-            Write(line.text, StateDump(*game_));
+            Write(line.text, [this] { return StateDump(*game_); });
             break;
         case ScriptCommand::Shot:
             EnsureStarted();
-            Write(line.text, VisiblePageBmp(game_->video));
+            Write(line.text, [this, png = NamesPng(line.text)] {
+                return png ? VisiblePagePng(game_->video) : VisiblePageBmp(game_->video);
+            });
             break;
+        case ScriptCommand::Gif:
+            FinishCapture();
+            StartCapture(line.text);
+            break;
+        case ScriptCommand::GifEnd: FinishCapture(); break;
         case ScriptCommand::Welcome:
             welcomeFiles_.emplace_back(lineNumber_, line.text);
             // The game has already waited for its key: the screen it showed then is written now.
@@ -146,15 +170,18 @@ void HeadlessRun::EnsureStarted() {
 }
 
 void HeadlessRun::RunFrames(uint64_t count) {
-    const auto begin = std::chrono::steady_clock::now();
-    for (uint64_t i = 0; i < count && !game_->ended; ++i) {
+    for (uint64_t i = 0; i < count && !game_->ended && !stopped(); ++i) {
+        const double frameClock = machine_.Seconds();
+        const auto begin = std::chrono::steady_clock::now();
         RunGuardedFrame(*game_);
         ++framesRun_;
         // Counted from the last setting rather than summed, so long runs keep their time exact.
         ++ticksSinceBase_;
         platform_.SetClock(clockBase_ + static_cast<double>(ticksSinceBase_) * tick_);
+        // The timedemo times the game; a capture's writing is the runner's, like a shot's.
+        frameTime_ += std::chrono::steady_clock::now() - begin;
+        if (capture_) CaptureShownPage(frameClock);
     }
-    frameTime_ += std::chrono::steady_clock::now() - begin;
 }
 
 void HeadlessRun::SetClock(double seconds) {
@@ -163,9 +190,9 @@ void HeadlessRun::SetClock(double seconds) {
     platform_.SetClock(seconds);
 }
 
-void HeadlessRun::Write(const std::string& file, const std::string& bytes) const {
+void HeadlessRun::Write(const std::string& file, const std::function<std::string()>& bytes) const {
     try {
-        ReplaceFile(file, bytes);
+        ReplaceFile(file, bytes());
     } catch (const RuntimeFault& fault) {
         throw Stop{kExitFailed, AtLine(std::string(fault.what()) + ": " + fault.detail)};
     }
@@ -185,6 +212,38 @@ void HeadlessRun::WriteWelcomeScreens() {
     welcomeFiles_.clear();
 }
 
+// The page on show when the capture starts is its first picture, as a shot would take it.
+void HeadlessRun::StartCapture(const std::string& file) {
+    const double now = machine_.Seconds();
+    Capturing([&] {
+        capture_ = std::make_unique<GifCapture>(file, now);
+        capture_->Show(VisiblePage(game_->video), now);
+    });
+    presentsCaptured_ = platform_.presentCalls;
+}
+
+// Only a frame that flipped the page shows a new one.
+void HeadlessRun::CaptureShownPage(double seconds) {
+    if (platform_.presentCalls == presentsCaptured_) return;
+    presentsCaptured_ = platform_.presentCalls;
+    Capturing([&] { capture_->Show(VisiblePage(game_->video), seconds); });
+}
+
+void HeadlessRun::FinishCapture() {
+    if (!capture_) return;
+    Capturing([&] { capture_->Finish(machine_.Seconds()); });
+    capture_.reset();
+}
+
+void HeadlessRun::Capturing(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const RuntimeFault& fault) {
+        capture_.reset();
+        throw Stop{kExitFailed, AtLine(std::string(fault.what()) + ": " + fault.detail)};
+    }
+}
+
 void HeadlessRun::ReportTimedemo(std::ostream& out) const {
     if (!timedemo_) return;
     const double seconds = std::chrono::duration<double>(frameTime_).count();
@@ -197,20 +256,32 @@ void HeadlessRun::ReportTimedemo(std::ostream& out) const {
 
 }  // namespace
 
-int RunHeadless(std::istream& script, bool timedemo, std::ostream& out, std::ostream& err) {
-    HeadlessRun run(timedemo);
+int RunScriptOn(std::istream& script, MemoryPlatform& host, const HeadlessOptions& options, std::ostream& out,
+                std::ostream& err) {
+    HeadlessRun run(host, options, err);
     std::string text;
     int number = 0;
     try {
-        while (std::getline(script, text)) {
+        while (!run.stopped() && ReadScriptLine(script, text)) {
             ++number;
-            if (!text.empty() && text.back() == '\r') text.pop_back();
             run.Run(number, text);
         }
+        run.FinishCapture();
     } catch (const Stop& stop) {
         err << stop.message << '\n';
+        // What was captured up to the stop is kept, never left half-written.
+        try {
+            run.FinishCapture();
+        } catch (const Stop& also) {
+            err << also.message << '\n';
+        }
         return stop.status;
     }
     run.ReportTimedemo(out);
     return kExitDone;
+}
+
+int RunHeadless(std::istream& script, const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
+    MemoryPlatform host;
+    return RunScriptOn(script, host, options, out, err);
 }

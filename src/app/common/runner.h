@@ -1,11 +1,22 @@
-// The headless runner: the real game on the memory platform, driven by an input script.
+// The script runner: the real game on a memory host, driven by an input script.
 #pragma once
 #include <iosfwd>
+
+class MemoryPlatform;
 
 inline constexpr int kExitDone = 0;           // the script ran to its end
 inline constexpr int kExitFailed = 1;         // start-up failed, or an output file could not be written
 inline constexpr int kExitMalformedScript = 2;
 
-// Runs every line of script in the current working directory. With timedemo the last line on
-// out is "N frames, S s, F fps". Messages go to err.
-int RunHeadless(std::istream& script, bool timedemo, std::ostream& out, std::ostream& err);
+struct HeadlessOptions {
+    bool timedemo = false;  // the last line on out is "N frames, S s, F fps"
+    bool faults = false;    // each run-time fault as a line "fault: REASON" on err
+};
+
+// Runs every line of script in the current working directory on host, which may show the pages
+// (the window of vyrex --play); a host asked to stop ends the run as the script's end would.
+// Messages go to err.
+int RunScriptOn(std::istream& script, MemoryPlatform& host, const HeadlessOptions& options, std::ostream& out,
+                std::ostream& err);
+// The same on a memory host of its own: vyrex-headless.
+int RunHeadless(std::istream& script, const HeadlessOptions& options, std::ostream& out, std::ostream& err);

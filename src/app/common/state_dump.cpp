@@ -145,6 +145,7 @@ std::string StateDump(const Game& g) {
     w.Name("frame").Integer(static_cast<int64_t>(g.framesBegun));
     w.Name("clock").Double(g.machine.Seconds());
     w.Name("ended").Bool(g.ended);
+    w.Name("lastFault").String(g.lastFault);
     PutGame(w, g.state);
     PutTables(w, g.state);
     PutConsole(w, g);

@@ -3,20 +3,25 @@
 
 #include <CLI/CLI.hpp>
 
+#include <regex>
+
 namespace {
 
 constexpr const char* kFooter =
     "The game runs in the current folder when it holds level.3dl; otherwise in\n"
     "$VYREX_HOME, else $XDG_DATA_HOME/vyrex, else ~/.local/share/vyrex, where it\n"
     "copies each shipped data file that is missing.\n"
+    "F12 saves the shown picture as a PNG, Shift+F12 starts or ends an animated GIF,\n"
+    "both in screenshots/ there.\n"
     "The window's settings and the flight keys are kept in $XDG_CONFIG_HOME/vyrex/vyrex.ini\n"
     "(default ~/.config/vyrex/vyrex.ini); options given are remembered there.\n"
     "Alt+Enter switches between the window and the full screen.";
 
 // What CLI11 fills in; turned into WindowOptions once the whole line has been read.
 struct Given {
-    std::string record, config, window, scaling;
+    std::string record, play, config, window, scaling;
     bool fullscreen = false, windowed = false, vsync = false, noVsync = false, version = false;
+    bool timedemo = false, faults = false;
     int display = 0, fps = kDefaultFps;
 };
 
@@ -33,6 +38,10 @@ CLI::Validator Quiet(CLI::Validator check) { return check.description(""); }
 
 void Describe(CLI::App& app, Given& g) {
     app.add_option("--record", g.record, "write the session as an input script for vyrex-headless")->type_name("FILE");
+    app.add_option("--play", g.play, "watch a recording, or any vyrex-headless script, at its own pace; Esc stops it")
+        ->type_name("FILE");
+    app.add_flag("--timedemo", g.timedemo, "with --play: as fast as the window shows it, then the frame rate");
+    app.add_flag("--faults", g.faults, "write each run-time fault to standard error as \"fault: REASON\"");
     app.add_flag("--fullscreen", g.fullscreen, "start on the full screen");
     app.add_flag("--windowed", g.windowed, "start in a window (the default)");
     app.add_option("--window", g.window, "the window's size in pixels, such as 1200x900")->check(SizeCheck())->type_name("WxH");
@@ -55,6 +64,9 @@ void Describe(CLI::App& app, Given& g) {
 WindowOptions FromGiven(const CLI::App& app, const Given& g) {
     WindowOptions o;
     if (app.count("--record")) o.recordFile = g.record;
+    if (app.count("--play")) o.playFile = g.play;
+    o.timedemo = g.timedemo;
+    o.faults = g.faults;
     if (app.count("--config")) o.configFile = g.config;
     if (g.fullscreen || g.windowed) o.fullscreen = g.fullscreen;
     if (app.count("--window")) o.window = WindowSizeFrom(g.window);
@@ -76,10 +88,21 @@ WindowOptions UsageError(std::ostream& err, const std::string& problem) {
     return ExitWith(2);
 }
 
+// CLI11's "--play: 1 required FILE missing" as the window program always said it.
+std::string Problem(const CLI::ParseError& error) {
+    static const std::regex missing("(--[a-z-]+): 1 required ([A-Za-z]+) missing");
+    std::cmatch part;
+    if (!std::regex_match(error.what(), part, missing)) return error.what();
+    const std::string what = part.str(2) == "N" ? "number" : part.str(2);
+    return "option '" + part.str(1) + "' needs a " + what;
+}
+
 // Two options that undo each other; "" when the line holds no such pair.
-std::string Contradiction(const Given& g) {
+std::string Contradiction(const CLI::App& app, const Given& g) {
     if (g.fullscreen && g.windowed) return "--fullscreen and --windowed cannot both be given";
     if (g.vsync && g.noVsync) return "--vsync and --no-vsync cannot both be given";
+    if (g.timedemo && !app.count("--play")) return "--timedemo goes with --play FILE";
+    if (app.count("--record") && app.count("--play")) return "--record and --play exclude each other";
     return {};
 }
 
@@ -95,9 +118,9 @@ WindowOptions ParseWindowOptions(int argc, const char* const* argv, std::ostream
         out << app.help();
         return ExitWith(0);
     } catch (const CLI::ParseError& error) {
-        return UsageError(err, error.what());
+        return UsageError(err, Problem(error));
     }
-    if (const std::string problem = Contradiction(given); !problem.empty()) return UsageError(err, problem);
+    if (const std::string problem = Contradiction(app, given); !problem.empty()) return UsageError(err, problem);
     if (given.version) {
         out << "vyrex " << VYREX_VERSION << "\n";
         return ExitWith(0);

@@ -9,6 +9,9 @@
 
 struct WindowOptions {
     std::optional<std::string> recordFile;
+    std::optional<std::string> playFile;  // "-" for standard input
+    bool timedemo = false;
+    bool faults = false;
     std::optional<std::string> configFile;
     std::optional<bool> fullscreen;
     std::optional<WindowSize> window;

@@ -8,7 +8,7 @@
 #include "platform/sdl/mouse_mapping.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/session_recorder.h"
-#include "platform/sdl/text_input.h"
+#include "platform/text_input.h"
 
 namespace {
 
@@ -64,12 +64,17 @@ void InputEvents::KeyDown(const SDL_KeyboardEvent& key, Machine& machine) {
         if (!key.repeat) window_.ToggleFullscreen();
         return;
     }
+    if (IsCaptureKey(key)) {
+        NoteCaptureKey(key, captureRequests_);
+        return;
+    }
     if (!key.repeat) keyPressed_ = true;
     // The flight keys as the player chose them; the console's keys stay where they are.
     PostKey(keyMap_.Bytes(scancode, true), BufferEntryForKey(scancode, key.keysym.mod), machine);
 }
 
 void InputEvents::KeyUp(const SDL_KeyboardEvent& key, Machine& machine) {
+    if (IsCaptureKey(key)) return;
     PostKey(keyMap_.Bytes(key.keysym.scancode, false), {}, machine);
 }
 

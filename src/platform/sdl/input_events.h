@@ -2,8 +2,10 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/sdl/capture_keys.h"
 #include "platform/sdl/gamepads.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/window_settings.h"
@@ -36,6 +38,8 @@ public:
     // Whether a key went down, repeats aside, since the last ForgetKeyPress.
     bool keyPressed() const { return keyPressed_; }
     void ForgetKeyPress() { keyPressed_ = false; }
+    // What the capture keys asked for since the last call.
+    CaptureRequests TakeCaptureRequests() { return std::exchange(captureRequests_, {}); }
 
 private:
     void KeyDown(const SDL_KeyboardEvent& key, Machine& machine);
@@ -54,4 +58,5 @@ private:
     bool quit_ = false;
     bool keyPressed_ = false;
     uint32_t mouseButtons_ = 0;
+    CaptureRequests captureRequests_;
 };

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "platform/machine.h"
+#include "platform/sdl/display_check.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/page_pixels.h"
 #include "platform/sdl/sdl_window.h"
@@ -13,27 +14,11 @@ namespace {
 constexpr uint32_t kTitleIntervalMs = 1000;
 constexpr uint32_t kWaitSliceMs = 100;
 
-// With no display at all SDL falls back to a driver that draws into memory; nobody could see
-// the game or press its key, so that counts as no display unless it was asked for by name.
-bool OnlyAnInvisibleDisplay() {
-    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if ((requested && *requested) || !driver) return false;
-    return SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
-}
-
 }  // namespace
 
 SdlPlatform::SdlPlatform(const WindowSettings& settings) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        failure_ = SDL_GetError();
-        return;
-    }
-    if (OnlyAnInvisibleDisplay()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        failure_ = "No display found to open a window on";
-        return;
-    }
+    failure_ = StartVideo();
+    if (!failure_.empty()) return;
     window_ = std::make_unique<SdlWindow>(settings);
     if (!window_->ok()) {
         failure_ = window_->error();
@@ -76,6 +61,8 @@ void SdlPlatform::Flip(const FrameView& page) {
     CountFrameForTitle();
     input_->Pump(machine(), InputEvents::Moment::Flip);
     TakeClockReading();
+    const CaptureRequests asked = input_->TakeCaptureRequests();
+    if (flipWatcher_) flipWatcher_(page, clock_.Reading(), asked);
 }
 
 void SdlPlatform::WaitForKey() {

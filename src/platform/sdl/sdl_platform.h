@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/sdl/capture_keys.h"
 #include "platform/sdl/frame_clock.h"
 #include "platform/sdl/input_events.h"
 #include "platform/sdl/session_recorder.h"
@@ -40,6 +41,9 @@ public:
     void Record(std::unique_ptr<SessionRecorder> recorder);
     // The frames of the last flip and after it: the game ended, the recording is complete.
     void EndSession();
+    // Told of every flip, after its input, with the clock reading of the frames ahead.
+    void WatchFlips(FlipWatcher watcher) { flipWatcher_ = std::move(watcher); }
+    double Seconds() const { return clock_.Reading(); }
 
     bool videoUp() const { return videoUp_; }
     // The last picture shown, 0xAARRGGBB, and its size: what went through the colour table.
@@ -64,6 +68,7 @@ private:
     int shownW_ = 0, shownH_ = 0;
     GameCounters counters_;
     std::unique_ptr<SessionRecorder> recorder_;
+    FlipWatcher flipWatcher_;
     uint64_t titleTicks_ = 0;
     int titleFrames_ = 0;
 };

@@ -2,8 +2,8 @@
 #include "platform/sdl/session_recorder.h"
 
 #include <array>
-#include <charconv>
 #include <cstdio>
+#include <fmt/format.h>
 
 namespace {
 
@@ -46,11 +46,7 @@ std::string Hex(uint8_t value) {
 }
 
 // The shortest text that reads back to the same double.
-std::string Seconds(double value) {
-    std::array<char, 32> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-    return std::string(text.data(), end);
-}
+std::string Seconds(double value) { return fmt::format("{}", value); }
 
 }  // namespace
 

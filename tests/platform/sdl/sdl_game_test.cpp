@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "app/common/fault_report.h"
 #include "app/common/state_dump.h"
 #include "shell/main_loop.h"
 #include "window_game.h"
@@ -69,4 +72,21 @@ TEST_F(SdlGameTest, ARecordedSessionReplaysHeadlessToTheSameState) {
     MainLoop(g());
     ASSERT_TRUE(g().ended);
     EXPECT_EQ(Replay("session.txt"), StateDump(g())) << folder.Read("session.txt");
+}
+
+TEST_F(SdlGameTest, WithTheFaultReportEachFailedLineIsToldAndTheGameGoesOn) {
+    std::ostringstream report;
+    ReportFaults(g(), report);
+    StartWithAKey();
+    Frames(2);
+    OpenConsole();
+    TypeLine("var1! = 10 / 0");
+    // The failed line stays current; PgDn moves on to an empty one.
+    Press(SDL_SCANCODE_PAGEDOWN);
+    Frames(3);
+    TypeLine("open nosuch.dat input");
+    EXPECT_EQ(report.str(), "fault: Division by zero\n"
+                            "fault: Cannot open nosuch.dat for input: No such file or directory\n");
+    EXPECT_EQ(g().lastFault, "Cannot open nosuch.dat for input: No such file or directory");
+    EXPECT_FALSE(g().ended);
 }

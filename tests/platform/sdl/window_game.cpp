@@ -1,4 +1,4 @@
-// The real game on the SDL host under the offscreen driver, and the keys a test pushes into it.
+// The real game on the SDL host under the offscreen driver, in a scratch folder with its data.
 #include "window_game.h"
 
 #include <gtest/gtest.h>
@@ -17,28 +17,6 @@ namespace {
 const bool kOffscreen = setenv("SDL_VIDEODRIVER", "offscreen", 1) == 0;
 
 }  // namespace
-
-void PushKey(SDL_Scancode scancode, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = scancode;
-    e.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
-    SDL_PushEvent(&e);
-}
-
-void PushText(const char* utf8) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
-    SDL_PushEvent(&e);
-}
-
-void Press(SDL_Scancode scancode, const char* text) {
-    PushKey(scancode, true);
-    if (text) PushText(text);
-    PushKey(scancode, false);
-}
 
 WindowGame::WindowGame(const WindowSettings& settings) : platform(settings), game_(std::make_unique<Game>(machine)) {
     EXPECT_TRUE(kOffscreen);

@@ -1,4 +1,4 @@
-// The real game on the SDL host under the offscreen driver, and the keys a test pushes into it.
+// The real game on the SDL host under the offscreen driver, in a scratch folder with its data.
 #pragma once
 #include <SDL.h>
 
@@ -8,13 +8,9 @@
 #include "platform/machine.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/window_settings.h"
+#include "pushed_events.h"
 #include "shell/game.h"
 #include "support/test_support.h"
-
-void PushKey(SDL_Scancode scancode, bool down);
-void PushText(const char* utf8);
-// A key pressed and released, with the text it types.
-void Press(SDL_Scancode scancode, const char* text = nullptr);
 
 // A scratch folder with the level, the ship and the palette, and the game on a window there.
 class WindowGame {

@@ -1,5 +1,5 @@
 // Typed text from UTF-8 to the bytes of code page 437 that the old keyboard buffer held.
-#include "platform/sdl/text_input.h"
+#include "platform/text_input.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Typed UTF-8 text as the bytes of code page 437, or nothing.
-#include "platform/sdl/text_input.h"
+#include "platform/text_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,22 @@
+// vyrex --play: a recording, or any vyrex-headless script, played in the window at the pace of its clock.
+#include "app/window/playback.h"
+
+#include <ostream>
+
+#include "app/common/runner.h"
+#include "app/window/window_captures.h"
+#include "platform/sdl/playback_host.h"
+
+int PlayBack(std::istream& script, const HeadlessOptions& options, const WindowSettings& settings, std::ostream& out,
+             std::ostream& err) {
+    SdlPlayback window(options.timedemo, settings);
+    WindowCaptures captures("screenshots", out, err);
+    window.WatchFlips([&captures](const FrameView& shown, double seconds, const CaptureRequests& asked) {
+        captures.AtFlip(shown, seconds, asked);
+    });
+    const int status = RunScriptOn(script, window, options, out, err);
+    // The last page stays on show for as long as the script's clock ran on after it.
+    if (!options.timedemo) window.HoldUntilNow();
+    captures.Finish(window.Seconds());
+    return status;
+}

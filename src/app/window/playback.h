@@ -1,0 +1,13 @@
+// vyrex --play: a recording, or any vyrex-headless script, played in the window at the pace of its clock.
+#pragma once
+#include <iosfwd>
+
+#include "app/common/runner.h"
+#include "platform/sdl/window_settings.h"
+
+// Runs script as vyrex-headless would, showing every page in a window; Esc or closing the window
+// stops it. With options.timedemo the pages come as fast as the window shows them, and the last line on
+// out is the timedemo line. The window opens as the settings say. Returns vyrex-headless's exit
+// status for the script.
+int PlayBack(std::istream& script, const HeadlessOptions& options, const WindowSettings& settings, std::ostream& out,
+             std::ostream& err);

@@ -1,0 +1,12 @@
+// The window's own keys for captures: F12 a picture of the shown page, Shift+F12 an animation on or off.
+#include "platform/sdl/capture_keys.h"
+
+#include <SDL.h>
+
+bool IsCaptureKey(const SDL_KeyboardEvent& key) { return key.keysym.scancode == SDL_SCANCODE_F12; }
+
+void NoteCaptureKey(const SDL_KeyboardEvent& key, CaptureRequests& requests) {
+    if (key.type != SDL_KEYDOWN || key.repeat || !IsCaptureKey(key)) return;
+    if (key.keysym.mod & KMOD_SHIFT) requests.animation = !requests.animation;
+    else requests.picture = true;
+}

@@ -1,0 +1,45 @@
+// The page's key, focus and mouse events on the game's canvas, handed to the web host.
+#include "platform/web/browser/browser_events.h"
+
+#include <emscripten/html5.h>
+
+#include "platform/web/browser/web_host.h"
+
+namespace {
+
+constexpr const char* kCanvas = "#screen";
+
+WebHost& HostOf(void* userData) { return *static_cast<WebHost*>(userData); }
+
+EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* userData) {
+    const DomKey key{e->code, e->key, e->ctrlKey != 0, e->altKey != 0, e->metaKey != 0};
+    return HostOf(userData).KeyDown(key) ? EM_FALSE : EM_TRUE;
+}
+
+EM_BOOL OnKeyUp(int, const EmscriptenKeyboardEvent* e, void* userData) {
+    HostOf(userData).KeyUp(e->code);
+    return EM_TRUE;
+}
+
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* userData) {
+    HostOf(userData).FocusLost();
+    return EM_FALSE;
+}
+
+EM_BOOL OnMouse(int, const EmscriptenMouseEvent* e, void* userData) {
+    double width = 0, height = 0;
+    emscripten_get_element_css_size(kCanvas, &width, &height);
+    HostOf(userData).Mouse(static_cast<double>(e->targetX), static_cast<double>(e->targetY), width, height, e->buttons);
+    return EM_FALSE;
+}
+
+}  // namespace
+
+void ListenToTheCanvas(WebHost& host) {
+    emscripten_set_keydown_callback(kCanvas, &host, EM_FALSE, OnKeyDown);
+    emscripten_set_keyup_callback(kCanvas, &host, EM_FALSE, OnKeyUp);
+    emscripten_set_blur_callback(kCanvas, &host, EM_FALSE, OnBlur);
+    emscripten_set_mousemove_callback(kCanvas, &host, EM_FALSE, OnMouse);
+    emscripten_set_mousedown_callback(kCanvas, &host, EM_FALSE, OnMouse);
+    emscripten_set_mouseup_callback(kCanvas, &host, EM_FALSE, OnMouse);
+}

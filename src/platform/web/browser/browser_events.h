@@ -1,0 +1,7 @@
+// The page's key, focus and mouse events on the game's canvas, handed to the web host.
+#pragma once
+
+class WebHost;
+
+// From now on the canvas's events reach host; call it once a machine is built on host.
+void ListenToTheCanvas(WebHost& host);

@@ -1,0 +1,7 @@
+// The newest picture of the host drawn on the page's canvas at each animation frame of the browser.
+#pragma once
+
+class WebHost;
+
+// From now on, at every requestAnimationFrame, a picture the canvas has not shown yet is drawn.
+void DrawEachAnimationFrame(WebHost& host);

@@ -1,0 +1,49 @@
+// The page's key, focus and mouse events, posted to the machine as the PC's keyboard and mouse sent them.
+#include "platform/web/dom_input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/machine.h"
+#include "platform/web/dom_keys.h"
+
+namespace {
+
+// A CSS offset along the canvas as the driver's position, 0 to range.
+int16_t CanvasAxis(double offset, double length, uint16_t range) {
+    if (!(length > 0)) return 0;
+    const double scaled = std::nearbyint(offset * range / length);
+    return static_cast<int16_t>(std::clamp(scaled, 0.0, static_cast<double>(range)));
+}
+
+// F11 and F12 are the browser's (full screen, its tools); the game has no use for them.
+bool BrowsersKey(const DomKey& key) { return key.ctrl || key.meta || key.code == "F11" || key.code == "F12"; }
+
+}  // namespace
+
+bool DomInput::KeyDown(Machine& machine, const DomKey& key) {
+    ++keyEvents_;
+    if (held_.insert(std::string(key.code)).second) ++presses_;
+    std::string entry = BufferEntryForKey(key.key);
+    if (entry.empty()) entry = TypedByKey(key.key, key.ctrl, key.alt, key.meta);
+    machine.PostKey(SetOneBytesForCode(key.code, true), entry);
+    // Every other key stays in the game, so Tab, Space and the arrows do not move the page.
+    return BrowsersKey(key);
+}
+
+void DomInput::KeyUp(Machine& machine, std::string_view code) {
+    ++keyEvents_;
+    if (const auto found = held_.find(code); found != held_.end()) held_.erase(found);
+    machine.PostKey(SetOneBytesForCode(code, false), "");
+}
+
+void DomInput::FocusLost(Machine& machine) {
+    for (const std::string& code : held_) machine.PostKey(SetOneBytesForCode(code, false), "");
+    held_.clear();
+}
+
+void DomInput::Mouse(Machine& machine, double x, double y, double width, double height, int buttons) {
+    // MouseEvent.buttons has the driver's bits, 1 left, 2 right, 4 middle; the driver drops the rest.
+    machine.PostMouse(CanvasAxis(x, width, machine.mouseXRange()), CanvasAxis(y, height, machine.mouseYRange()),
+                      static_cast<int16_t>(buttons));
+}

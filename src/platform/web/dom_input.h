@@ -1,0 +1,37 @@
+// The page's key, focus and mouse events, posted to the machine as the PC's keyboard and mouse sent them.
+#pragma once
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+
+class Machine;
+
+// One key event as the browser reports it.
+struct DomKey {
+    std::string_view code;  // KeyboardEvent.code: the key's place on the keyboard
+    std::string_view key;   // KeyboardEvent.key: what it types or its name
+    bool ctrl = false, alt = false, meta = false;
+};
+
+class DomInput {
+public:
+    // A press (or a held key's repeat): its make code and its keyboard-buffer entry. Returns
+    // whether the browser should have the key as well (its shortcuts with Ctrl or Meta, F11, F12).
+    bool KeyDown(Machine& machine, const DomKey& key);
+    void KeyUp(Machine& machine, std::string_view code);
+    // The page lost the focus: every held key is let go, or it would stay down in the key table.
+    void FocusLost(Machine& machine);
+    // The pointer at (x, y) CSS pixels on a canvas of width x height, buttons as MouseEvent.buttons.
+    void Mouse(Machine& machine, double x, double y, double width, double height, int buttons);
+
+    // Presses so far, not counting repeats: the key wait ends at the next one.
+    uint64_t presses() const { return presses_; }
+    // Key events so far, presses, repeats and releases, so a test knows when its keys are in.
+    uint64_t keyEvents() const { return keyEvents_; }
+
+private:
+    std::set<std::string, std::less<>> held_;
+    uint64_t presses_ = 0;
+    uint64_t keyEvents_ = 0;
+};

@@ -1,0 +1,102 @@
+// --faults and the dump's lastFault: why a frame was abandoned, told to the script's author.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/common/fault_report.h"
+#include "json_reader.h"
+#include "runner_support.h"
+#include "support/recording_machine.h"
+#include "support/test_support.h"
+
+namespace {
+
+// Opens the console and types each line with Enter, giving every key its frame.
+std::string ConsoleLines(const std::vector<std::string>& lines) {
+    std::string script = "frames 1\ndown 29\nframes 1\nup 29\nframes 10\n";
+    for (const std::string& line : lines)
+        script += "type " + line + "\nkey enter\nframes " + std::to_string(line.size() + 4) + "\n";
+    return script;
+}
+
+struct FaultFolder {
+    FaultFolder() {
+        CopyStartupWorld();
+        folder.Write("p", "a file, not a folder");
+        folder.Write("empty.dat", "");
+        std::filesystem::create_directory("dir.txt");
+    }
+    ScratchFolder folder;
+};
+
+}  // namespace
+
+TEST(FaultReport, EachFaultIsOneLineSayingWhatFailedAndWhy) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"var1! = 10 / 0", "Division by zero"},
+        {"var2! = sin(30", "Function argument without its closing parenthesis: sin(30"},
+        {"open nosuch.dat input", "Cannot open nosuch.dat for input: No such file or directory"},
+        {"input dx!", "Bad file number: input with no file open"},
+        {"save p/mine", "Cannot write p/mine.txt: Not a directory"},
+        {"save dir", "Cannot write dir.txt: Is a directory"},
+        {"load p/mine", "Cannot open p/mine.txt: Not a directory"},
+    };
+    for (const auto& [line, reason] : cases) {
+        FaultFolder world;
+        const ScriptRun run = RunScript(ConsoleLines({line}) + "dump d.json\n", false, true);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "fault: " + reason + "\n") << line;
+        EXPECT_EQ(ParseJson(world.folder.Read("d.json"))["lastFault"].text, reason) << line;
+    }
+}
+
+TEST(FaultReport, InputPastTheEndNamesTheFileAndEveryFaultHasItsLine) {
+    FaultFolder world;
+    const ScriptRun run =
+        RunScript(ConsoleLines({"open empty.dat input", "input dx!", "dx! 5", "var1! = 1 / 0"}), false, true);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "fault: Input past end of file: empty.dat\nfault: Division by zero\n");
+}
+
+TEST(FaultReport, WithoutTheOptionNothingIsPrintedAndOnlyTheDumpTellsTheLastFault) {
+    const std::string script = ConsoleLines({"var1! = 10 / 0", "dx! 5"}) + "dump d.json\nshot s.bmp\n";
+    FaultFolder quiet;
+    const ScriptRun plain = RunScript(script);
+    ASSERT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.err, "");
+    const JsonValue dump = ParseJson(quiet.folder.Read("d.json"));
+    EXPECT_EQ(dump["lastFault"].text, "Division by zero") << "kept through later lines that ran well";
+    const std::string shot = quiet.folder.Read("s.bmp");
+    FaultFolder told;
+    ASSERT_EQ(RunScript(script, false, true).status, 0);
+    EXPECT_EQ(told.folder.Read("d.json"), quiet.folder.Read("d.json"));
+    EXPECT_EQ(told.folder.Read("s.bmp"), shot) << "the screen shows nothing of a fault";
+}
+
+TEST(FaultReport, ADumpBeforeAnyFaultHoldsAnEmptyReason) {
+    FaultFolder world;
+    ASSERT_EQ(RunScript("frames 2\ndump d.json\n").status, 0);
+    const JsonValue dump = ParseJson(world.folder.Read("d.json"));
+    EXPECT_EQ(dump["lastFault"].kind, JsonValue::Kind::String);
+    EXPECT_EQ(dump["lastFault"].text, "");
+}
+
+TEST(FaultReport, ControlCharactersOfAReasonAreEscapedSoItStaysOneLine) {
+    TestGame game;
+    std::ostringstream out;
+    ReportFaults(game.g(), out);
+    game.g().faultReport("Cannot open a\rb\n\x01.txt: No such file or directory");
+    EXPECT_EQ(out.str(), "fault: Cannot open a\\rb\\n\\x01.txt: No such file or directory\n");
+}
+
+TEST(FaultReport, TheProgramTakesTheOptionBeforeOrAfterTimedemo) {
+    FaultFolder world;
+    const std::string script = ConsoleLines({"var1! = 10 / 0"});
+    EXPECT_EQ(RunProgram("--faults -", script).err, "fault: Division by zero\n");
+    const ScriptRun both = RunProgram("--timedemo --faults -", script);
+    EXPECT_EQ(both.status, 0);
+    EXPECT_EQ(both.err, "fault: Division by zero\n");
+    EXPECT_NE(both.out.find(" fps\n"), std::string::npos);
+    EXPECT_EQ(RunProgram("-", script).err, "") << "no report without the option";
+}

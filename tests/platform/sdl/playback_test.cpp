@@ -1,0 +1,180 @@
+// vyrex --play's window on an offscreen display: the pages of a recording as its headless replay
+// gives them, shown no sooner than its clock says, and deaf to the player's keys but Esc.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "app/common/runner.h"
+#include "platform/machine.h"
+#include "platform/sdl/page_pixels.h"
+#include "platform/shown_colours.h"
+#include "platform/sdl/playback_host.h"
+#include "platform/sdl/sdl_platform.h"
+#include "pushed_events.h"
+#include "shell/game.h"
+#include "shell/run_frame.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+#include "support/picture_decoding.h"
+#include "support/test_support.h"
+
+namespace {
+
+using Pixels = std::vector<uint32_t>;
+using Clock = std::chrono::steady_clock;
+
+// A playback window that keeps every picture it shows and when, and may act at a flip.
+class WatchedPlayback : public SdlPlayback {
+public:
+    explicit WatchedPlayback(bool asFastAsItCan) : SdlPlayback(asFastAsItCan) {}
+    void Flip(const FrameView& page) override {
+        SdlPlayback::Flip(page);
+        shown.push_back(shownPixels());
+        shownAt.push_back(std::chrono::duration<double>(Clock::now() - created).count());
+        if (atFlip) atFlip(shown.size());
+    }
+    Clock::time_point created = Clock::now();
+    std::vector<Pixels> shown;
+    std::vector<double> shownAt;  // seconds after the window was made
+    std::function<void(size_t flips)> atFlip;
+};
+
+class PlaybackTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+    PlaybackTest() {
+        for (const char* name : {"level.3dl", "nship.3dl", "pal256.pal"})
+            std::filesystem::copy_file(DataPath(name), name);
+    }
+
+    int Play(WatchedPlayback& window, const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        const int status = RunScriptOn(in, window, HeadlessOptions{}, out, err);
+        EXPECT_EQ(err.str(), "");
+        return status;
+    }
+
+    ScratchFolder folder;
+};
+
+// A session of the game's window: thrust, a turn, the mouse, the console opened, a line typed
+// and the console closed, written as the recording --record makes.
+std::string RecordASession() {
+    SdlPlatform platform;
+    Machine machine(platform);
+    auto game = std::make_unique<Game>(machine);
+    Game& g = *game;
+    platform.WatchGame({[&g] { return g.framesBegun; }, [&g] { return g.linesDrawn; }});
+    auto out = std::make_unique<std::ofstream>("session.txt", std::ios::binary);
+    platform.Record(std::make_unique<SessionRecorder>(std::move(out)));
+    const auto frames = [&g](int n) {
+        for (int i = 0; i < n; ++i) RunGuardedFrame(g);
+    };
+    Press(SDL_SCANCODE_SPACE, " ");
+    StartUp(g);
+    PushKey(SDL_SCANCODE_A, true);
+    frames(6);
+    PushKey(SDL_SCANCODE_LEFT, true);
+    PushMouseMotion(100, 50);
+    frames(8);
+    PushKey(SDL_SCANCODE_LEFT, false);
+    PushKey(SDL_SCANCODE_A, false);
+    PushKey(SDL_SCANCODE_GRAVE, true);
+    frames(3);
+    PushKey(SDL_SCANCODE_GRAVE, false);
+    for (const char c : std::string("theta! = theta! + 45")) PushText(std::string(1, c).c_str());
+    Press(SDL_SCANCODE_RETURN);
+    frames(30);
+    Press(SDL_SCANCODE_GRAVE, "`");
+    frames(15);
+    platform.EndSession();
+    std::ifstream in("session.txt", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string ShotName(int number) {
+    std::string name = "p";
+    name += std::to_string(number);
+    return name + ".bmp";
+}
+
+// The script run by vyrex-headless with a shot after every frame: its pages, through the
+// colour table as the window shows them.
+std::vector<Pixels> HeadlessPages(const std::string& script) {
+    std::istringstream lines(script);
+    std::ostringstream expanded;
+    int shots = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("frames ", 0) != 0) {
+            expanded << line << "\n";
+            continue;
+        }
+        for (int n = std::stoi(line.substr(7)); n > 0; --n) expanded << "frames 1\nshot " << ShotName(shots++) << "\n";
+    }
+    std::ofstream("expanded.txt") << expanded.str();
+    EXPECT_EQ(std::system((std::string(VYREX_HEADLESS) + " expanded.txt").c_str()), 0);
+    std::vector<Pixels> pages;
+    for (int i = 0; i < shots; ++i) {
+        std::ifstream in(ShotName(i), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        const PagePicture page = DecodeBmp(bytes.str());
+        const auto colours = ShownColours(page.colours);
+        Pixels pixels(page.pixels.size());
+        for (size_t p = 0; p < pixels.size(); ++p) pixels[p] = colours[page.pixels[p]];
+        pages.push_back(std::move(pixels));
+    }
+    return pages;
+}
+
+}  // namespace
+
+TEST_F(PlaybackTest, ARecordedSessionShowsThePagesOfItsHeadlessReplayFrameForFrame) {
+    const std::string session = RecordASession();
+    const std::vector<Pixels> pages = HeadlessPages(session);
+    ASSERT_GT(pages.size(), 50u);
+    EXPECT_NE(pages[10], pages[40]) << "the flight moves the picture";
+    WatchedPlayback window(false);
+    ASSERT_TRUE(window.HasDisplay()) << window.FailureReason();
+    // The player's own keys, mouse and text while watching reach nothing of the game.
+    window.atFlip = [](size_t flips) {
+        if (flips == 3) {
+            PushKey(SDL_SCANCODE_Z, true);
+            PushKey(SDL_SCANCODE_RIGHT, true);
+            PushText("x");
+            PushMouseMotion(300, 300);
+        }
+    };
+    ASSERT_EQ(Play(window, session), 0);
+    ASSERT_EQ(window.shown.size(), pages.size());
+    for (size_t i = 0; i < pages.size(); ++i) ASSERT_EQ(window.shown[i], pages[i]) << "frame " << i;
+}
+
+TEST_F(PlaybackTest, NoPageIsShownBeforeItsFramesClockReading) {
+    WatchedPlayback window(false);
+    ASSERT_EQ(Play(window, "tick 0.05\nframes 6\nclock 0.5\nframes 1\n"), 0);
+    const std::vector<double> clock = {0, 0.05, 0.1, 0.15, 0.2, 0.25, 0.5};
+    ASSERT_EQ(window.shownAt.size(), clock.size());
+    for (size_t i = 0; i < clock.size(); ++i) EXPECT_GE(window.shownAt[i], clock[i]) << "frame " << i;
+}
+
+TEST_F(PlaybackTest, EscOrClosingTheWindowStopsTheWatchingAtTheNextFlip) {
+    for (const bool close : {false, true}) {
+        WatchedPlayback window(true);
+        window.atFlip = [close](size_t flips) {
+            if (flips != 4) return;
+            if (close) PushWindowClose();
+            else Press(SDL_SCANCODE_ESCAPE);
+        };
+        EXPECT_EQ(Play(window, "frames 50\ndump after.json\n"), 0);
+        EXPECT_EQ(window.shown.size(), 5u);
+        EXPECT_FALSE(std::filesystem::exists("after.json")) << "no line runs after the stop";
+    }
+}

@@ -1,0 +1,12 @@
+// SDL events as a player's keyboard and mouse would send them, pushed onto SDL's queue.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+
+void PushKey(SDL_Scancode scancode, bool down, uint16_t modifiers = KMOD_NONE);
+void PushText(const char* utf8);
+// A key pressed and released, with the text it types.
+void Press(SDL_Scancode scancode, const char* text = nullptr, uint16_t modifiers = KMOD_NONE);
+void PushWindowClose();
+void PushMouseMotion(int x, int y);
