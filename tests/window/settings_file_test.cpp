@@ -97,6 +97,7 @@ TEST(SettingsFile, ABrokenFileGivesTheDefaultsAndOneLineSayingWhereAndWhat) {
         {"[keys]\nthrust = Thrust Key\n", "vyrex.ini: line 2: no key is named 'Thrust Key'"},
         {"[keys]\nthrust = ;\n", "vyrex.ini: line 2: thrust names no key (a ; after a blank starts a comment: write thrust =;)"},
         {"[keys]\nthurst = Q\n", "vyrex.ini: line 2: no setting 'thurst' in [keys]"},
+        {"[keys]\nscreenshot = f12\n", "vyrex.ini: line 2: F12 is the window's own key for pictures"},
         {"fps = 60\n", "vyrex.ini: line 1: no setting 'fps' in []"},
         {"[screen]\nfps = 60\n", "vyrex.ini: line 2: no setting 'fps' in [screen]"},
         {"[window]\nfps 60\n", "vyrex.ini: line 2: not a [section] or a 'name = value' line"},

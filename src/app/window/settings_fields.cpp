@@ -65,6 +65,7 @@ std::string SettingsFields::TakeKey(const std::string& name, const std::string& 
         if (value.empty()) return name + " names no key (a ; after a blank starts a comment: write " + name + " =;)";
         const auto key = CanonicalKeyName(value);
         if (!key) return "no key is named '" + value + "'";
+        if (WindowKeepsKey(*key)) return *key + " is the window's own key for pictures";
         settings_.keys[i] = *key;
         return {};
     }

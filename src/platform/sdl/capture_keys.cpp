@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
-bool IsCaptureKey(const SDL_KeyboardEvent& key) { return key.keysym.scancode == SDL_SCANCODE_F12; }
+bool IsCaptureScancode(int scancode) { return scancode == SDL_SCANCODE_F12; }
+
+bool IsCaptureKey(const SDL_KeyboardEvent& key) { return IsCaptureScancode(key.keysym.scancode); }
 
 void NoteCaptureKey(const SDL_KeyboardEvent& key, CaptureRequests& requests) {
     if (key.type != SDL_KEYDOWN || key.repeat || !IsCaptureKey(key)) return;

@@ -14,6 +14,8 @@ struct CaptureRequests {
 
 // Whether the key is a capture key; the game never gets these keys, pressed or released.
 bool IsCaptureKey(const SDL_KeyboardEvent& key);
+// Whether the key of this SDL scancode is the capture key, whatever is held with it.
+bool IsCaptureScancode(int scancode);
 // Notes what a capture key's press asks for; a held key's repeats ask nothing more.
 void NoteCaptureKey(const SDL_KeyboardEvent& key, CaptureRequests& requests);
 

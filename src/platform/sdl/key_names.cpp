@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/capture_keys.h"
+
 std::optional<std::string> CanonicalKeyName(const std::string& name) {
     if (name.empty()) return std::nullopt;
     const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
@@ -10,4 +12,9 @@ std::optional<std::string> CanonicalKeyName(const std::string& name) {
     std::string canonical = SDL_GetKeyName(key);
     if (canonical.empty()) return std::nullopt;
     return canonical;
+}
+
+bool WindowKeepsKey(const std::string& name) {
+    return IsCaptureScancode(SDL_GetScancodeFromKey(SDL_GetKeyFromName(name.c_str()))) ||
+           IsCaptureScancode(SDL_GetScancodeFromName(name.c_str()));
 }

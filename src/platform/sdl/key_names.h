@@ -6,3 +6,6 @@
 // The name as SDL writes it ("a" and "A" both give "A", "left" gives "Left"); none when SDL
 // knows no key of that name.
 std::optional<std::string> CanonicalKeyName(const std::string& name);
+// Whether the window keeps the key of that name for itself (F12 takes pictures), so it can be
+// no flight key.
+bool WindowKeepsKey(const std::string& name);
