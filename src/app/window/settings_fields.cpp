@@ -75,11 +75,13 @@ std::string SettingsFields::TakeKey(const std::string& name, const std::string& 
 std::string SettingsFields::Check() const {
     if (widthSet_ != heightSet_) return "width and height come together";
     if (xSet_ != ySet_) return "x and y come together";
+    // A key not moved counts under its own name, so a key moved onto it is caught too.
+    const auto name = [this](size_t i) -> std::string {
+        return settings_.keys[i].empty() ? kFlightKeys[i].defaultKey : settings_.keys[i];
+    };
     for (size_t i = 0; i < kFlightKeys.size(); ++i) {
         for (size_t j = i + 1; j < kFlightKeys.size(); ++j) {
-            if (settings_.keys[i] == settings_.keys[j]) {
-                return settings_.keys[i] + " is the key of both " + kFlightKeys[i].setting + " and " + kFlightKeys[j].setting;
-            }
+            if (name(i) == name(j)) return name(i) + " is the key of both " + kFlightKeys[i].setting + " and " + kFlightKeys[j].setting;
         }
     }
     return {};

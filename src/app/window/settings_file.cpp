@@ -109,6 +109,11 @@ std::string SettingsText(const WindowSettings& s) {
          << "dead_zone = " << s.deadZone << "\n\n"
          << "[keys]\n";
     for (size_t i = 0; i < kFlightKeys.size(); ++i) {
+        // A key not moved is shown as a comment, so the player sees the name to change.
+        if (s.keys[i].empty()) {
+            text << "; " << kFlightKeys[i].setting << " = " << kFlightKeys[i].defaultKey << "\n";
+            continue;
+        }
         // A ; after a blank would start a comment, so the semicolon key follows the = at once.
         text << kFlightKeys[i].setting << (s.keys[i][0] == ';' ? " =" : " = ") << s.keys[i] << "\n";
     }

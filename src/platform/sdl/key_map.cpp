@@ -25,6 +25,8 @@ KeyMap::KeyMap() { codes_.fill(kOwn); }
 KeyMap::KeyMap(const FlightKeyNames& names, const Finder& find) : KeyMap() {
     std::array<SDL_Scancode, kFlightKeys.size()> chosen{};
     for (size_t i = 0; i < kFlightKeys.size(); ++i) {
+        // A key not moved keeps the game's own position, as its scan code always was one.
+        if (names[i].empty()) continue;
         chosen[i] = find(names[i]);
         if (chosen[i] != SDL_SCANCODE_UNKNOWN && SendsOwnCode(chosen[i], kFlightKeys[i].code)) continue;
         // Decided: a moved action leaves its old keys, keypad twins too, silent.

@@ -36,14 +36,11 @@ constexpr uint8_t FlightCode(std::string_view setting) {
     return 0;
 }
 
-// SDL key names, one for each entry of kFlightKeys.
+// SDL key names, one for each entry of kFlightKeys; "" for a key the player has not moved, which
+// stays where the game had it: at its place on the PC keyboard, whatever the layout prints on it.
 using FlightKeyNames = std::array<std::string, kFlightKeys.size()>;
 
-inline FlightKeyNames DefaultFlightKeys() {
-    FlightKeyNames names;
-    for (size_t i = 0; i < kFlightKeys.size(); ++i) names[i] = kFlightKeys[i].defaultKey;
-    return names;
-}
+inline FlightKeyNames DefaultFlightKeys() { return {}; }
 
 inline constexpr int kScreenW = 800, kScreenH = 600;  // the game's own screen
 inline constexpr int kMinWindowW = 320, kMinWindowH = 240, kMaxWindowSide = 16384;

@@ -85,14 +85,20 @@ TEST_F(KeyMapTest, AChosenKeySendsTheGameCodeAndTheKeysItReplacesFallSilent) {
     }
 }
 
-TEST_F(KeyMapTest, OnAnotherLayoutTheNamedKeysFlyAndTheBackquoteStaysLeftOfOne) {
-    const KeyMap map(DefaultFlightKeys(), Azerty);
-    EXPECT_EQ(map.Bytes(SDL_SCANCODE_Q, true), Bytes{0x1E});  // the key marked A
-    EXPECT_EQ(map.Bytes(SDL_SCANCODE_W, true), Bytes{0x2C});  // the key marked Z
-    EXPECT_EQ(map.Bytes(SDL_SCANCODE_A, true), Bytes{});
-    EXPECT_EQ(map.Bytes(SDL_SCANCODE_Z, true), Bytes{});
-    EXPECT_EQ(map.Bytes(SDL_SCANCODE_GRAVE, true), Bytes{0x29});
-    EXPECT_EQ(map.Bytes(SDL_SCANCODE_LEFT, true), Bytes{0x4B});
+TEST_F(KeyMapTest, OnAnotherLayoutTheGameKeysStayInPlaceAndNamedKeysFollowTheLabels) {
+    // Not moved: the keys sit where the PC keyboard had them, whatever is printed on them.
+    const KeyMap own(DefaultFlightKeys(), Azerty);
+    EXPECT_EQ(own.Bytes(SDL_SCANCODE_A, true), Bytes{0x1E});  // the key marked Q
+    EXPECT_EQ(own.Bytes(SDL_SCANCODE_Z, true), Bytes{0x2C});  // the key marked W
+    EXPECT_EQ(own.Bytes(SDL_SCANCODE_GRAVE, true), Bytes{0x29});
+    // Named by the player: the keys marked A and Z, and the backquote left of 1 where no key types it.
+    const KeyMap named(With({{"thrust", "A"}, {"brake", "Z"}, {"console", "`"}}), Azerty);
+    EXPECT_EQ(named.Bytes(SDL_SCANCODE_Q, true), Bytes{0x1E});  // the key marked A
+    EXPECT_EQ(named.Bytes(SDL_SCANCODE_W, true), Bytes{0x2C});  // the key marked Z
+    EXPECT_EQ(named.Bytes(SDL_SCANCODE_A, true), Bytes{});
+    EXPECT_EQ(named.Bytes(SDL_SCANCODE_Z, true), Bytes{});
+    EXPECT_EQ(named.Bytes(SDL_SCANCODE_GRAVE, true), Bytes{0x29});
+    EXPECT_EQ(named.Bytes(SDL_SCANCODE_LEFT, true), Bytes{0x4B});
 }
 
 TEST_F(KeyMapTest, TheLayoutInUseFindsTheKeyThatTypesAName) {
