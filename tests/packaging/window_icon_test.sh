@@ -3,20 +3,18 @@
 # (which the icon tests hold to the 64-pixel theme icon), and the class the desktop entry names.
 # Arguments: the vyrex program, the window icon header.
 set -euo pipefail
+source "$(dirname "$0")/../support/x_display.sh"
 program=$1 header=$2
 scratch=$(mktemp -d)
 pids=()
 cleanup() {
   # The game first, so it does not complain of a display gone.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; wait "${pids[i]}" 2>/dev/null || true; done
+  end_started
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$scratch/display")"
+start_x_display 1024x768
 
 mkdir "$scratch/home"
 (cd "$scratch" && HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" SDL_VIDEODRIVER=x11 exec "$program" 2>"$scratch/errors") &

@@ -4,21 +4,19 @@
 # start to the next without creeping.
 # Arguments: the vyrex program, the source folder, "openbox" or "bare".
 set -euo pipefail
+source "$(dirname "$0")/../support/x_display.sh"
 program=$1 source=$2 manager=$3
 scratch=$(mktemp -d)
 pids=()
 cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; wait "${pids[i]}" 2>/dev/null || true; done
+  end_started
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 failures=0
 fail() { echo "FAILED ($manager): $*"; failures=$((failures + 1)); }
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$scratch/display")"
+start_x_display 1600x1200
 if [ "$manager" = openbox ]; then
   openbox --sm-disable >/dev/null 2>&1 &
   pids+=($!)

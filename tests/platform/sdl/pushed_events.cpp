@@ -38,3 +38,12 @@ void PushMouseMotion(int x, int y) {
     e.motion.y = y;
     SDL_PushEvent(&e);
 }
+
+void PushMouseButton(uint8_t button, bool down, int x, int y) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}

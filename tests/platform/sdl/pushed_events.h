@@ -10,3 +10,4 @@ void PushText(const char* utf8);
 void Press(SDL_Scancode scancode, const char* text = nullptr, uint16_t modifiers = KMOD_NONE);
 void PushWindowClose();
 void PushMouseMotion(int x, int y);
+void PushMouseButton(uint8_t button, bool down, int x, int y);

@@ -14,42 +14,9 @@
 #include "flight/keyboard_table.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_window.h"
+#include "pushed_events.h"
 
 namespace {
-
-void PushKey(SDL_Scancode scancode, bool down, uint16_t mod = 0) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = scancode;
-    e.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
-    e.key.keysym.mod = mod;
-    SDL_PushEvent(&e);
-}
-
-void PushText(const char* utf8) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
-    SDL_PushEvent(&e);
-}
-
-void PushMouseButton(uint8_t button, bool down, int x, int y) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = button;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-}
-
-void PushMotion(int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    SDL_PushEvent(&e);
-}
 
 // The game's key handler on the table.
 KeyboardPort::ByteHandler Into(KeyboardTable& table) {
@@ -211,7 +178,7 @@ TEST_F(SdlPlatformTest, MouseEventsInScreenPixelsWithDriverButtons) {
     const PixelRect picture = platform.window()->PictureRect();
     const double px = platform.window()->PixelsPerPointX();
     const double py = platform.window()->PixelsPerPointY();
-    PushMotion(static_cast<int>((picture.x + picture.w / 2) / px), static_cast<int>((picture.y + picture.h / 2) / py));
+    PushMouseMotion(static_cast<int>((picture.x + picture.w / 2) / px), static_cast<int>((picture.y + picture.h / 2) / py));
     Flip();
     EXPECT_EQ(record.mouseX, 400);
     EXPECT_EQ(record.mouseY, 300);
