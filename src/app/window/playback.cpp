@@ -4,16 +4,19 @@
 #include <ostream>
 
 #include "app/common/runner.h"
+#include "app/play_folder.h"
 #include "app/window/window_captures.h"
 #include "platform/sdl/playback_host.h"
 
 int PlayBack(std::istream& script, const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
     SdlPlayback window(options.timedemo);
-    WindowCaptures captures("screenshots", out, err);
+    WindowCaptures captures(kPictureFolder, out, err);
     window.WatchFlips([&captures](const FrameView& shown, double seconds, const CaptureRequests& asked) {
         captures.AtFlip(shown, seconds, asked);
     });
-    const int status = RunScriptOn(script, window, options, out, err);
+    HeadlessOptions playing = options;
+    playing.namesStayInFolder = true;
+    const int status = RunScriptOn(script, window, playing, out, err);
     // The last page stays on show for as long as the script's clock ran on after it.
     if (!options.timedemo) window.HoldUntilNow();
     captures.Finish(window.Seconds());
