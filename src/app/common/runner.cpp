@@ -263,11 +263,8 @@ void HeadlessRun::ReportTimedemo(std::ostream& out) const {
     out << line << '\n';
 }
 
-}  // namespace
-
-int RunScriptOn(std::istream& script, MemoryPlatform& host, const HeadlessOptions& options, std::ostream& out,
-                std::ostream& err) {
-    HeadlessRun run(host, options, err);
+// Every line, then what the run owes at its end; the exit status.
+int RunLines(HeadlessRun& run, std::istream& script, std::ostream& out, std::ostream& err) {
     std::string text;
     int number = 0;
     try {
@@ -288,6 +285,16 @@ int RunScriptOn(std::istream& script, MemoryPlatform& host, const HeadlessOption
     }
     run.ReportTimedemo(out);
     return kExitDone;
+}
+
+}  // namespace
+
+int RunScriptOn(std::istream& script, MemoryPlatform& host, const HeadlessOptions& options, std::ostream& out,
+                std::ostream& err, const std::function<void()>& afterScript) {
+    HeadlessRun run(host, options, err);
+    const int status = RunLines(run, script, out, err);
+    if (afterScript) afterScript();
+    return status;
 }
 
 int RunHeadless(std::istream& script, const HeadlessOptions& options, std::ostream& out, std::ostream& err) {

@@ -1,5 +1,6 @@
 // The script runner: the real game on a memory host, driven by an input script.
 #pragma once
+#include <functional>
 #include <iosfwd>
 
 class MemoryPlatform;
@@ -18,8 +19,9 @@ struct HeadlessOptions {
 
 // Runs every line of script in the current working directory on host, which may show the pages
 // (the window of vyrex --play); a host asked to stop ends the run as the script's end would.
-// Messages go to err.
+// Messages go to err. afterScript, when given, runs once the script is over, however it ended,
+// while host still has its machine: the machine is the run's and goes with it.
 int RunScriptOn(std::istream& script, MemoryPlatform& host, const HeadlessOptions& options, std::ostream& out,
-                std::ostream& err);
+                std::ostream& err, const std::function<void()>& afterScript = {});
 // The same on a memory host of its own: vyrex-headless.
 int RunHeadless(std::istream& script, const HeadlessOptions& options, std::ostream& out, std::ostream& err);

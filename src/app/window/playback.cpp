@@ -16,9 +16,10 @@ int PlayBack(std::istream& script, const HeadlessOptions& options, std::ostream&
     });
     HeadlessOptions playing = options;
     playing.namesStayInFolder = true;
-    const int status = RunScriptOn(script, window, playing, out, err);
-    // The last page stays on show for as long as the script's clock ran on after it.
-    if (!options.timedemo) window.HoldUntilNow();
-    captures.Finish(window.Seconds());
-    return status;
+    // Mended: the script's clock is the run's machine's, so it is read before the run lets that go.
+    return RunScriptOn(script, window, playing, out, err, [&] {
+        // The last page stays on show for as long as the script's clock ran on after it.
+        if (!options.timedemo) window.HoldUntilNow();
+        captures.Finish(window.Seconds());
+    });
 }
