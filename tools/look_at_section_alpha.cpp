@@ -3,8 +3,9 @@
 // Not part of the build; it draws with a plain line of its own so that it works without the
 // display layer. From the repository root (the first command on one line):
 //   g++ -std=c++20 -O2 -Isrc -o /tmp/look_at_section_alpha tools/look_at_section_alpha.cpp
-//       src/world/*.cpp src/shell/angle_tables.cpp src/shell/start_values.cpp src/display/colour_table.cpp src/images/bmp_format.cpp
-//       src/platform/*.cpp build/generated/font_table.cpp
+//       src/world/*.cpp src/shell/angle_tables.cpp src/shell/start_values.cpp src/shell/read_decimal.cpp
+//       src/display/colour_table.cpp src/images/bmp_format.cpp
+//       src/platform/*.cpp src/platform/memory/memory_platform.cpp build/generated/font_table.cpp
 //   (cd data && /tmp/look_at_section_alpha /tmp/view) && convert /tmp/view-start.bmp /tmp/view-start.png
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "display/primitives.h"
 #include "images/bmp_format.h"
+#include "platform/memory/memory_platform.h"
 #include "shell/angle_tables.h"
 #include "shell/game.h"
 #include "shell/start_values.h"
@@ -22,16 +24,6 @@
 namespace {
 
 constexpr int kWidth = 800, kHeight = 600;
-
-// The machine's host for a program that shows nothing and takes no input.
-class NullHost : public Host {
-public:
-    void Show(const FrameView&) override {}
-    void Blank(int, int) override {}
-    void Flip(const FrameView&) override {}
-    void WaitForKey() override {}
-    void LeaveGraphics() override {}
-};
 
 // Start-up's own routines for the values the world reads, without its screen and keyboard steps.
 void StartValues(Game& g) {
@@ -75,7 +67,7 @@ void DrawLine(VideoState& video, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
 
 int main(int argc, char** argv) {
     const std::string prefix = argc > 1 ? argv[1] : "view";
-    NullHost host;
+    MemoryPlatform host;  // shows nothing and, given no input, takes none
     Machine machine(host);
     Game g(machine);
     GameState& s = g.state;

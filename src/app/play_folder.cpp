@@ -1,12 +1,17 @@
 // The folder the window program plays in, and its first filling with the shipped data.
 #include "app/play_folder.h"
 
+#include <array>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
 #include "app/shipped_data.h"
+#include "shell/runtime_fault.h"
+#include "shell/staged_file.h"
+#include "shell/temp_files.h"
 
 namespace fs = std::filesystem;
 
@@ -23,21 +28,20 @@ bool Present(const fs::path& path) {
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
 }
 
-// Copied under a temporary name and renamed into place, so a full disk never leaves a
-// truncated file that later runs would take for the player's own.
+// Written whole and synced before it takes its name, so a full disk or a power cut never leaves
+// a truncated file that later runs would take for the player's own.
 void CopyMissingFile(const fs::path& from, const fs::path& to) {
-    // Built up in steps: g++ 12 misreads "." + name as an overlapping copy and warns.
-    std::string hidden = ".";
-    hidden += to.filename().string();
-    hidden += ".copying";
-    const fs::path partial = to.parent_path() / hidden;
-    std::error_code ec;
-    fs::copy_file(from, partial, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(partial, to, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(partial, ignored);
-        throw std::runtime_error("cannot copy " + from.string() + " to " + to.string() + ": " + ec.message());
+    std::ifstream in(from, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot copy " + from.string() + " to " + to.string() + ": cannot read it");
+    try {
+        StagedFile copy(to.string());
+        std::array<char, 1 << 16> piece;
+        while (in.read(piece.data(), piece.size()) || in.gcount() > 0)
+            copy.Append({piece.data(), static_cast<size_t>(in.gcount())});
+        if (in.bad()) throw RuntimeFault("Cannot read " + from.string(), "cannot read it");
+        copy.Place();
+    } catch (const RuntimeFault& fault) {
+        throw std::runtime_error("cannot copy " + from.string() + " to " + to.string() + ": " + fault.detail);
     }
 }
 
@@ -80,7 +84,10 @@ bool EnterPlayFolder(const std::optional<fs::path>& programFolder, const PlayFol
                      std::ostream& errors) {
     // Started where a level lies, the game plays right there, as it always has.
     std::error_code ec;
-    if (fs::exists(kLevelFileName, ec)) return true;
+    if (fs::exists(kLevelFileName, ec)) {
+        RemoveKilledWritersFiles();
+        return true;
+    }
     const std::vector<fs::path> candidates = programFolder ? ShippedDataCandidates(*programFolder) : std::vector<fs::path>{};
     const std::optional<fs::path> shipped = FindShippedData(candidates);
     if (!shipped) {
@@ -99,6 +106,15 @@ bool EnterPlayFolder(const std::optional<fs::path>& programFolder, const PlayFol
         return false;
     }
     fs::current_path(*play, ec);
-    if (ec) errors << "vyrex: cannot enter " << play->string() << ": " << ec.message() << "\n";
-    return !ec;
+    if (ec) {
+        errors << "vyrex: cannot enter " << play->string() << ": " << ec.message() << "\n";
+        return false;
+    }
+    RemoveKilledWritersFiles();
+    return true;
+}
+
+void RemoveKilledWritersFiles() {
+    RemoveStaleTemporaryFiles(".");
+    RemoveStaleTemporaryFiles(kPictureFolder);
 }

@@ -5,6 +5,9 @@
 #include <ostream>
 #include <string>
 
+// The folder, inside the one the program plays in, that takes the window program's pictures.
+inline constexpr const char* kPictureFolder = "screenshots";
+
 // The environment's say in the matter; an unset variable is "".
 struct PlayFolderSettings {
     std::string vyrexHome, xdgDataHome, home;
@@ -25,6 +28,11 @@ void FillPlayFolder(const std::filesystem::path& shipped, const std::filesystem:
 // Moves the program into the folder it plays in: the starting folder when it holds a level,
 // else the play folder, filled from the shipped data found from programFolder (nothing when
 // the program cannot tell where it is). False, with the reason written to errors, when
-// there is no folder to play in.
+// there is no folder to play in. Once there, what writers killed in an earlier session left
+// in it and in its picture folder is cleared away (RemoveKilledWritersFiles).
 bool EnterPlayFolder(const std::optional<std::filesystem::path>& programFolder, const PlayFolderSettings& settings,
                      std::ostream& errors);
+
+// Removes the temporary files of writers no longer running from the working folder and from its
+// picture folder; subfolders a script saved into are left as they are.
+void RemoveKilledWritersFiles();

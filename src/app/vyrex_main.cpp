@@ -22,7 +22,6 @@
 #include "shell/main_loop.h"
 #include "shell/runtime_fault.h"
 #include "shell/startup.h"
-#include "shell/temp_files.h"
 
 namespace fs = std::filesystem;
 
@@ -65,7 +64,7 @@ int Play(const WindowSettings& settings, std::unique_ptr<SessionRecorder> record
     if (faults) ReportFaults(g, std::cerr);
     platform.WatchGame({[&g] { return g.framesBegun; }, [&g] { return g.linesDrawn; }});
     if (recorder) platform.Record(std::move(recorder));
-    WindowCaptures captures("screenshots", std::cout, std::cerr);
+    WindowCaptures captures(kPictureFolder, std::cout, std::cerr);
     platform.WatchFlips([&captures](const FrameView& shown, double seconds, const CaptureRequests& asked) {
         captures.AtFlip(shown, seconds, asked);
     });
@@ -95,7 +94,6 @@ int Watch(const std::string& path, const HeadlessOptions& options, const WindowS
         }
     }
     if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return kExitFailed;
-    RemoveStaleTemporaryFiles(".");
     return PlayBack(path == "-" ? std::cin : file, options, settings, std::cout, std::cerr);
 }
 
@@ -111,9 +109,8 @@ int Fly(const WindowOptions& options, const WindowSettings& settings, WindowSett
         }
     }
     // Before the welcome screen, so a game without its data says so and ends at once.
+    // Entering the play folder also clears what writers killed in an earlier session left there.
     if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return 1;
-    // A screenshot or save killed in an earlier session may have left its temporary file here.
-    RemoveStaleTemporaryFiles(".");
     return Play(settings, std::move(recorder), options.faults, atExit);
 }
 

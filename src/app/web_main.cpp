@@ -13,6 +13,7 @@
 #include "shell/main_loop.h"
 #include "shell/runtime_fault.h"
 #include "shell/startup.h"
+#include "shell/temp_files.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ void FlyOnce(WebHost& host) {
 
 int main(int argc, char** argv) {
     const bool testMode = argc > 1 && std::strcmp(argv[1], "--test") == 0;
+    // Nothing else writes in the page's folder and nothing is written yet, so every temporary
+    // file there is a write cut short by a tab closed before the folder was saved again.
+    RemoveEveryTemporaryFile(".");
     WebHost host(testMode);
     ExposeToTests(host);
     DrawEachAnimationFrame(host);

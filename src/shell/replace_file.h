@@ -1,6 +1,5 @@
-// Replacing a file whole: the new contents are written apart and put in place only when whole.
+// Replacing a file whole in one call: the new contents are written apart and put in place only when whole.
 #pragma once
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,7 +10,3 @@
 void ReplaceFile(const std::string& path, std::string_view bytes);
 // The same through a named temporary file only: the way on file systems without unnamed files.
 void ReplaceFileThroughTemporaryName(const std::string& path, std::string_view bytes);
-
-// Test hook standing in for a full or write-protected disk: when set and returning true for
-// a path, the write of that path fails as a real one would.
-void SetWriteFailureForTesting(std::function<bool(const std::string& path)> failWrite);

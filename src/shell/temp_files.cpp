@@ -5,6 +5,7 @@
 #include <charconv>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <sys/types.h>
@@ -31,6 +32,16 @@ std::optional<pid_t> WriterOf(std::string_view name) {
 // A process we may not signal is still running; only "no such process" means it is gone.
 bool IsRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
+// Links and folders are never ours: only a regular file of a temporary's name is removed.
+void RemoveTemporaryFiles(const std::string& folder, const std::function<bool(pid_t writer)>& removable) {
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        const std::optional<pid_t> writer = WriterOf(entry.path().filename().native());
+        if (!writer || !removable(*writer) || !entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+        fs::remove(entry.path(), ec);
+    }
+}
+
 }  // namespace
 
 std::string TemporaryNameFor(const std::string& path) {
@@ -38,10 +49,9 @@ std::string TemporaryNameFor(const std::string& path) {
 }
 
 void RemoveStaleTemporaryFiles(const std::string& folder) {
-    std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-        const std::optional<pid_t> writer = WriterOf(entry.path().filename().native());
-        if (!writer || IsRunning(*writer) || !entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
-        fs::remove(entry.path(), ec);
-    }
+    RemoveTemporaryFiles(folder, [](pid_t writer) { return !IsRunning(writer); });
+}
+
+void RemoveEveryTemporaryFile(const std::string& folder) {
+    RemoveTemporaryFiles(folder, [](pid_t) { return true; });
 }

@@ -60,7 +60,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 // A given-up or finished file leaves no temporary beside it.
 bool NoTemporaryLeft() {
     for (const auto& entry : fs::directory_iterator("."))
-        if (entry.path().filename().string().find(".tmp") != std::string::npos) return false;
+        if (entry.path().filename().string().find("tmp") != std::string::npos) return false;
     return true;
 }
 

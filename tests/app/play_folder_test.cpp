@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/play_folder.h"
@@ -21,6 +24,20 @@ namespace {
 void WriteFile(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::set<std::string> Names(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+// The id of a process that has ended and been reaped.
+std::string EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return std::to_string(child);
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -117,7 +134,7 @@ TEST(PlayFolder, OnlyMissingFilesAreCopiedAndNothingThePlayerHasIsReplaced) {
     FillPlayFolder(installed.shipped, play);
     EXPECT_EQ(ReadFile(play / "tour.txt"), "shipped tour.txt");
     // No half-made copies are left behind under their temporary names.
-    for (const auto& entry : fs::directory_iterator(play)) EXPECT_NE(entry.path().extension(), ".copying");
+    EXPECT_EQ(Names(play), (std::set<std::string>{"level.3dl", "nship.3dl", "notes.txt", "pal256.pal", "tour.txt"}));
 }
 
 TEST(PlayFolder, StartedWhereALevelLiesTheGamePlaysThereAndNeedsNoShippedData) {
@@ -181,4 +198,29 @@ TEST(PlayFolder, ACopyCutShortByAFullDiskIsReportedAndLeavesNoTruncatedFile) {
         EXPECT_EQ(ReadFile(entry.path()), ReadFile(installed.shipped / entry.path().filename())) << entry.path();
     ASSERT_TRUE(EnterPlayFolder(installed.bin, {play.string(), "", ""}, installed.errors));
     EXPECT_EQ(std::distance(fs::directory_iterator(play), fs::directory_iterator()), 4);
+}
+
+// A shot, a save or a capture killed in an earlier session leaves its temporary name in the
+// folder played in or among the window's pictures; entering the folder, either way, clears them.
+TEST(PlayFolder, EnteringItClearsAwayWhatKilledWritersLeftThereAndAmongThePictures) {
+    const std::string dead = EndedProcess(), alive = std::to_string(::getpid());
+    for (const bool startedAtALevel : {false, true}) {
+        SCOPED_TRACE(startedAtALevel ? "started where a level lies" : "the play folder");
+        Installed installed;
+        const fs::path play = startedAtALevel ? installed.start : installed.folder.path() / "play";
+        WriteFile(play / "level.3dl", "the player's level");
+        WriteFile(play / ("mytrip.txt.vyrex-tmp-" + dead), "half a script");
+        WriteFile(play / ("mine.txt.vyrex-tmp-" + alive), "a save still under way");
+        WriteFile(play / kPictureFolder / ("vyrex-20240101-120000.gif.vyrex-tmp-" + dead), "half a capture");
+        WriteFile(play / kPictureFolder / "vyrex-20240101-115900.png", "a picture");
+        WriteFile(play / "trips" / ("day1.txt.vyrex-tmp-" + dead), "left in a subfolder a script saved into");
+        ASSERT_TRUE(EnterPlayFolder(installed.bin, {play.string(), "", ""}, installed.errors)) << installed.errors.str();
+        EXPECT_EQ(fs::current_path(), play);
+        const std::set<std::string> kept = {"level.3dl", "mine.txt.vyrex-tmp-" + alive, kPictureFolder, "trips"};
+        std::set<std::string> here = Names(play);
+        for (const char* name : {"nship.3dl", "pal256.pal", "tour.txt"}) here.erase(name);  // copied when missing
+        EXPECT_EQ(here, kept);
+        EXPECT_EQ(Names(play / kPictureFolder), std::set<std::string>{"vyrex-20240101-115900.png"});
+        EXPECT_EQ(Names(play / "trips").size(), 1u);
+    }
 }

@@ -4,9 +4,13 @@
 #include <cmath>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 
 #include "app/common/pictures.h"
+#include "app/common/runner.h"
 #include "display/video_state.h"
+#include "platform/machine.h"
+#include "platform/memory/memory_platform.h"
 #include "json_reader.h"
 #include "platform/welcome_screen.h"
 #include "runner_support.h"
@@ -225,4 +229,30 @@ TEST(Pictures, TheShotIsTheVisiblePageBottomRowFirstWithTheColourTable) {
     EXPECT_EQ(bmp[1078 + 599 * 800], 5);
     EXPECT_EQ(bmp[1078 + 799], 6);
     EXPECT_EQ(std::count(bmp.begin() + 1078, bmp.end(), 0), 800 * 600 - 2);
+}
+
+namespace {
+
+// A host that reads the script's clock through its machine, as the window of vyrex --play does
+// once the script is over.
+struct ClockReadingHost : MemoryPlatform {
+    double Seconds() const { return machine().Seconds(); }
+};
+
+}  // namespace
+
+// The machine is the run's: what follows the script is run while it still stands.
+TEST(Runner, WhatFollowsTheScriptReadsTheClockTheScriptEndedAtHoweverItEnded) {
+    ScratchFolder folder;
+    CopyStartupWorld();
+    const std::pair<const char*, int> endings[] = {{"clock 2.5\ntick 0.5\nframes 3\n", 0},
+                                                   {"clock 2.5\ntick 0.5\nframes 3\nbogus\n", 2}};
+    for (const auto& [script, status] : endings) {
+        ClockReadingHost host;
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        double after = -1;
+        EXPECT_EQ(RunScriptOn(in, host, {}, out, err, [&] { after = host.Seconds(); }), status) << script;
+        EXPECT_EQ(after, 4.0) << script;
+    }
 }

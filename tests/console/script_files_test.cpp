@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/console_draw.h"
-#include "shell/replace_file.h"
+#include "shell/staged_file.h"
 #include "support/test_support.h"
 #include "console_test_helpers.h"
 

@@ -11,7 +11,7 @@
 #include "display/modes.h"
 #include "display/pages.h"
 #include "images/screenshot.h"
-#include "shell/replace_file.h"
+#include "shell/staged_file.h"
 #include "shell/runtime_fault.h"
 #include "support/test_support.h"
 

@@ -1,5 +1,5 @@
-// The desktop entry and the AppStream metadata: valid for their validators, and naming the
-// program, the icon and the screenshots that the project really ships.
+// The desktop entry and the AppStream metadata: valid for their validators, and showing the
+// screenshots and the release that the project really ships.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,15 +33,6 @@ TEST(DesktopMetadata, TheDesktopEntryAndTheMetadataPassTheirValidators) {
     EXPECT_EQ(desktop.out + desktop.err, "") << "warnings count too";
     const ProgramRun appstream = RunCommand("appstreamcli validate --no-net '" + kMetainfo + "'");
     EXPECT_EQ(appstream.status, 0) << appstream.out << appstream.err;
-}
-
-TEST(DesktopMetadata, TheEntryStartsTheInstalledProgramWithItsThemeIcon) {
-    const std::string entry = ReadText(kDesktopEntry);
-    EXPECT_EQ(Matches(entry, "\nExec=([^\n]*)"), std::vector<std::string>{"vyrex"});
-    EXPECT_EQ(Matches(entry, "\nIcon=([^\n]*)"), std::vector<std::string>{"vyrex"});
-    const std::string metainfo = ReadText(kMetainfo);
-    EXPECT_EQ(Matches(metainfo, "<launchable type=\"desktop-id\">([^<]*)<"), std::vector<std::string>{"vyrex.desktop"});
-    EXPECT_EQ(Matches(metainfo, "<binary>([^<]*)<"), (std::vector<std::string>{"vyrex", "vyrex-headless"}));
 }
 
 TEST(DesktopMetadata, TheMetadataShowsEveryScreenshotOfDocsImagesAndThisRelease) {

@@ -28,13 +28,12 @@ std::set<std::string> Tags(const std::string& page, const std::string& section) 
 
 std::set<std::string> AsSet(const std::vector<std::string>& words) { return {words.begin(), words.end()}; }
 
-// The options a program shows: its --help, or, while it has none, the usage a wrong call prints.
+// The options a program shows in its --help.
 std::set<std::string> ShownOptions(const std::string& program) {
     ScratchFolder folder;
     const ProgramRun help = RunCommand("'" + program + "' --help");
-    if (help.status == 0) return AsSet(LongOptions(help.out));
-    const ProgramRun usage = RunCommand("'" + program + "'");
-    return AsSet(LongOptions(usage.err));
+    EXPECT_EQ(help.status, 0) << program;
+    return AsSet(LongOptions(help.out));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <set>
+#include <unistd.h>
 
 #include "shell/replace_file.h"
+#include "shell/staged_file.h"
 #include "shell/runtime_fault.h"
 #include "support/test_support.h"
 
@@ -89,5 +91,22 @@ TEST(ReplaceFile, FaultsSayWhatFailedWithTheSystemsReason) {
             }
             EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"folder", "plain"})) << way << ": " << path;
         }
+    }
+}
+
+// A link planted at the temporary name, which anyone who can write the folder can guess, never
+// gets its target written: the old file is replaced, the target and the link's own target stay.
+TEST(ReplaceFile, ALinkPlantedAtTheTemporaryNameNeverHasItsTargetWritten) {
+    for (const auto& [way, replace] : kWays) {
+        ScratchFolder folder;
+        folder.Write("victim", "precious");
+        folder.Write("a.txt", "old");
+        const std::string planted = "a.txt.vyrex-tmp-" + std::to_string(::getpid());
+        std::filesystem::create_symlink("victim", planted);
+        replace("a.txt", "new");
+        EXPECT_EQ(folder.Read("victim"), "precious") << way;
+        EXPECT_EQ(folder.Read("a.txt"), "new") << way;
+        EXPECT_FALSE(std::filesystem::is_symlink("a.txt")) << way;
+        EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"a.txt", "victim"})) << way;
     }
 }

@@ -40,9 +40,11 @@ TEST(TemporaryFiles, OnlyTheTemporariesOfWritersNoLongerRunningAreRemoved) {
         ".vyrex-tmp-" + dead,              // no file it could stand for
         "a.vyrex-tmp-0",
         "folder.vyrex-tmp-" + dead,        // not a regular file
+        "link.vyrex-tmp-" + dead,          // a link, even to a regular file
     };
     for (const std::string& name : kept) {
         if (name.rfind("folder", 0) == 0) std::filesystem::create_directory(name);
+        else if (name.rfind("link", 0) == 0) std::filesystem::create_symlink("notes.txt", name);
         else folder.Write(name, "x");
     }
     folder.Write("vyrex160.BMP.vyrex-tmp-" + dead, "half a picture");
@@ -54,4 +56,21 @@ TEST(TemporaryFiles, OnlyTheTemporariesOfWritersNoLongerRunningAreRemoved) {
     expected.insert("sub");
     EXPECT_EQ(Names(folder.path()), expected);
     EXPECT_EQ(Names(folder.path() / "sub").size(), 1u) << "only the folder itself is cleared";
+}
+
+// The web page's sweep: every process there has the same id, so the id says nothing; every
+// temporary name goes, and still nothing else.
+TEST(TemporaryFiles, TheSweepOfEveryWriterRemovesRunningWritersTemporariesTooAndNothingElse) {
+    ScratchFolder folder;
+    const std::string alive = std::to_string(::getpid());
+    const std::set<std::string> kept = {"notes.txt", "a.vyrex-tmp-", "a.vyrex-tmp-0", "report.tmp" + alive,
+                                        "link.vyrex-tmp-" + alive};
+    for (const std::string& name : kept) {
+        if (name.rfind("link", 0) == 0) std::filesystem::create_symlink("notes.txt", name);
+        else folder.Write(name, "x");
+    }
+    folder.Write("mytrip.txt.vyrex-tmp-42", "a save cut short by a closed tab");
+    folder.Write("vyrex0.BMP.vyrex-tmp-" + alive, "half a picture");
+    RemoveEveryTemporaryFile(".");
+    EXPECT_EQ(Names(folder.path()), kept);
 }

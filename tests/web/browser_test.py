@@ -336,11 +336,14 @@ class BrowserPage(unittest.TestCase):
         self.assertEqual(flight.canvas(), welcome)
 
     def reload_and_find_the_files(self, folder):
-        """A reload keeps the play folder: the saved script and the screenshot are still there."""
+        """A reload keeps the play folder: the saved script and the screenshot are still there, and
+        the temporary file of a write cut short by a closed tab (planted here) is cleared away."""
+        self.upload(('mytrip.txt.vyrex-tmp-42', b'half a script'))
         self.wait_until(lambda: self.driver.execute_script('return Module.vyrexFolder.saved()'), 'the folder saved')
         self.driver.refresh()
         Flight(self.driver).wait_for('welcome')
-        self.assertLessEqual({'mytrip.txt', 'vyrex0.BMP', 'hello.txt', 'level.3dl'}, set(self.file_list()))
+        kept = set(os.listdir(DATA)) | {'console.bmp', 'hello.txt', 'mytrip.txt', 'vyrex0.BMP'}
+        self.wait_until(lambda: set(self.file_list()) == kept, 'the play folder holding just %s' % sorted(kept))
         self.assertEqual(self.play_file('mytrip.txt'), read_bytes(os.path.join(folder, 'mytrip.txt')))
 
     def download(self, folder, name):

@@ -11,6 +11,7 @@
 #include "app/window/settings_path.h"
 #include "shell/replace_file.h"
 #include "shell/runtime_fault.h"
+#include "shell/staged_file.h"
 #include "support/test_support.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/common/page_picture.h"
-#include "app/common/staged_file.h"
+#include "shell/staged_file.h"
 
 struct GifFileType;
 

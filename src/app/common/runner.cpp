@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "app/common/escaped_text.h"
 #include "app/common/fault_report.h"
 #include "app/common/gif_capture.h"
 #include "app/common/input_script.h"
 #include "app/common/page_picture.h"
 #include "app/common/pictures.h"
 #include "app/common/state_dump.h"
+#include "console/safe_path.h"
 #include "platform/memory/memory_platform.h"
 #include "shell/game.h"
 #include "shell/main_loop.h"
@@ -36,7 +38,8 @@ struct Stop {
 class HeadlessRun {
 public:
     HeadlessRun(MemoryPlatform& platform, const HeadlessOptions& options, std::ostream& err)
-        : timedemo_(options.timedemo), platform_(platform), game_(std::make_unique<Game>(machine_)) {
+        : timedemo_(options.timedemo), namesStayInFolder_(options.namesStayInFolder), platform_(platform),
+          game_(std::make_unique<Game>(machine_)) {
         platform_.onWaitForKey = [this] { WriteWelcomeScreens(); };
         if (options.faults) ReportFaults(*game_, err);
     }
@@ -64,6 +67,7 @@ private:
     void Capturing(const std::function<void()>& step);
 
     bool timedemo_;
+    bool namesStayInFolder_;
     MemoryPlatform& platform_;
     Machine machine_{platform_};
     std::unique_ptr<Game> game_;
@@ -106,6 +110,11 @@ void HeadlessRun::Check(const ScriptLine& line) {
     }
     if (line.command == ScriptCommand::Welcome && framesReached_)
         throw Stop{kExitMalformedScript, AtLine("welcome after the first frames")};
+    // Mended: a recording shared by another player could otherwise overwrite any file of this one's.
+    const bool namesFile = line.command == ScriptCommand::Dump || line.command == ScriptCommand::Shot ||
+                           line.command == ScriptCommand::Welcome || line.command == ScriptCommand::Gif;
+    if (namesStayInFolder_ && namesFile && !StaysInWorkingFolder(line.text))
+        throw Stop{kExitMalformedScript, AtLine("\"" + EscapedText(line.text) + "\" reaches outside the game's folder")};
 }
 
 void HeadlessRun::Execute(const ScriptLine& line) {
@@ -254,11 +263,8 @@ void HeadlessRun::ReportTimedemo(std::ostream& out) const {
     out << line << '\n';
 }
 
-}  // namespace
-
-int RunScriptOn(std::istream& script, MemoryPlatform& host, const HeadlessOptions& options, std::ostream& out,
-                std::ostream& err) {
-    HeadlessRun run(host, options, err);
+// Every line, then what the run owes at its end; the exit status.
+int RunLines(HeadlessRun& run, std::istream& script, std::ostream& out, std::ostream& err) {
     std::string text;
     int number = 0;
     try {
@@ -279,6 +285,16 @@ int RunScriptOn(std::istream& script, MemoryPlatform& host, const HeadlessOption
     }
     run.ReportTimedemo(out);
     return kExitDone;
+}
+
+}  // namespace
+
+int RunScriptOn(std::istream& script, MemoryPlatform& host, const HeadlessOptions& options, std::ostream& out,
+                std::ostream& err, const std::function<void()>& afterScript) {
+    HeadlessRun run(host, options, err);
+    const int status = RunLines(run, script, out, err);
+    if (afterScript) afterScript();
+    return status;
 }
 
 int RunHeadless(std::istream& script, const HeadlessOptions& options, std::ostream& out, std::ostream& err) {

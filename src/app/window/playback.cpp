@@ -4,19 +4,23 @@
 #include <ostream>
 
 #include "app/common/runner.h"
+#include "app/play_folder.h"
 #include "app/window/window_captures.h"
 #include "platform/sdl/playback_host.h"
 
 int PlayBack(std::istream& script, const HeadlessOptions& options, const WindowSettings& settings, std::ostream& out,
              std::ostream& err) {
     SdlPlayback window(options.timedemo, settings);
-    WindowCaptures captures("screenshots", out, err);
+    WindowCaptures captures(kPictureFolder, out, err);
     window.WatchFlips([&captures](const FrameView& shown, double seconds, const CaptureRequests& asked) {
         captures.AtFlip(shown, seconds, asked);
     });
-    const int status = RunScriptOn(script, window, options, out, err);
-    // The last page stays on show for as long as the script's clock ran on after it.
-    if (!options.timedemo) window.HoldUntilNow();
-    captures.Finish(window.Seconds());
-    return status;
+    HeadlessOptions playing = options;
+    playing.namesStayInFolder = true;
+    // Mended: the script's clock is the run's machine's, so it is read before the run lets that go.
+    return RunScriptOn(script, window, playing, out, err, [&] {
+        // The last page stays on show for as long as the script's clock ran on after it.
+        if (!options.timedemo) window.HoldUntilNow();
+        captures.Finish(window.Seconds());
+    });
 }

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "app/common/png_picture.h"
-#include "app/common/staged_file.h"
+#include "shell/staged_file.h"
 #include "shell/runtime_fault.h"
 
 WindowCaptures::WindowCaptures(std::string folder, std::ostream& out, std::ostream& err)

@@ -3,9 +3,10 @@
 
 #include <array>
 
+#include "platform/set_one_bytes.h"
+
 namespace {
 
-constexpr uint8_t kBreakBit = 0x80;
 
 struct KeyCode {
     SDL_Scancode scancode;
@@ -101,13 +102,9 @@ std::string Character(char c) { return std::string(1, c); }
 }  // namespace
 
 std::vector<uint8_t> KeyboardBytes(SDL_Scancode scancode, bool pressed) {
-    // Pause sends its make and break together on the press and nothing on the release.
-    if (scancode == SDL_SCANCODE_PAUSE) {
-        if (!pressed) return {};
-        return {0x1D, 0x45, 0x1D | kBreakBit, 0x45 | kBreakBit};
-    }
+    if (scancode == SDL_SCANCODE_PAUSE) return PauseBytes(pressed);
     for (const KeyCode& key : kSetOne) {
-        if (key.scancode == scancode) return {static_cast<uint8_t>(pressed ? key.code : key.code | kBreakBit)};
+        if (key.scancode == scancode) return SetOneBytes(key.code, pressed);
     }
     return {};
 }

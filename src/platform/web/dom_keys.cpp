@@ -3,11 +3,10 @@
 
 #include <array>
 
+#include "platform/set_one_bytes.h"
 #include "platform/text_input.h"
 
 namespace {
-
-constexpr uint8_t kBreakBit = 0x80;
 
 struct KeyCode {
     std::string_view code;
@@ -84,13 +83,9 @@ bool IsOneCharacter(std::string_view key) {
 }  // namespace
 
 std::vector<uint8_t> SetOneBytesForCode(std::string_view code, bool pressed) {
-    // Pause sends its make and break together on the press and nothing on the release.
-    if (code == "Pause") {
-        if (!pressed) return {};
-        return {0x1D, 0x45, 0x1D | kBreakBit, 0x45 | kBreakBit};
-    }
+    if (code == "Pause") return PauseBytes(pressed);
     for (const KeyCode& key : kSetOne) {
-        if (key.code == code) return {static_cast<uint8_t>(pressed ? key.scan : key.scan | kBreakBit)};
+        if (key.code == code) return SetOneBytes(key.scan, pressed);
     }
     return {};
 }

@@ -17,11 +17,14 @@ endforeach()
 set_target_properties(vyrex-web PROPERTIES OUTPUT_NAME vyrex
   LINK_DEPENDS "${VYREX_PAGE_SCRIPTS};${VYREX_SHIPPED_DATA}")
 
-# The folder holds the page and nothing else, whatever an earlier build left in it.
+# The folder may be any the builder names, so only the page's own files in it are replaced; an
+# earlier page is removed file by file first, so none of it outlives a failed copy.
 set(VYREX_BUILT_PAGE vyrex.js vyrex.wasm vyrex.data)
 list(TRANSFORM VYREX_BUILT_PAGE PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE VYREX_BUILT_FILES)
+set(VYREX_SITE_FILES ${VYREX_BUILT_PAGE} index.html)
+list(TRANSFORM VYREX_SITE_FILES PREPEND ${VYREX_WEB_SITE}/)
 add_custom_command(OUTPUT ${VYREX_WEB_SITE}/index.html
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${VYREX_WEB_SITE}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${VYREX_SITE_FILES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${VYREX_WEB_SITE}
   COMMAND ${CMAKE_COMMAND} -E copy ${VYREX_BUILT_FILES} ${VYREX_PAGE}/index.html ${VYREX_WEB_SITE}
   DEPENDS vyrex-web ${VYREX_PAGE}/index.html

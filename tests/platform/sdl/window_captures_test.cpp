@@ -36,7 +36,7 @@ std::vector<std::string> FilesIn(const std::string& folder, const std::string& e
 bool NoTemporaryIn(const std::string& folder) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.path().filename().string().find(".tmp") != std::string::npos) return false;
+        if (entry.path().filename().string().find(".vyrex-tmp-") != std::string::npos) return false;
     return true;
 }
 

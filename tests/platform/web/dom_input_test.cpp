@@ -6,24 +6,16 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "platform/memory/memory_platform.h"
 #include "platform/web/dom_input.h"
 
 namespace {
-
-class QuietHost : public Host {
-public:
-    void Show(const FrameView&) override {}
-    void Blank(int, int) override {}
-    void Flip(const FrameView&) override {}
-    void WaitForKey() override {}
-    void LeaveGraphics() override {}
-};
 
 struct Page {
     Page() {
         machine.HookKeyboard([this](uint8_t byte) { bytes.push_back(byte); });
     }
-    QuietHost host;
+    MemoryPlatform host;  // given no input of its own, it adds nothing to what the page posts
     Machine machine{host};
     DomInput input;
     std::vector<uint8_t> bytes;

@@ -1,16 +1,13 @@
-// The WebAssembly build's PNG and GIF writers: Debian has no WebAssembly libpng or giflib, so they refuse, naming why.
+// The animated GIF format in the WebAssembly build: Debian has no WebAssembly giflib, so it refuses, naming why.
 #include "app/common/gif_stream.h"
-#include "app/common/png_picture.h"
+
 #include "shell/runtime_fault.h"
 
 namespace {
 
-constexpr const char* kNoPng = "this WebAssembly build has no libpng; a shot to a .bmp name works";
 constexpr const char* kNoGif = "this WebAssembly build has no giflib";
 
 }  // namespace
-
-std::string PngBytes(const PagePicture&) { throw RuntimeFault("Cannot make the PNG picture", kNoPng); }
 
 // The staged file is given up as the refusal unwinds it: the file's place is left as it was.
 GifStream::GifStream(const std::string& path, Placing placing) : file_(path, placing) {
