@@ -6,9 +6,7 @@ set -euo pipefail
 build=$1 source=$2 version=$3 component=$4
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
-check() { local what=$1; shift; "$@" || fail "$what"; }
+source "$(dirname "$0")/../support/checks.sh"
 
 prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -79,5 +77,4 @@ check "without data the game ends with status 1 (got $status)" test "$status" = 
 check "without data the game names the folder it looked in" grep -qF "  $prefix/share/vyrex" "$scratch/errors"
 check "without data nothing is made in HOME" test -z "$(ls -A "$scratch/fresh-home")"
 
-[ "$failures" -eq 0 ] && echo "installed game: every check passed"
-exit $((failures > 0))
+all_passed "installed game"

@@ -5,14 +5,6 @@
 set -euo pipefail
 source "$(dirname "$0")/../support/x_display.sh"
 program=$1 header=$2
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-  # The game first, so it does not complain of a display gone.
-  end_started
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
 
 start_x_display 1024x768
 

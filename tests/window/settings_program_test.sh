@@ -7,9 +7,7 @@ set -euo pipefail
 program=$1 source=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
-check() { local what=$1; shift; "$@" || fail "$what"; }
+source "$(dirname "$0")/../support/checks.sh"
 
 config=$scratch/config
 ini=$config/vyrex/vyrex.ini
@@ -51,5 +49,4 @@ check "an unwritable settings folder does not fail the game (status $status)" te
 check "an unwritable settings folder is named in one line" \
   sh -c "test \$(wc -l <'$scratch/errors') = 1 && grep -q '^vyrex: settings not saved: Cannot write ' '$scratch/errors'"
 
-[ "$failures" -eq 0 ] && echo "settings file: every check passed"
-exit $((failures > 0))
+all_passed "settings file"

@@ -6,15 +6,8 @@
 set -euo pipefail
 source "$(dirname "$0")/../support/x_display.sh"
 program=$1 source=$2 manager=$3
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-  end_started
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-failures=0
-fail() { echo "FAILED ($manager): $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../support/checks.sh"
+check_label=$manager
 
 start_x_display 1600x1200
 if [ "$manager" = openbox ]; then
@@ -102,5 +95,4 @@ xdotool key alt+Return
 await "$window" "$moved" "Alt+Enter from --fullscreen"
 finish
 
-[ "$failures" -eq 0 ] && echo "window under Xvfb ($manager): every check passed"
-exit $((failures > 0))
+all_passed "window under Xvfb ($manager)"
