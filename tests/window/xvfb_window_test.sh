@@ -75,9 +75,14 @@ xdotool key alt+Return
 await "$window" "0 0 1600 1200" "the third Alt+Enter"
 xdotool key alt+Return
 await "$window" "$windowed" "the fourth Alt+Enter"
-xdotool windowmove "$window" 150 120
-sleep 0.5
+# A window manager still busy with the last toggle may pass over a move: ask again until it moves.
+for _ in $(seq 30); do
+  xdotool windowmove "$window" 150 120
+  sleep 0.1
+  [ "$(geometry "$window")" != "$windowed" ] && break
+done
 moved=$(settled "$window")
+[ "$moved" != "$windowed" ] || fail "the window did not move from $windowed"
 finish
 remembered="$(awk -F ' = ' '$1 == "x" { x = $2 } $1 == "y" { y = $2 } $1 == "width" { w = $2 } $1 == "height" { h = $2 }
                             END { print x, y, w, h }' "$scratch/config/vyrex/vyrex.ini")"
