@@ -13,11 +13,20 @@ mkdir "$scratch/home"
 pids+=($!)
 window=
 for _ in $(seq 200); do
-  window=$(xwininfo -root -tree 2>/dev/null | awk '/"Vyrex Flight 3d"/ { print $1; exit }')
+  # awk reads the whole tree: leaving early would end xwininfo by SIGPIPE, and with pipefail
+  # that failure would end the test without a word.
+  window=$(xwininfo -root -tree 2>/dev/null | awk '/"Vyrex Flight 3d"/ && !found { print $1; found = 1 }') || true
   [ -n "$window" ] && break
   sleep 0.05
 done
 [ -n "$window" ] || { echo "FAILED: no window of the game appeared"; exit 1; }
+
+# The window is mapped under its title before the game hands it the icon, so a slow build can
+# be looked at in between: wait for the property rather than read it once.
+for _ in $(seq 200); do
+  [[ $(xprop -id "$window" -notype 32c _NET_WM_ICON 2>/dev/null) == *=* ]] && break
+  sleep 0.05
+done
 
 class=$(xprop -id "$window" WM_CLASS)
 [ "$class" = 'WM_CLASS(STRING) = "vyrex", "vyrex"' ] || { echo "FAILED: window class $class"; exit 1; }
