@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/sdl/frame_schedule.h"
+#include "platform/frame_schedule.h"
 #include "platform/sdl/present_gate.h"
 
 class FramePacer {

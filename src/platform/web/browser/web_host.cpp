@@ -41,7 +41,9 @@ void WebHost::Flip(const FrameView& page) {
         HoldForTest();
     } else {
         // Even a flip right on time lets the page draw and deliver its events before the next frame.
-        emscripten_sleep(static_cast<unsigned>(std::ceil(schedule_.WaitAfterFlip(emscripten_get_now()))));
+        const auto now = static_cast<uint64_t>(emscripten_get_now() * 1000.0);
+        const uint64_t next = schedule_.NextStart(now);
+        emscripten_sleep(static_cast<unsigned>(std::ceil(static_cast<double>(next - now) / 1000.0)));
     }
     TakeClockReading();
 }

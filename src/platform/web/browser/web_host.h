@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/frame_schedule.h"
 #include "platform/host.h"
 #include "platform/web/dom_input.h"
-#include "platform/web/frame_schedule.h"
 
 // Where the page stands, for its test mode.
 enum class WebPhase { KeyWait = 1, Running = 2, Held = 3, Ended = 4 };
@@ -57,6 +57,9 @@ public:
     uint64_t keyEvents() const { return input_.keyEvents(); }
 
 private:
+    static constexpr uint64_t kMicrosecondsPerSecond = 1'000'000;
+    static constexpr int kFramesPerSecond = 60;
+
     void NewPicture(const FrameView& picture);
     void HoldForTest();
     void TakeClockReading();
@@ -65,7 +68,7 @@ private:
     bool testMode_;
     GameCounters counters_;
     DomInput input_;
-    FrameSchedule schedule_;
+    FrameSchedule schedule_{kMicrosecondsPerSecond, kFramesPerSecond};
     WebPhase phase_ = WebPhase::Running;
     std::vector<uint8_t> rgba_;
     int width_ = 0, height_ = 0;

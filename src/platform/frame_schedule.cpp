@@ -1,5 +1,5 @@
 // When each page flip of the game may come: a fixed number a second, whatever the display's rate.
-#include "platform/sdl/frame_schedule.h"
+#include "platform/frame_schedule.h"
 
 namespace {
 
