@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "shell/main_loop.h"
@@ -188,7 +187,6 @@ TEST(ConsoleExtremes, InputReadsAnItemOfTenMegabytesWhole) {
 }
 
 TEST(ConsoleExtremes, ASaveIntoAFolderWithoutWritePermissionFaultsAndKeepsTheOldScript) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root; the injected failure covers it";
     ScratchFolder folder;
     folder.Write("prog.txt", "old\r\n");
     TestGame t;
@@ -198,7 +196,14 @@ TEST(ConsoleExtremes, ASaveIntoAFolderWithoutWritePermissionFaultsAndKeepsTheOld
     fs::permissions(folder.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     t.g().console.current = 30;
-    EXPECT_THROW(RunLine(t.g(), "save prog"), RuntimeFault);
+    EXPECT_TRUE(WherePermissionsHold([&] {
+        try {
+            RunLine(t.g(), "save prog");
+        } catch (const RuntimeFault&) {
+            return true;
+        }
+        return false;
+    })) << "the save was refused without a fault";
     fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(folder.Read("prog.txt"), "old\r\n");
 }

@@ -3,14 +3,12 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "images/screenshot.h"
 #include "shell/runtime_fault.h"
 #include "support/test_support.h"
 
 TEST(ScreenshotExtremes, AFolderWithoutWritePermissionFaultsAndKeepsTheOldPicture) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root; the injected failure covers it";
     namespace fs = std::filesystem;
     ScratchFolder folder;
     const std::string old = "BM an older picture";
@@ -20,7 +18,14 @@ TEST(ScreenshotExtremes, AFolderWithoutWritePermissionFaultsAndKeepsTheOldPictur
     float counter = 0;
     fs::permissions(folder.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    EXPECT_THROW(WriteScreenshot(t.g(), name, 0, 0, 800, 600, 8, counter), RuntimeFault);
+    EXPECT_TRUE(WherePermissionsHold([&] {
+        try {
+            WriteScreenshot(t.g(), name, 0, 0, 800, 600, 8, counter);
+        } catch (const RuntimeFault&) {
+            return true;
+        }
+        return false;
+    })) << "the write was refused without a fault";
     fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(folder.Read("vyrex0.BMP"), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1) << "no half-written file beside it";

@@ -3,7 +3,10 @@
 
 #include <atomic>
 #include <fstream>
+#include <grp.h>
 #include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
 #include <unistd.h>
 
 std::string FixturePath(const std::string& name) { return std::string(VYREX_FIXTURES) + "/" + name; }
@@ -35,4 +38,22 @@ std::string ScratchFolder::Read(const std::string& name) const {
     std::ostringstream contents;
     contents << in.rdbuf();
     return contents.str();
+}
+
+bool WherePermissionsHold(const std::function<bool()>& body) {
+    if (::geteuid() != 0) return body();
+    constexpr uid_t kNobody = 65534;
+    constexpr int kCouldNotLeaveRoot = 2;
+    const pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(kCouldNotLeaveRoot);
+        // _exit: the child must not run the test program's exit handlers a second time.
+        ::_exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) throw std::runtime_error("waitpid failed");
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCouldNotLeaveRoot)
+        throw std::runtime_error("the child could not give up root");
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

@@ -1,6 +1,7 @@
 // Helpers shared by the tests: a fresh game on the machine and the memory host, fixture paths, scratch folders.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,3 +37,9 @@ private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
 };
+
+// Runs body where file permissions stop a write, and returns what it returned. Root writes
+// through any permission, so under root body runs in a child process that has become the
+// nobody user (the parent sees none of the child's changes to memory, only to files); under
+// any other user it runs here.
+bool WherePermissionsHold(const std::function<bool()>& body);
