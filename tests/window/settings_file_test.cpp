@@ -2,13 +2,17 @@
 // with the defaults, and the file put in place whole or not at all.
 #include "app/window/settings_file.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/window/settings_path.h"
+#include "platform/sdl/key_names.h"
 #include "shell/replace_file.h"
 #include "shell/runtime_fault.h"
 #include "shell/staged_file.h"
@@ -49,6 +53,31 @@ TEST(SettingsFile, EverySettingIsReadBackAsItWasWritten) {
         WriteSettings("vyrex.ini", written);
         EXPECT_EQ(ReadSettings("vyrex.ini").settings.scaling, scaling);
     }
+}
+
+// Every name SDL gives a key, as the settings file spells it, comes back as the same key: none
+// is cut by a comment mark, an = or a blank inside it.
+TEST(SettingsFile, EveryKeySdlNamesIsReadBackAsItWasWritten) {
+    ScratchFolder folder;
+    std::vector<std::string> names;
+    // The keys that type no character, by their place, and those that do, by what they type.
+    for (int code = 0; code < SDL_NUM_SCANCODES; ++code)
+        names.emplace_back(SDL_GetKeyName(SDL_SCANCODE_TO_KEYCODE(static_cast<SDL_Scancode>(code))));
+    for (int character = 33; character < 127; ++character) names.emplace_back(SDL_GetKeyName(character));
+    int tried = 0;
+    for (const std::string& name : names) {
+        const bool someKeysDefault = std::any_of(kFlightKeys.begin(), kFlightKeys.end(),
+                                                 [&](const FlightKey& key) { return name == key.defaultKey; });
+        if (name.empty() || someKeysDefault || WindowKeepsKey(name)) continue;
+        WindowSettings written;
+        written.keys[8] = name;
+        WriteSettings("vyrex.ini", written);
+        const SettingsRead read = ReadSettings("vyrex.ini");
+        ASSERT_EQ(read.status, SettingsRead::Status::Read) << name << ": " << read.problem;
+        EXPECT_EQ(read.settings.keys[8], name);
+        ++tried;
+    }
+    EXPECT_GT(tried, 150) << "SDL named fewer keys than a PC keyboard has";
 }
 
 TEST(SettingsFile, AHandWrittenFileIsReadAsThePlayerMeantIt) {
