@@ -196,14 +196,8 @@ TEST(ConsoleExtremes, ASaveIntoAFolderWithoutWritePermissionFaultsAndKeepsTheOld
     fs::permissions(folder.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     t.g().console.current = 30;
-    EXPECT_TRUE(WherePermissionsHold([&] {
-        try {
-            RunLine(t.g(), "save prog");
-        } catch (const RuntimeFault&) {
-            return true;
-        }
-        return false;
-    })) << "the save was refused without a fault";
+    EXPECT_TRUE(FaultsWherePermissionsHold([&] { RunLine(t.g(), "save prog"); }))
+        << "no fault: the script was saved or its failure went unsaid";
     fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(folder.Read("prog.txt"), "old\r\n");
 }

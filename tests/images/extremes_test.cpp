@@ -18,14 +18,8 @@ TEST(ScreenshotExtremes, AFolderWithoutWritePermissionFaultsAndKeepsTheOldPictur
     float counter = 0;
     fs::permissions(folder.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    EXPECT_TRUE(WherePermissionsHold([&] {
-        try {
-            WriteScreenshot(t.g(), name, 0, 0, 800, 600, 8, counter);
-        } catch (const RuntimeFault&) {
-            return true;
-        }
-        return false;
-    })) << "the write was refused without a fault";
+    EXPECT_TRUE(FaultsWherePermissionsHold([&] { WriteScreenshot(t.g(), name, 0, 0, 800, 600, 8, counter); }))
+        << "no fault: the picture was written or its failure went unsaid";
     fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(folder.Read("vyrex0.BMP"), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1) << "no half-written file beside it";

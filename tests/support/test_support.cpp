@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "shell/runtime_fault.h"
+
 std::string FixturePath(const std::string& name) { return std::string(VYREX_FIXTURES) + "/" + name; }
 std::string DataPath(const std::string& name) { return std::string(VYREX_DATA) + "/" + name; }
 
@@ -40,8 +42,21 @@ std::string ScratchFolder::Read(const std::string& name) const {
     return contents.str();
 }
 
-bool WherePermissionsHold(const std::function<bool()>& body) {
-    if (::geteuid() != 0) return body();
+namespace {
+
+bool Faults(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RuntimeFault&) {
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool FaultsWherePermissionsHold(const std::function<void()>& action) {
+    if (::geteuid() != 0) return Faults(action);
     constexpr uid_t kNobody = 65534;
     constexpr int kCouldNotLeaveRoot = 2;
     const pid_t child = ::fork();
@@ -49,7 +64,7 @@ bool WherePermissionsHold(const std::function<bool()>& body) {
     if (child == 0) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(kCouldNotLeaveRoot);
         // _exit: the child must not run the test program's exit handlers a second time.
-        ::_exit(body() ? 0 : 1);
+        ::_exit(Faults(action) ? 0 : 1);
     }
     int status = 0;
     if (::waitpid(child, &status, 0) != child) throw std::runtime_error("waitpid failed");

@@ -38,8 +38,8 @@ private:
     std::filesystem::path previous_;
 };
 
-// Runs body where file permissions stop a write, and returns what it returned. Root writes
-// through any permission, so under root body runs in a child process that has become the
-// nobody user (the parent sees none of the child's changes to memory, only to files); under
-// any other user it runs here.
-bool WherePermissionsHold(const std::function<bool()>& body);
+// Whether action ends in a RuntimeFault where file permissions stop a write. Root writes through
+// any permission, so under root action runs in a child process that has become the nobody user
+// (the parent sees none of the child's changes to memory, only to files); under any other user
+// it runs here.
+bool FaultsWherePermissionsHold(const std::function<void()>& action);
