@@ -139,6 +139,10 @@ TEST(SettingsFile, ABrokenFileGivesTheDefaultsAndOneLineSayingWhereAndWhat) {
         {"[keys]\nthrust = Z\n", "vyrex.ini: Z is the key of both thrust and brake"},
         {"[window]\n; " + std::string(300, 'x') + "\nfps = 0\n", "vyrex.ini: line 2: too long"},
         {std::string("\x7f" "ELF\x02\x01\x01\0\0\0\n", 10), "vyrex.ini: line 1: not a [section] or a 'name = value' line"},
+        // What the file says is quoted with its control characters as escapes, never sent to the terminal.
+        {"[keys]\nthrust = A\x1b[2JB\n", "vyrex.ini: line 2: no key is named 'A\\x1B[2JB'"},
+        {"[keys]\nthr\rust = Q\n", "vyrex.ini: line 2: no setting 'thr\\rust' in [keys]"},
+        {"[win\x07" "dow]\nfps = 60\n", "vyrex.ini: line 2: no setting 'fps' in [win\\x07dow]"},
     };
     ScratchFolder folder;
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/common/escaped_text.h"
 #include "app/window/setting_values.h"
 #include "app/window/settings_fields.h"
 #include "shell/replace_file.h"
@@ -68,8 +69,10 @@ std::string FirstProblem(const Parse& parse, int errorLine) {
     return parse.fields.Check();
 }
 
+// Mended: the problem quotes what the file says, and its control characters went to the
+// player's terminal as they were; they are shown as escapes.
 SettingsRead Broken(const std::string& path, const std::string& problem) {
-    return {SettingsRead::Status::Broken, WindowSettings{}, path + ": " + problem};
+    return {SettingsRead::Status::Broken, WindowSettings{}, EscapedText(path + ": " + problem)};
 }
 
 }  // namespace
