@@ -12,3 +12,11 @@ function(vyrex_fuzz_replay name source)
 endfunction()
 
 vyrex_for_each_fuzz_target(vyrex_fuzz_replay)
+
+if(TARGET vyrex_window)
+  function(vyrex_window_fuzz_replay name source)
+    vyrex_fuzz_replay(${name} ${source} ${ARGN})
+    target_link_libraries(replay_${name} PRIVATE vyrex_window)
+  endfunction()
+  vyrex_for_each_window_fuzz_target(vyrex_window_fuzz_replay)
+endif()

@@ -9,3 +9,9 @@ function(vyrex_for_each_fuzz_target command)
   cmake_language(CALL ${command} input_script input_script_fuzz.cpp)
   cmake_language(CALL ${command} clip_draw clip_draw_fuzz.cpp)
 endfunction()
+
+# The targets of the window program's own parts, which need SDL and the settings library: each
+# caller links them as its build has those parts.
+function(vyrex_for_each_window_fuzz_target command)
+  cmake_language(CALL ${command} settings settings_fuzz.cpp)
+endfunction()
