@@ -10,9 +10,15 @@ end_started() {
 trap end_started EXIT
 
 start_x_display() {
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+  # -noreset: with no window manager the game is often the last client, and a server resetting
+  # as one game ends must not turn the next one away.
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
   pids+=($!)
   for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-  [ -s "$scratch/display" ] || { echo "FAILED: Xvfb gave no display"; exit 1; }
+  [ -s "$scratch/display" ] || { echo "FAILED: Xvfb gave no display: $(cat "$scratch/xvfb.log")"; exit 1; }
   export DISPLAY=":$(cat "$scratch/display")"
+  # The tests start only once the server lets a client in.
+  for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "FAILED: Xvfb on $DISPLAY lets no client in: $(cat "$scratch/xvfb.log")"
+  exit 1
 }

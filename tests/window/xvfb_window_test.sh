@@ -52,7 +52,7 @@ start() {
     [ -n "$window" ] && break
     sleep 0.05
   done
-  [ -n "$window" ] || { fail "no window of the game appeared: $(cat "$scratch/errors")"; exit 1; }
+  [ -n "$window" ] || { fail "no window of the game appeared: $(cat "$scratch/errors") (X server: $(xprop -root >/dev/null 2>&1 && echo answers || echo "does not answer"); $(cat "$scratch/xvfb.log"))"; exit 1; }
   # Keys go to the window under the pointer when no window manager gives the focus.
   xdotool mousemove --window "$window" 20 20
   xdotool key space
