@@ -44,6 +44,7 @@ void OpenConsole(Game& g) {
 }
 
 void ConsoleKeyHandler(Game& g, const std::string& handedKey) {
+    // A copy: the key is handed as keytext itself, which is cleared next.
     const std::string key = handedKey;
     // Mended: consumed here, so a line that faults is not handed over again in every later frame.
     g.state.keytext.clear();
