@@ -2,7 +2,7 @@
 // vsync or not.
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <cstdint>
 
 #include "platform/frame_schedule.h"
 #include "platform/sdl/present_gate.h"
