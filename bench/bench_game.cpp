@@ -6,6 +6,8 @@
 
 #include "shell/startup.h"
 
+namespace vyrex {
+
 DataFolder::DataFolder() {
     static std::atomic<int> counter{0};
     path_ = std::filesystem::temp_directory_path() /
@@ -25,3 +27,5 @@ DataFolder::~DataFolder() {
 }
 
 StartedGame::StartedGame() : game(std::make_unique<Game>(machine)) { StartUp(*game); }
+
+}  // namespace vyrex

@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "platform/machine.h"
-#include "platform/memory/memory_platform.h"
-#include "shell/game.h"
+#include "platform/memory/memory_host.h"
+#include "records/game.h"
+
+namespace vyrex {
 
 // A fresh folder holding copies of the shipped data files, the working directory while it lives.
 class DataFolder {
@@ -25,8 +27,10 @@ private:
 struct StartedGame {
     StartedGame();
     DataFolder folder;
-    MemoryPlatform platform;
+    MemoryHost platform;
     Machine machine{platform};
     std::unique_ptr<Game> game;
     Game& g() { return *game; }
 };
+
+}  // namespace vyrex

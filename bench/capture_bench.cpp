@@ -3,11 +3,13 @@
 
 #include <vector>
 
-#include "app/common/gif_capture.h"
-#include "app/common/page_picture.h"
-#include "app/common/png_picture.h"
+#include "app/runner/gif_capture.h"
+#include "app/runner/page_picture.h"
+#include "app/runner/png_picture.h"
 #include "bench_game.h"
 #include "shell/run_frame.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -48,3 +50,5 @@ void BM_GifFrame(benchmark::State& state) {
 BENCHMARK(BM_GifFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+}  // namespace vyrex

@@ -5,6 +5,8 @@
 #include "console/console_draw.h"
 #include "shell/run_frame.h"
 
+namespace vyrex {
+
 namespace {
 
 void BM_RunFrame(benchmark::State& state) {
@@ -35,3 +37,5 @@ void BM_DrawConsoleOpen(benchmark::State& state) {
 BENCHMARK(BM_DrawConsoleOpen);
 
 }  // namespace
+
+}  // namespace vyrex

@@ -8,6 +8,8 @@
 #include "world/draw_pass.h"
 #include "world/transform.h"
 
+namespace vyrex {
+
 namespace {
 
 constexpr int kPassLines = 1500;
@@ -50,3 +52,5 @@ void BM_LevelPass(benchmark::State& state) {
 BENCHMARK(BM_LevelPass)->ArgName("sorted")->Arg(0)->Arg(1);
 
 }  // namespace
+
+}  // namespace vyrex

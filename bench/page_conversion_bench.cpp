@@ -6,6 +6,8 @@
 #include "bench_game.h"
 #include "platform/sdl/page_pixels.h"
 
+namespace vyrex {
+
 namespace {
 
 void BM_ConvertPage(benchmark::State& state) {
@@ -26,3 +28,5 @@ void BM_ConvertPage(benchmark::State& state) {
 BENCHMARK(BM_ConvertPage);
 
 }  // namespace
+
+}  // namespace vyrex

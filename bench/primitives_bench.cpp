@@ -7,6 +7,8 @@
 #include "bench_game.h"
 #include "display/primitives.h"
 
+namespace vyrex {
+
 namespace {
 
 // Sixteen lines of the given length through the centre of the page, in every octant.
@@ -52,3 +54,5 @@ void BM_ClearPage(benchmark::State& state) {
 BENCHMARK(BM_ClearPage);
 
 }  // namespace
+
+}  // namespace vyrex

@@ -9,6 +9,8 @@
 #include "bench_game.h"
 #include "images/screenshot.h"
 
+namespace vyrex {
+
 namespace {
 
 constexpr size_t kShotBytes = 484282;  // 1078 bytes of headers and palette, 601 rows of 804
@@ -42,3 +44,5 @@ void BM_WriteSameBytes(benchmark::State& state) {
 BENCHMARK(BM_WriteSameBytes)->ArgName("fsync")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+}  // namespace vyrex

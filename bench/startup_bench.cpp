@@ -6,12 +6,14 @@
 #include "bench_game.h"
 #include "shell/startup.h"
 
+namespace vyrex {
+
 namespace {
 
 void BM_StartUp(benchmark::State& state) {
     DataFolder folder;
     for (auto _ : state) {
-        MemoryPlatform platform;
+        MemoryHost platform;
         Machine machine(platform);
         auto game = std::make_unique<Game>(machine);
         StartUp(*game);
@@ -21,3 +23,5 @@ void BM_StartUp(benchmark::State& state) {
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace vyrex

@@ -9,6 +9,8 @@
 #include "world/clip_line.h"
 #include "world/draw_range.h"
 
+namespace vyrex {
+
 namespace {
 
 template <typename T>
@@ -75,3 +77,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ClearPage(video, 0);
     return 0;
 }
+
+}  // namespace vyrex

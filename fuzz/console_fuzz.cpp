@@ -5,8 +5,10 @@
 #include "fuzz_support.h"
 #include "shell/main_loop.h"
 #include "shell/run_frame.h"
-#include "shell/runtime_fault.h"
+#include "fault/runtime_fault.h"
 #include "shell/startup.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -78,3 +80,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RunFrames(game, 2);
     return 0;
 }
+
+}  // namespace vyrex

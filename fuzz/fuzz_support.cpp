@@ -6,6 +6,8 @@
 #include <fstream>
 #include <unistd.h>
 
+namespace vyrex {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -50,3 +52,5 @@ void WriteFuzzFile(const std::string& name, std::string_view bytes) {
 std::string_view AsText(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
+
+}  // namespace vyrex

@@ -7,13 +7,15 @@
 #include <string_view>
 
 #include "platform/machine.h"
-#include "platform/memory/memory_platform.h"
-#include "shell/game.h"
+#include "platform/memory/memory_host.h"
+#include "records/game.h"
+
+namespace vyrex {
 
 // A fresh game, the machine it runs on and the memory host under that.
 struct FuzzGame {
     FuzzGame() : game(std::make_unique<Game>(machine)) {}
-    MemoryPlatform platform;
+    MemoryHost platform;
     Machine machine{platform};
     std::unique_ptr<Game> game;
     Game& g() { return *game; }
@@ -24,3 +26,5 @@ struct FuzzGame {
 void EnterFuzzFolder(bool shippedData);
 void WriteFuzzFile(const std::string& name, std::string_view bytes);
 std::string_view AsText(const uint8_t* data, size_t size);
+
+}  // namespace vyrex

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/common/input_script.h"
-#include "app/common/runner.h"
+#include "app/runner/input_script.h"
+#include "app/runner/runner.h"
 #include "fuzz_support.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -76,3 +78,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (malformed ? status != kExitMalformedScript : status == kExitFailed) __builtin_trap();
     return 0;
 }
+
+}  // namespace vyrex

@@ -2,10 +2,12 @@
 #include <algorithm>
 
 #include "fuzz_support.h"
-#include "shell/runtime_fault.h"
+#include "fault/runtime_fault.h"
 #include "shell/start_values.h"
 #include "world/line_files.h"
 #include "world/palette_file.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -51,3 +53,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     return 0;
 }
+
+}  // namespace vyrex

@@ -5,6 +5,8 @@
 #include "app/window/settings_file.h"
 #include "fuzz_support.h"
 
+namespace vyrex {
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EnterFuzzFolder(false);
     WriteFuzzFile("vyrex.ini", AsText(data, size));
@@ -23,3 +25,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (again.status != SettingsRead::Status::Read || !(again.settings == read.settings)) __builtin_trap();
     return 0;
 }
+
+}  // namespace vyrex

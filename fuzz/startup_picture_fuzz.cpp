@@ -5,6 +5,8 @@
 #include "fuzz_support.h"
 #include "images/startup_picture.h"
 
+namespace vyrex {
+
 namespace {
 
 std::string Contents(const std::string& name) {
@@ -27,3 +29,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (Contents("console.bmp") != bytes) __builtin_trap();
     return 0;
 }
+
+}  // namespace vyrex

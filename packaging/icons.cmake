@@ -3,7 +3,8 @@
 find_package(PNG REQUIRED)
 add_executable(vyrex_icongen tools/icon/make_icon.cpp tools/icon/icon_picture.cpp tools/icon/png_file.cpp
                              tools/icon/ship_view.cpp tools/icon/vector_files.cpp)
-target_link_libraries(vyrex_icongen PRIVATE vyrex_core PNG::PNG)
+target_link_libraries(vyrex_icongen PRIVATE vyrex_runner PNG::PNG)
+target_include_directories(vyrex_icongen PRIVATE ${CMAKE_SOURCE_DIR}/src)
 
 set(VYREX_ICON_SIZES 16 32 48 64 128 256 512)
 set(VYREX_ICON_DIR ${CMAKE_BINARY_DIR}/icons)

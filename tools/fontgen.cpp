@@ -9,6 +9,8 @@
 
 #include "platform/code_page_437.h"
 
+using namespace vyrex;
+
 namespace {
 
 constexpr int kGlyphs = 256;
@@ -60,6 +62,7 @@ std::string TableSource(const std::array<Glyph, kGlyphs>& glyphs) {
     std::ostringstream out;
     out << "// The 8 x 16 code-page-437 glyphs, made by vyrex_fontgen from unifont.hex; do not edit.\n"
         << "#include \"platform/rom_font.h\"\n\n"
+        << "namespace vyrex {\n\n"
         << "const uint8_t kFont8x16[kFontGlyphs * kFontHeight] = {\n";
     for (int code = 0; code < kGlyphs; ++code) {
         out << "   ";
@@ -70,7 +73,7 @@ std::string TableSource(const std::array<Glyph, kGlyphs>& glyphs) {
         }
         out << "  // " << code << "\n";
     }
-    out << "};\n";
+    out << "};\n\n}  // namespace vyrex\n";
     return out.str();
 }
 

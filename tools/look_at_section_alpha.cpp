@@ -14,12 +14,14 @@
 
 #include "display/primitives.h"
 #include "images/bmp_format.h"
-#include "platform/memory/memory_platform.h"
-#include "shell/angle_tables.h"
-#include "shell/game.h"
+#include "platform/memory/memory_host.h"
+#include "records/angle_tables.h"
+#include "records/game.h"
 #include "shell/start_values.h"
 #include "world/line_files.h"
 #include "world/render.h"
+
+using namespace vyrex;
 
 namespace {
 
@@ -67,7 +69,7 @@ void DrawLine(VideoState& video, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
 
 int main(int argc, char** argv) {
     const std::string prefix = argc > 1 ? argv[1] : "view";
-    MemoryPlatform host;  // shows nothing and, given no input, takes none
+    MemoryHost host;  // shows nothing and, given no input, takes none
     Machine machine(host);
     Game g(machine);
     GameState& s = g.state;

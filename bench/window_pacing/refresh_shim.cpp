@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <ctime>
 
+namespace vyrex {
+
 namespace {
 
 // VYREX_SHIM_LOG receives one line per present: seconds on the monotonic clock.
@@ -42,3 +44,5 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
         std::fflush(log);
     }
 }
+
+}  // namespace vyrex

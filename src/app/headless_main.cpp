@@ -4,9 +4,11 @@
 #include <iostream>
 #include <string>
 
-#include "app/common/headless_usage.h"
-#include "app/common/runner.h"
-#include "shell/temp_files.h"
+#include "app/runner/headless_usage.h"
+#include "app/runner/runner.h"
+#include "files/temp_files.h"
+
+using namespace vyrex;
 
 namespace {
 

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "app/shipped_data.h"
-#include "shell/runtime_fault.h"
-#include "shell/staged_file.h"
-#include "shell/temp_files.h"
+#include "fault/runtime_fault.h"
+#include "files/staged_file.h"
+#include "files/temp_files.h"
+
+namespace vyrex {
 
 namespace fs = std::filesystem;
 
@@ -118,3 +120,5 @@ void RemoveKilledWritersFiles() {
     RemoveStaleTemporaryFiles(".");
     RemoveStaleTemporaryFiles(kPictureFolder);
 }
+
+}  // namespace vyrex

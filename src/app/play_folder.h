@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+namespace vyrex {
+
 // The folder, inside the one the program plays in, that takes the window program's pictures.
 inline constexpr const char* kPictureFolder = "screenshots";
 
@@ -36,3 +38,5 @@ bool EnterPlayFolder(const std::optional<std::filesystem::path>& programFolder, 
 // Removes the temporary files of writers no longer running from the working folder and from its
 // picture folder; subfolders a script saved into are left as they are.
 void RemoveKilledWritersFiles();
+
+}  // namespace vyrex

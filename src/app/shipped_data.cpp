@@ -3,6 +3,8 @@
 
 #include <system_error>
 
+namespace vyrex {
+
 namespace fs = std::filesystem;
 
 std::vector<fs::path> ShippedDataCandidates(const fs::path& programFolder) {
@@ -18,3 +20,5 @@ std::optional<fs::path> FindShippedData(const std::vector<fs::path>& candidates)
     }
     return std::nullopt;
 }
+
+}  // namespace vyrex

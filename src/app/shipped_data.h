@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+namespace vyrex {
+
 // The file whose presence marks a folder as holding the game's data.
 inline constexpr const char* kLevelFileName = "level.3dl";
 
@@ -14,3 +16,5 @@ std::vector<std::filesystem::path> ShippedDataCandidates(const std::filesystem::
 
 // The first candidate that holds the level, or nothing.
 std::optional<std::filesystem::path> FindShippedData(const std::vector<std::filesystem::path>& candidates);
+
+}  // namespace vyrex

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "app/common/fault_report.h"
-#include "app/common/runner.h"
+#include "app/runner/fault_report.h"
+#include "app/runner/runner.h"
 #include "app/play_folder.h"
 #include "app/window/playback.h"
 #include "app/window/settings_file.h"
@@ -16,12 +16,15 @@
 #include "app/window/window_options.h"
 #include "platform/machine.h"
 #include "platform/sdl/program_folder.h"
-#include "platform/sdl/sdl_platform.h"
+#include "app/runner/session_recorder.h"
+#include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_window.h"
-#include "shell/game.h"
+#include "records/game.h"
 #include "shell/main_loop.h"
-#include "shell/runtime_fault.h"
+#include "fault/runtime_fault.h"
 #include "shell/startup.h"
+
+using namespace vyrex;
 
 namespace fs = std::filesystem;
 
@@ -57,7 +60,7 @@ void RememberSettings(const std::optional<std::string>& path, const SettingsRead
 }
 
 int Play(const WindowSettings& settings, std::unique_ptr<SessionRecorder> recorder, bool faults, WindowSettings& atExit) {
-    SdlPlatform platform(settings);
+    SdlHost platform(settings);
     Machine machine(platform);
     auto game = std::make_unique<Game>(machine);
     Game& g = *game;

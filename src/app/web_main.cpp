@@ -9,11 +9,13 @@
 #include "platform/web/browser/canvas_drawing.h"
 #include "platform/web/browser/test_hooks.h"
 #include "platform/web/browser/web_host.h"
-#include "shell/game.h"
+#include "records/game.h"
 #include "shell/main_loop.h"
-#include "shell/runtime_fault.h"
+#include "fault/runtime_fault.h"
 #include "shell/startup.h"
-#include "shell/temp_files.h"
+#include "files/temp_files.h"
+
+using namespace vyrex;
 
 namespace {
 

@@ -10,7 +10,9 @@
 #include "console/trim_blanks.h"
 #include "display/text.h"
 #include "flight/keyboard.h"
-#include "shell/game.h"
+#include "records/game.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -84,3 +86,5 @@ void DrawConsole(Game& g) {
         if (!status.empty()) DrawText(g.video, kTextX, kStatusY, status, kConsoleColour, kConsoleBackground);
     }
 }
+
+}  // namespace vyrex

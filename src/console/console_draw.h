@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+namespace vyrex {
+
 struct Game;
 
 inline constexpr int kConsoleRows = 7;
@@ -11,3 +13,5 @@ void DrawConsole(Game& g);
 std::string ConsoleRowText(const Game& g, int row);
 // The status line as its rule composes it from the word slots and resultValue; "" when none applies.
 std::string StatusLineText(const Game& g);
+
+}  // namespace vyrex

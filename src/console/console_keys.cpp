@@ -7,7 +7,9 @@
 #include "console/interpreter.h"
 #include "console/line_index.h"
 #include "flight/keyboard.h"
-#include "shell/game.h"
+#include "records/game.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -72,3 +74,5 @@ void ConsoleKeyHandler(Game& g, const std::string& handedKey) {
         c.current = ClampLine(c.current + 1);
     }
 }
+
+}  // namespace vyrex

@@ -2,7 +2,11 @@
 #pragma once
 #include <string>
 
+namespace vyrex {
+
 struct Game;
 
 void OpenConsole(Game& g);
 void ConsoleKeyHandler(Game& g, const std::string& key);
+
+}  // namespace vyrex

@@ -8,8 +8,10 @@
 #include "console/number_value.h"
 #include "console/registry.h"
 #include "console/safe_path.h"
-#include "shell/game.h"
-#include "shell/runtime_fault.h"
+#include "records/game.h"
+#include "fault/runtime_fault.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -106,3 +108,5 @@ void InputCommand(Game& g) {
         SetVariable(g);
     }
 }
+
+}  // namespace vyrex

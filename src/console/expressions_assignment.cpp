@@ -3,8 +3,10 @@
 
 #include "console/expressions_operands.h"
 #include "console/registry.h"
-#include "shell/game.h"
-#include "shell/runtime_fault.h"
+#include "records/game.h"
+#include "fault/runtime_fault.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -49,3 +51,5 @@ void EvaluateAssignment(Game& g) {
     g.console.resultValue = g.eval.accumulator;
     SetVariable(g);
 }
+
+}  // namespace vyrex

@@ -2,7 +2,9 @@
 #include "console/expressions_condition.h"
 
 #include "console/expressions_operands.h"
-#include "shell/game.h"
+#include "records/game.h"
+
+namespace vyrex {
 
 bool IsJoinWord(const std::string& word) { return word == "and" || word == "or" || word == "xor"; }
 
@@ -49,3 +51,5 @@ void EvaluateCondition(Game& g) {
     if (g.eval.conditionResult == 1) g.eval.secondComparison = 1;
     g.eval.conditionResult = Join(words[4], g.eval.secondComparison, g.eval.firstComparison);
 }
+
+}  // namespace vyrex

@@ -5,8 +5,10 @@
 
 #include "console/expressions_operands.h"
 #include "console/number_value.h"
-#include "shell/game.h"
-#include "shell/runtime_fault.h"
+#include "records/game.h"
+#include "fault/runtime_fault.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -42,3 +44,5 @@ void EvaluateFunction(Game& g) {
     else if (name == "cos") g.console.resultValue = std::cos(radians);
     else if (name == "tan") g.console.resultValue = std::tan(radians);
 }
+
+}  // namespace vyrex

@@ -4,7 +4,9 @@
 #include "console/number_value.h"
 #include "console/registry.h"
 #include "console/trim_blanks.h"
-#include "shell/game.h"
+#include "records/game.h"
+
+namespace vyrex {
 
 double LookedUpValue(Game& g, const std::string& word) {
     g.console.words[0] = TrimBlanks(word);
@@ -27,3 +29,5 @@ double TermValue(Game& g, const std::string& word) {
 }
 
 void EvaluateOperand(Game& g, const std::string& word) { g.eval.operandValue = OperandValue(g, word); }
+
+}  // namespace vyrex

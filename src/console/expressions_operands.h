@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+namespace vyrex {
+
 struct Game;
 
 // The operand rule: a literal, or a variable looked up by name; sets operandValue.
@@ -12,3 +14,5 @@ double OperandValue(Game& g, const std::string& word);
 double LookedUpValue(Game& g, const std::string& word);
 // An assignment term: any word whose number value is 0, "0" too, is looked up.
 double TermValue(Game& g, const std::string& word);
+
+}  // namespace vyrex

@@ -8,7 +8,9 @@
 #include "console/expressions_condition.h"
 #include "console/interpreter.h"
 #include "console/line_index.h"
-#include "shell/game.h"
+#include "records/game.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -78,3 +80,5 @@ void IfCommand(Game& g) {
     }
     DispatchCommand(g);
 }
+
+}  // namespace vyrex

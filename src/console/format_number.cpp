@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+namespace vyrex {
 
 namespace {
 
@@ -87,3 +88,5 @@ std::string FormatNumber(double value) {
         return text.append(ExponentForm(decimal));
     return text.append(FixedForm(decimal));
 }
+
+}  // namespace vyrex

@@ -2,4 +2,8 @@
 #pragma once
 #include <string>
 
+namespace vyrex {
+
 std::string FormatNumber(double value);
+
+}  // namespace vyrex

@@ -13,7 +13,9 @@
 #include "console/output_commands.h"
 #include "console/registry.h"
 #include "console/script_files.h"
-#include "shell/game.h"
+#include "records/game.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -145,3 +147,5 @@ void SplitAndExecute(Game& g) {
         start = blank;
     }
 }
+
+}  // namespace vyrex

@@ -1,6 +1,8 @@
 // The command interpreter: a line split into word slots and dispatched to its command.
 #pragma once
 
+namespace vyrex {
+
 struct Game;
 
 // Runs the current line as a command and puts it back afterwards; current is not advanced.
@@ -12,3 +14,5 @@ void SplitAndExecute(Game& g);
 void DispatchCommand(Game& g);
 // No command word: a name with a value, a name = expression, or a name alone to show it.
 void VariableAccess(Game& g);
+
+}  // namespace vyrex

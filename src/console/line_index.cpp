@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace vyrex {
+
 int16_t ClampLine(int index) { return static_cast<int16_t>(std::clamp(index, 0, kLastConsoleLine)); }
 
 const std::string& LineText(const ConsoleState& console, int index) {
@@ -15,3 +17,5 @@ std::string& CurrentLine(ConsoleState& console) {
     console.current = ClampLine(console.current);
     return console.lines[static_cast<size_t>(console.current)];
 }
+
+}  // namespace vyrex

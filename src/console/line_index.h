@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "console/console_state.h"
+#include "records/console_state.h"
+
+namespace vyrex {
 
 // The index moved into 0..kLastConsoleLine.
 int16_t ClampLine(int index);
@@ -11,3 +13,5 @@ int16_t ClampLine(int index);
 const std::string& LineText(const ConsoleState& console, int index);
 // The current line, with current first brought back inside the buffer.
 std::string& CurrentLine(ConsoleState& console);
+
+}  // namespace vyrex

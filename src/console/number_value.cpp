@@ -5,7 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "shell/read_decimal.h"
+#include "records/read_decimal.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -83,3 +85,5 @@ double NumberValue(std::string_view word) {
     }
     return value;
 }
+
+}  // namespace vyrex

@@ -2,5 +2,9 @@
 #pragma once
 #include <string_view>
 
+namespace vyrex {
+
 // The number a word begins with; 0 when none.
 double NumberValue(std::string_view word);
+
+}  // namespace vyrex

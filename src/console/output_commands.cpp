@@ -10,8 +10,10 @@
 #include "console/registry.h"
 #include "display/primitives.h"
 #include "display/text.h"
-#include "shell/game.h"
-#include "shell/number_conversions.h"
+#include "records/game.h"
+#include "records/number_conversions.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -100,3 +102,5 @@ void LineCommand(Game& g) {
     const int16_t colour = LineOperand(g, 5);
     DrawLine(g.video, x1, y1, x2, y2, colour, kSolidLine);
 }
+
+}  // namespace vyrex

@@ -4,8 +4,10 @@
 #include "console/console_local.h"
 #include "console/expressions_function.h"
 #include "console/registry_tables.h"
-#include "shell/game.h"
-#include "shell/number_conversions.h"
+#include "records/game.h"
+#include "records/number_conversions.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -65,3 +67,5 @@ void GetVariable(Game& g) {
         g.console.resultValue = 0;
     }
 }
+
+}  // namespace vyrex

@@ -3,6 +3,8 @@
 
 #include <array>
 
+namespace vyrex {
+
 namespace {
 
 using G = GameState;
@@ -45,3 +47,5 @@ constexpr std::array<VariableName, 48> kReadTable{{
 
 std::span<const VariableName> WriteTable() { return kWriteTable; }
 std::span<const VariableName> ReadTable() { return kReadTable; }
+
+}  // namespace vyrex

@@ -4,7 +4,9 @@
 #include <string_view>
 #include <variant>
 
-#include "shell/game_state.h"
+#include "records/game_state.h"
+
+namespace vyrex {
 
 // A field by its type: "!" single, "%" (and inispeed) int16, "$" string.
 using VariableField = std::variant<float GameState::*, int16_t GameState::*, std::string GameState::*>;
@@ -17,3 +19,5 @@ struct VariableName {
 // In the order the names are compared; the first match wins.
 std::span<const VariableName> WriteTable();
 std::span<const VariableName> ReadTable();
+
+}  // namespace vyrex

@@ -1,7 +1,9 @@
 // The console's file names stay inside the game's folder: save, load and open refuse the others.
 #include "console/safe_path.h"
 
-#include "shell/runtime_fault.h"
+#include "fault/runtime_fault.h"
+
+namespace vyrex {
 
 bool StaysInWorkingFolder(std::string_view name) {
     if (name.starts_with('/')) return false;
@@ -22,3 +24,5 @@ bool StaysInWorkingFolder(std::string_view name) {
 void RequireInWorkingFolder(const std::string& name, const std::string& failure) {
     if (!StaysInWorkingFolder(name)) throw RuntimeFault(failure, "the name reaches outside the game's folder");
 }
+
+}  // namespace vyrex

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace vyrex {
+
 // False for a name that starts at the root, or whose path, taken part by part from the working
 // folder, goes above it at any point ("a/../../b"). Symbolic links are not looked at.
 bool StaysInWorkingFolder(std::string_view name);
@@ -10,3 +12,5 @@ bool StaysInWorkingFolder(std::string_view name);
 // Unless the name stays, a RuntimeFault with the message failure (what cannot be done) and the
 // reason "the name reaches outside the game's folder".
 void RequireInWorkingFolder(const std::string& name, const std::string& failure);
+
+}  // namespace vyrex

@@ -11,9 +11,11 @@
 #include "console/line_index.h"
 #include "console/safe_path.h"
 #include "console/trim_blanks.h"
-#include "shell/game.h"
-#include "shell/replace_file.h"
-#include "shell/runtime_fault.h"
+#include "records/game.h"
+#include "files/replace_file.h"
+#include "fault/runtime_fault.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -102,3 +104,5 @@ void LoadCommand(Game& g) {
         if (stored.find("end") != std::string::npos) g.script.endLine = static_cast<int16_t>(line);
     }
 }
+
+}  // namespace vyrex

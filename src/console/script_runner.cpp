@@ -3,8 +3,10 @@
 
 #include "console/interpreter.h"
 #include "console/line_index.h"
-#include "shell/clock.h"
-#include "shell/game.h"
+#include "records/game.h"
+#include "records/game.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -81,3 +83,5 @@ void ContinueScript(Game& g) {
         Finish(g);
     }
 }
+
+}  // namespace vyrex

@@ -3,4 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace vyrex {
+
 std::string TrimBlanks(std::string_view text);
+
+}  // namespace vyrex

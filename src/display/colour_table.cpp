@@ -3,6 +3,8 @@
 
 #include "display/video_state.h"
 
+namespace vyrex {
+
 void SetPaletteEntry(VideoState& video, int32_t index, int32_t red, int32_t green, int32_t blue) {
     // The colour port took 8-bit writes and the DAC kept 6 bits of each component.
     auto& entry = video.colourTable[static_cast<uint8_t>(index)];
@@ -10,3 +12,5 @@ void SetPaletteEntry(VideoState& video, int32_t index, int32_t red, int32_t gree
     entry[1] = static_cast<uint8_t>(green) & 0x3F;
     entry[2] = static_cast<uint8_t>(blue) & 0x3F;
 }
+
+}  // namespace vyrex

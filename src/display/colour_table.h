@@ -2,7 +2,11 @@
 #pragma once
 #include <cstdint>
 
+namespace vyrex {
+
 struct VideoState;
 
 // Index and components are cut to a port write's 8 bits, and the colour table keeps 6 bits of each component.
 void SetPaletteEntry(VideoState& video, int32_t index, int32_t red, int32_t green, int32_t blue);
+
+}  // namespace vyrex

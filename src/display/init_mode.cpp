@@ -5,6 +5,8 @@
 #include "display/video_state.h"
 #include "platform/machine.h"
 
+namespace vyrex {
+
 namespace {
 
 constexpr uint16_t kVgaMode640x480x16 = 0x12;
@@ -64,3 +66,5 @@ void InitVesaMode(VideoState& video, Machine& machine, uint16_t mode) {
     video.clipBottom = static_cast<int16_t>(video.modeInfo.YResolution);
     InstallMouseHandler(video, machine);
 }
+
+}  // namespace vyrex

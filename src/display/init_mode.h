@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+namespace vyrex {
+
 class Machine;
 struct VideoState;
 
@@ -9,3 +11,5 @@ struct VideoState;
 inline constexpr uint16_t kVgaMode320x200 = 0x13;
 
 void InitVesaMode(VideoState& video, Machine& machine, uint16_t mode);
+
+}  // namespace vyrex

@@ -7,7 +7,9 @@
 #include "display/text.h"
 #include "display/video_state.h"
 #include "platform/machine.h"
-#include "shell/runtime_fault.h"
+#include "fault/runtime_fault.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -90,3 +92,5 @@ void LeaveGraphicsMode(VideoState& video, Machine& machine) {
     RemoveMouseHandler(video, machine);
     machine.LeaveGraphics();
 }
+
+}  // namespace vyrex

@@ -4,6 +4,8 @@
 #include "display/video_state.h"
 #include "platform/machine.h"
 
+namespace vyrex {
+
 void InstallMouseHandler(VideoState& video, Machine& machine) {
     // A second mode set hooks the handler again over the first; the range follows the mode.
     machine.HookMouse([&video](int16_t x, int16_t y, int16_t buttons) { MouseEventHandler(video, x, y, buttons); },
@@ -22,3 +24,5 @@ void MouseEventHandler(VideoState& video, int16_t x, int16_t y, int16_t buttons)
     video.mouseY = y;
     video.mouseButtons = buttons;
 }
+
+}  // namespace vyrex

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+namespace vyrex {
+
 class Machine;
 struct VideoState;
 
@@ -9,3 +11,5 @@ void InstallMouseHandler(VideoState& video, Machine& machine);
 void RemoveMouseHandler(VideoState& video, Machine& machine);
 // Hooked to the machine's mouse driver: every mouse event while the handler is installed.
 void MouseEventHandler(VideoState& video, int16_t x, int16_t y, int16_t buttons);
+
+}  // namespace vyrex

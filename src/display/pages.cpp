@@ -4,6 +4,8 @@
 #include "display/video_state.h"
 #include "platform/machine.h"
 
+namespace vyrex {
+
 void SetActivePage(VideoState& video, int16_t page) {
     // Only the low byte counts, read as signed: 200 is -56 and so page 0, 257 is page 1.
     int32_t p = static_cast<int8_t>(page & 0xFF);
@@ -43,3 +45,5 @@ void SelectWindowBank(VideoState& video, uint16_t bank) {
     // Video memory is addressed linearly, so the window position is only kept, never used.
     video.windowPosition = static_cast<uint16_t>(bank << video.windowShift);
 }
+
+}  // namespace vyrex

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+namespace vyrex {
+
 class Machine;
 struct VideoState;
 
@@ -10,3 +12,5 @@ void ShowPage(VideoState& video, Machine& machine, int16_t page);
 // The monitor's side of the page flip: hands the visible page to the machine to show.
 void PresentVisiblePage(const VideoState& video, Machine& machine);
 void SelectWindowBank(VideoState& video, uint16_t bank);
+
+}  // namespace vyrex

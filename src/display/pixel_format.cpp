@@ -3,6 +3,8 @@
 
 #include "display/video_state.h"
 
+namespace vyrex {
+
 namespace {
 
 struct PixelFormat {
@@ -29,3 +31,5 @@ void SetPixelFormat(VideoState& video, int16_t depthCode) {
     video.pixelShift = format.pixelShift;
     video.depthCode = static_cast<uint8_t>(depthCode);
 }
+
+}  // namespace vyrex

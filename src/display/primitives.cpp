@@ -8,6 +8,8 @@
 
 #include "display/video_state.h"
 
+namespace vyrex {
+
 // The card's memory is one linear array here, so a pixel's offset is its place in that array
 // and no window has to be moved to reach it; the page model and the clip rectangle are the
 // card's, unchanged.
@@ -159,3 +161,5 @@ void PaintGlyph(VideoState& video, const uint8_t* glyph, int32_t left, int32_t t
         }
     }
 }
+
+}  // namespace vyrex

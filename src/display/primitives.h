@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+namespace vyrex {
+
 struct VideoState;
 
 inline constexpr int16_t kSolidLine = -1;
@@ -15,3 +17,5 @@ int32_t PackColour(const VideoState& video, int32_t colour);
 // One glyph of the font, pixel by pixel, in packed colours; a negative colour leaves its pixels alone.
 void PaintGlyph(VideoState& video, const uint8_t* glyph, int32_t left, int32_t top, int32_t foreground,
                 int32_t background);
+
+}  // namespace vyrex

@@ -5,6 +5,8 @@
 #include "display/video_state.h"
 #include "platform/rom_font.h"
 
+namespace vyrex {
+
 namespace {
 
 // 8-bit and 32-bit colours are written as given, so there every negative one is transparent;
@@ -38,3 +40,5 @@ void DrawText(VideoState& video, int16_t x, int16_t y, std::string_view text, in
         left += video.charWidth;
     }
 }
+
+}  // namespace vyrex

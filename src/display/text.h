@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace vyrex {
+
 struct VideoState;
 
 inline constexpr int32_t kTransparent = -1;
@@ -11,3 +13,5 @@ inline constexpr int16_t kRomFont8x16 = 1;
 
 void SelectRomFont(VideoState& video, int16_t font);
 void DrawText(VideoState& video, int16_t x, int16_t y, std::string_view text, int32_t foreground, int32_t background);
+
+}  // namespace vyrex

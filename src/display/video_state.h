@@ -6,6 +6,8 @@
 
 #include "platform/video_hardware.h"
 
+namespace vyrex {
+
 struct VideoState {
     std::array<uint8_t, 512> vbeInfo{'A', 'S', 'E', 'V'};  // signature preset before the first query
     ModeInfoBlock modeInfo;
@@ -29,3 +31,5 @@ struct VideoState {
     ColourTable colourTable{};
     bool mouseHandlerInstalled = false;
 };
+
+}  // namespace vyrex

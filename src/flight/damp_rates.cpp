@@ -1,8 +1,10 @@
 // DampRates: speeds and rates die away a fixed fraction every frame.
 #include "flight/damp_rates.h"
 
-#include "shell/game.h"
-#include "shell/number_conversions.h"
+#include "records/game.h"
+#include "records/number_conversions.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -22,3 +24,5 @@ void DampRates(Game& g) {
     s.phirate = ToSingle(double(s.phirate) / kRateDecay);
     s.thetarate = ToSingle(double(s.thetarate) / kRateDecay);
 }
+
+}  // namespace vyrex

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "flight/flight_local.h"
-#include "shell/angle_tables.h"
-#include "shell/game.h"
-#include "shell/number_conversions.h"
+#include "records/angle_tables.h"
+#include "records/game.h"
+#include "records/number_conversions.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -41,3 +43,5 @@ void FlightStep(Game& g) {
     if (s.dz > kFloor) s.movespeed = ToSingle(std::cos(radians) * kAirspeedGain + s.movespeed);
     if (s.dz <= kFloor) s.dz = kFloor;
 }
+
+}  // namespace vyrex

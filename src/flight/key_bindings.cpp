@@ -8,8 +8,10 @@
 #include "flight/key_routines.h"
 #include "flight/keyboard.h"
 #include "images/screenshot.h"
-#include "shell/game.h"
-#include "shell/number_conversions.h"
+#include "records/game.h"
+#include "records/number_conversions.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -78,3 +80,5 @@ void HandleKeys(Game& g) {
     if (IsKeyDown(g, kThrustKey)) Thrust(g);
     if (IsKeyDown(g, kBrakeKey)) Brake(g);
 }
+
+}  // namespace vyrex

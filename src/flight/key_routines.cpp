@@ -1,8 +1,10 @@
 // The flight key routines: each changes a rate, the speed or the grid flag by one frame's step.
 #include "flight/key_routines.h"
 
-#include "shell/game.h"
-#include "shell/number_conversions.h"
+#include "records/game.h"
+#include "records/number_conversions.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -47,3 +49,5 @@ void Thrust(Game& g) { g.state.movespeed = ToSingle(double(g.state.movespeed) + 
 void Brake(Game& g) { g.state.movespeed = ToSingle(double(g.state.movespeed) - kSpeedStep); }
 
 void ToggleGrid(Game& g) { g.state.gridon = g.state.gridon == 1 ? 0 : 1; }
+
+}  // namespace vyrex

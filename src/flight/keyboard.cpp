@@ -1,8 +1,10 @@
 // The keyboard handler: a table of held keys fed with set-1 make and break codes.
 #include "flight/keyboard.h"
 
-#include "flight/keyboard_table.h"
-#include "shell/game.h"
+#include "records/keyboard_table.h"
+#include "records/game.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -36,3 +38,5 @@ void KeyboardInterruptHandler(KeyboardTable& table, uint8_t byte) {
     // the entries of their keypad twins.
     table.keydown[byte & kScanCodeMask] = (byte & kReleaseBit) == 0 ? 1 : 0;
 }
+
+}  // namespace vyrex

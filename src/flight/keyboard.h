@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+namespace vyrex {
+
 struct Game;
 struct KeyboardTable;
 
@@ -10,3 +12,5 @@ void RemoveKeyboardHandler(Game& g);
 int16_t IsKeyDown(const Game& g, int16_t scanCode);
 // Hooked to the machine's keyboard port: every byte the keyboard sends while the handler is installed.
 void KeyboardInterruptHandler(KeyboardTable& table, uint8_t byte);
+
+}  // namespace vyrex

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "flight/flight_local.h"
-#include "shell/game.h"
-#include "shell/number_conversions.h"
+#include "records/game.h"
+#include "records/number_conversions.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -101,3 +103,5 @@ void UpdateAngles(Game& g) {
     SwingShipYaw(s);
     SwingShipPitch(s);
 }
+
+}  // namespace vyrex

@@ -1,6 +1,8 @@
 // The one picture format of the game: an uncompressed 8-bit BMP with a 256-entry palette.
 #include "images/bmp_format.h"
 
+namespace vyrex {
+
 namespace {
 
 void PutLong(std::string& out, uint32_t value) {
@@ -41,3 +43,5 @@ std::string BmpHeaders8(int32_t width, int32_t height, const ColourTable& colour
     }
     return out;
 }
+
+}  // namespace vyrex

@@ -5,6 +5,8 @@
 
 #include "display/video_state.h"
 
+namespace vyrex {
+
 inline constexpr int32_t kBmpPixelDataOffset = 14 + 40 + 4 * 256;
 
 // Rows are padded with zero bytes to a multiple of 4.
@@ -12,3 +14,5 @@ int32_t BmpRowSize(int32_t width);
 // The file and information headers and the palette (each 6-bit component times 4): the first
 // 1078 bytes of a picture whose rows, bottom row first, follow.
 std::string BmpHeaders8(int32_t width, int32_t height, const ColourTable& colours);
+
+}  // namespace vyrex

@@ -10,8 +10,10 @@
 
 #include "display/primitives.h"
 #include "images/bmp_format.h"
-#include "shell/game.h"
-#include "shell/replace_file.h"
+#include "records/game.h"
+#include "files/replace_file.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -107,3 +109,5 @@ void WriteScreenshot(Game& g, std::string& fileName, float x1, float y1, float x
     ReplaceFile(fileName, bytes);
     g.files.CloseAll();
 }
+
+}  // namespace vyrex

@@ -2,7 +2,11 @@
 #pragma once
 #include <string>
 
+namespace vyrex {
+
 struct Game;
 
 void WriteScreenshot(Game& g, std::string& fileName, float x1, float y1, float x2, float y2,
                      float bitsPerPixel, float& counter);
+
+}  // namespace vyrex

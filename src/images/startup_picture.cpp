@@ -4,7 +4,9 @@
 #include <array>
 #include <fstream>
 
-#include "shell/game.h"
+#include "records/game.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -58,3 +60,5 @@ void ReadStartupPicture(Game& g, const std::string& fileName) {
     ReadUpTo(channel, rowBuffer, remaining, 1);
     for (int row = 0; row < kRows; ++row) ReadUpTo(channel, rowBuffer, remaining, kRowBytes);
 }
+
+}  // namespace vyrex

@@ -2,6 +2,10 @@
 #pragma once
 #include <string>
 
+namespace vyrex {
+
 struct Game;
 
 void ReadStartupPicture(Game& g, const std::string& fileName);
+
+}  // namespace vyrex

@@ -2,6 +2,8 @@
 #pragma once
 #include <array>
 
+namespace vyrex {
+
 // The character each code of the PC's code page 437 shows, as a Unicode code point; the
 // control codes 1-31 and 127 show their graphic forms. 0 has none: the PC drew it blank.
 inline constexpr std::array<char32_t, 256> kCodePage437 = {
@@ -22,3 +24,5 @@ inline constexpr std::array<char32_t, 256> kCodePage437 = {
     0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+
+}  // namespace vyrex

@@ -1,6 +1,8 @@
 // When each page flip of the game may come: a fixed number a second, whatever the display's rate.
 #include "platform/frame_schedule.h"
 
+namespace vyrex {
+
 namespace {
 
 constexpr uint64_t kMaxLagFrames = 4;
@@ -28,3 +30,5 @@ uint64_t FrameSchedule::NextStart(uint64_t now) {
     frames_ = 0;
     return now;
 }
+
+}  // namespace vyrex

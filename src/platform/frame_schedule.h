@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+namespace vyrex {
+
 class FrameSchedule {
 public:
     FrameSchedule(uint64_t ticksPerSecond, int fps);
@@ -22,3 +24,5 @@ private:
     uint64_t origin_ = 0;
     uint64_t frames_ = 0;
 };
+
+}  // namespace vyrex

@@ -4,6 +4,8 @@
 
 #include "platform/video_hardware.h"
 
+namespace vyrex {
+
 class Machine;
 
 // The physical side of the PC: a window, a page in a browser, or memory only. It shows what the
@@ -39,3 +41,5 @@ private:
     friend class Machine;
     Machine* machine_ = nullptr;
 };
+
+}  // namespace vyrex

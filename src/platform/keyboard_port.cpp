@@ -1,6 +1,8 @@
 // The keyboard port and the keyboard buffer: set-1 bytes to a hooked handler, keys into the buffer otherwise.
 #include "platform/keyboard_port.h"
 
+namespace vyrex {
+
 KeyRoute KeyboardPort::Post(const std::vector<uint8_t>& bytes, const std::string& entry, bool late) {
     if (handler_) {
         for (const uint8_t byte : bytes) handler_(byte);
@@ -29,3 +31,5 @@ void KeyboardPort::AdmitLate() {
 void KeyboardPort::TakeOne() {
     if (!buffer_.empty()) buffer_.pop_front();
 }
+
+}  // namespace vyrex

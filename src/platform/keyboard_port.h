@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace vyrex {
+
 // Where one key of the host went.
 enum class KeyRoute { Handler, Buffer, Nowhere };
 
@@ -36,3 +38,5 @@ private:
     std::deque<std::string> buffer_;
     std::deque<std::string> late_;
 };
+
+}  // namespace vyrex

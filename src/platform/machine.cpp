@@ -3,6 +3,8 @@
 
 #include "platform/welcome_screen.h"
 
+namespace vyrex {
+
 namespace {
 
 void DescribeOfferedMode(ModeInfoBlock& info) {
@@ -97,3 +99,5 @@ KeyRoute Machine::PostKey(const std::vector<uint8_t>& bytes, const std::string& 
 std::optional<MouseEvent> Machine::PostMouse(int16_t x, int16_t y, int16_t buttons) {
     return mouse_.Post(x, y, buttons);
 }
+
+}  // namespace vyrex

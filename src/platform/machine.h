@@ -12,6 +12,8 @@
 #include "platform/mouse_driver.h"
 #include "platform/video_hardware.h"
 
+namespace vyrex {
+
 inline constexpr uint16_t kTextMode = 0x03;
 // The one graphics mode the card offers: 800 x 600, 256 colours, two pages.
 inline constexpr uint16_t kOfferedMode = 0x103;
@@ -96,3 +98,5 @@ private:
     std::vector<std::string> welcomeLines_;
     std::vector<uint8_t> welcomeScreen_;
 };
+
+}  // namespace vyrex

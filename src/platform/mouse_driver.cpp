@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace vyrex {
+
 namespace {
 
 // The event mask the game sets (7Fh) reports the left, right and middle buttons, bits 0 to 2.
@@ -29,3 +31,5 @@ std::optional<MouseEvent> MouseDriver::Post(int16_t x, int16_t y, int16_t button
     handler_(event.x, event.y, event.buttons);
     return event;
 }
+
+}  // namespace vyrex

@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+namespace vyrex {
+
 struct MouseEvent {
     int16_t x = 0, y = 0, buttons = 0;
 };
@@ -28,3 +30,5 @@ private:
     EventHandler handler_;
     uint16_t xRange_ = 0, yRange_ = 0;
 };
+
+}  // namespace vyrex

@@ -2,6 +2,10 @@
 #pragma once
 #include <cstdint>
 
+namespace vyrex {
+
 inline constexpr int kFontGlyphs = 256;
 inline constexpr int kFontHeight = 16;
 extern const uint8_t kFont8x16[kFontGlyphs * kFontHeight];
+
+}  // namespace vyrex

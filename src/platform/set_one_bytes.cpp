@@ -1,6 +1,8 @@
 // The bytes the PC keyboard sends for a press or a release: set-1 make and break codes, and Pause's sequence.
 #include "platform/set_one_bytes.h"
 
+namespace vyrex {
+
 namespace {
 
 constexpr uint8_t kBreakBit = 0x80;
@@ -16,3 +18,5 @@ std::vector<uint8_t> PauseBytes(bool pressed) {
     if (!pressed) return {};
     return {kCtrlCode, kNumLockCode, kCtrlCode | kBreakBit, kNumLockCode | kBreakBit};
 }
+
+}  // namespace vyrex

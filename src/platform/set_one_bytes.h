@@ -3,8 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+namespace vyrex {
+
 // The key's make code on the press, the same code with the break bit on the release.
 std::vector<uint8_t> SetOneBytes(uint8_t makeCode, bool pressed);
 // Pause has no code of its own: it sends Ctrl and Num Lock, made and broken, on the press, and
 // nothing on the release.
 std::vector<uint8_t> PauseBytes(bool pressed);
+
+}  // namespace vyrex

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+namespace vyrex {
+
 namespace {
 
 uint32_t Widen(uint8_t component) {
@@ -22,3 +24,5 @@ std::array<uint32_t, 256> ShownColours(const ColourTable& colours) {
     }
     return shown;
 }
+
+}  // namespace vyrex

@@ -5,5 +5,9 @@
 
 #include "platform/video_hardware.h"
 
+namespace vyrex {
+
 // 0xAARRGGBB for each colour index, as the colour registers showed it.
 std::array<uint32_t, 256> ShownColours(const ColourTable& colours);
+
+}  // namespace vyrex

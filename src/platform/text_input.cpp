@@ -7,6 +7,8 @@
 
 #include "platform/code_page_437.h"
 
+namespace vyrex {
+
 namespace {
 
 // One UTF-8 sequence from the front of text; nullopt (and one byte skipped) when malformed.
@@ -49,3 +51,5 @@ std::string TypedCharacters(std::string_view utf8) {
     }
     return bytes;
 }
+
+}  // namespace vyrex

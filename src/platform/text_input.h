@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace vyrex {
+
 // Printable ASCII stays itself, the upper half of the code page becomes its byte, and every
 // other character (and any malformed sequence) is dropped.
 std::string TypedCharacters(std::string_view utf8);
+
+}  // namespace vyrex

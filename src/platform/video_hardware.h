@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace vyrex {
+
 // The fields of a mode description that the game reads, by their usual names.
 struct ModeInfoBlock {
     uint16_t WinGranularity = 0;  // KB
@@ -24,3 +26,5 @@ struct FrameView {
     int bytesPerScanLine = 0;
     const ColourTable* colours = nullptr;
 };
+
+}  // namespace vyrex

@@ -3,6 +3,8 @@
 
 #include "platform/rom_font.h"
 
+namespace vyrex {
+
 namespace {
 
 constexpr int kGlyphWidth = 8;
@@ -41,3 +43,5 @@ const ColourTable& WelcomeColours() {
     }();
     return colours;
 }
+
+}  // namespace vyrex

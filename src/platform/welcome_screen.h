@@ -6,6 +6,8 @@
 
 #include "platform/video_hardware.h"
 
+namespace vyrex {
+
 inline constexpr int kWelcomeWidth = 640;
 inline constexpr int kWelcomeHeight = 480;
 inline constexpr uint8_t kWelcomeBackground = 0;
@@ -16,3 +18,5 @@ inline constexpr uint8_t kWelcomeForeground = 7;  // light grey, as the 16-colou
 std::vector<uint8_t> DrawWelcomeScreen(const std::vector<std::string>& lines);
 // Black and light grey in 6-bit components; every other entry black.
 const ColourTable& WelcomeColours();
+
+}  // namespace vyrex

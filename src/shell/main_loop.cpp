@@ -2,9 +2,11 @@
 #include "shell/main_loop.h"
 
 #include "flight/key_bindings.h"
-#include "shell/game.h"
+#include "records/game.h"
 #include "shell/run_frame.h"
-#include "shell/runtime_fault.h"
+#include "fault/runtime_fault.h"
+
+namespace vyrex {
 
 void MainLoop(Game& g) {
     while (!g.ended) {
@@ -35,3 +37,5 @@ void OnRuntimeError(Game&) {
     // The rest of the frame is simply not run; what it changed stays changed, and no message
     // is shown. The next frame starts from step 1 as usual.
 }
+
+}  // namespace vyrex

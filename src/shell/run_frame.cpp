@@ -9,9 +9,11 @@
 #include "flight/flight_step.h"
 #include "flight/key_bindings.h"
 #include "flight/update_angles.h"
-#include "shell/clock.h"
-#include "shell/game.h"
+#include "records/game.h"
+#include "records/game.h"
 #include "world/render.h"
+
+namespace vyrex {
 
 void RunScriptSteps(Game& g) {
     // 2. A run asked for in the last frame starts.
@@ -62,3 +64,5 @@ void RunFrame(Game& g) {
     // 10. The world into the cleared page, shown by the next frame's flip.
     RenderWorld(g);
 }
+
+}  // namespace vyrex

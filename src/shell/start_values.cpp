@@ -1,7 +1,9 @@
 // The values start-up gives the game's tables and flight state, for start-up and for tests.
 #include "shell/start_values.h"
 
-#include "shell/game.h"
+#include "records/game.h"
+
+namespace vyrex {
 
 void AllocateLineTables(GameState& s) {
     s.sortorder.assign(kLineTableEntries, 0);
@@ -37,3 +39,5 @@ void SetFirstFlightValues(GameState& s) {
     s.stheta = 90;
     s.sphi = 90;
 }
+
+}  // namespace vyrex

@@ -1,6 +1,8 @@
 // The values start-up gives the game's tables and flight state, for start-up and for tests.
 #pragma once
 
+namespace vyrex {
+
 struct Game;
 struct GameState;
 
@@ -14,3 +16,5 @@ void SetLineFileNames(GameState& s);
 void SetFirstViewValues(GameState& s);
 // Step 13: the aircraft's first position, view centre, ship offset and angles.
 void SetFirstFlightValues(GameState& s);
+
+}  // namespace vyrex

@@ -5,11 +5,13 @@
 #include "display/modes.h"
 #include "flight/keyboard.h"
 #include "images/startup_picture.h"
-#include "shell/angle_tables.h"
-#include "shell/game.h"
+#include "records/angle_tables.h"
+#include "records/game.h"
 #include "shell/start_values.h"
 #include "shell/welcome_text.h"
 #include "world/line_files.h"
+
+namespace vyrex {
 
 void StartUp(Game& g) {
     // 1. The welcome and help text on the 640 x 480 screen.
@@ -43,3 +45,5 @@ void StartUp(Game& g) {
     // 14. The flight keys are read from the key table from now on; MainLoop (step 15) is the caller's.
     InstallKeyboardHandler(g);
 }
+
+}  // namespace vyrex

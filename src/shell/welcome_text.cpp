@@ -1,6 +1,8 @@
 // The welcome and help text shown on the 640 x 480 screen before the game starts.
 #include "shell/welcome_text.h"
 
+namespace vyrex {
+
 const std::vector<std::string>& WelcomeText() {
     // Line 28 names "p" for screenshots though the game takes them on F10: the old text, as it was.
     static const std::vector<std::string> lines = {
@@ -35,3 +37,5 @@ const std::vector<std::string>& WelcomeText() {
     };
     return lines;
 }
+
+}  // namespace vyrex

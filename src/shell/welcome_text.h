@@ -3,5 +3,9 @@
 #include <string>
 #include <vector>
 
+namespace vyrex {
+
 // The 28 lines of the welcome and help text.
 const std::vector<std::string>& WelcomeText();
+
+}  // namespace vyrex

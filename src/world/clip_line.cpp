@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace vyrex {
+
 namespace {
 
 constexpr float R = kClipRight;
@@ -92,3 +94,5 @@ bool ClipLine(float& sx1, float& sy1, float& sx2, float& sy2) {
     else CutAtTwoCrossings(c, sx1, sy1, sx2, sy2);
     return true;
 }
+
+}  // namespace vyrex

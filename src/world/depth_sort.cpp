@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "shell/game.h"
+#include "records/game.h"
 #include "world/transform.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -53,3 +55,5 @@ void SortDrawList(Game& g) {
         s.depthkey[p.index] = kSelectedMark;
     }
 }
+
+}  // namespace vyrex

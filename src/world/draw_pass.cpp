@@ -5,10 +5,12 @@
 #include <cstdint>
 
 #include "display/primitives.h"
-#include "shell/game.h"
+#include "records/game.h"
 #include "world/clip_line.h"
 #include "world/draw_range.h"
 #include "world/transform.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -41,3 +43,5 @@ void DrawPass(Game& g, bool sorted) {
         else ++n;
     }
 }
+
+}  // namespace vyrex

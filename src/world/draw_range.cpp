@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace vyrex {
+
 namespace {
 
 // The screen widened by 7000 on every side: no two points in it differ by more than 16383.
@@ -50,3 +52,5 @@ bool FitDrawRange(ScreenLine& l) {
     l.sy2 = static_cast<float>(std::clamp(y1 + t1 * ay, kLow, kHighY));
     return true;
 }
+
+}  // namespace vyrex

@@ -3,8 +3,10 @@
 
 #include <cmath>
 
-#include "shell/game.h"
-#include "shell/number_conversions.h"
+#include "records/game.h"
+#include "records/number_conversions.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -59,3 +61,5 @@ void MakeGrid(Game& g) {
     }
     grid[2 * kGridLinesPerAxis].endmark = 1;
 }
+
+}  // namespace vyrex

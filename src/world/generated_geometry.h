@@ -1,6 +1,8 @@
 // MakeSpiral and MakeGrid: the lines the game builds itself, the spiral overhead and the ground grid.
 #pragma once
 
+namespace vyrex {
+
 struct Game;
 
 // Lines of the spiral, stored in the level table behind the level file's own lines.
@@ -8,3 +10,5 @@ inline constexpr int kSpiralLines = 360;
 
 void MakeSpiral(Game& g, int first);
 void MakeGrid(Game& g);
+
+}  // namespace vyrex

@@ -3,11 +3,13 @@
 
 #include <string>
 
-#include "shell/game.h"
-#include "shell/runtime_fault.h"
+#include "records/game.h"
+#include "fault/runtime_fault.h"
 #include "world/generated_geometry.h"
 #include "world/number_file.h"
 #include "world/palette_file.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -82,3 +84,5 @@ void LoadShip(Game& g) {
     }
     s.shiplines[i].endmark = 1;
 }
+
+}  // namespace vyrex

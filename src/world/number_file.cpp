@@ -4,8 +4,10 @@
 #include <cmath>
 #include <system_error>
 
-#include "shell/read_decimal.h"
-#include "shell/runtime_fault.h"
+#include "records/read_decimal.h"
+#include "fault/runtime_fault.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -101,3 +103,5 @@ void NumberFile::RefuseNotANumber() const {
     const std::string what = lastItem_.empty() ? "empty item" : "\"" + lastItem_ + "\"";
     throw RuntimeFault("Not a number", name_ + ", item " + std::to_string(itemNumber_) + ": " + what);
 }
+
+}  // namespace vyrex

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+namespace vyrex {
+
 // Blanks, tabs and line ends around a comma belong to it; a second comma in a row leaves an
 // empty item, which is refused like any other item that is not a number.
 class NumberFile {
@@ -30,3 +32,5 @@ private:
     std::string lastItem_;
     int itemNumber_ = 0;
 };
+
+}  // namespace vyrex

@@ -5,8 +5,10 @@
 #include <cstdint>
 
 #include "display/colour_table.h"
-#include "shell/game.h"
+#include "records/game.h"
 #include "world/number_file.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -45,3 +47,5 @@ void LoadPalette(Game& g) {
     SetPaletteEntry(g.video, kWhite, kMaxComponent, kMaxComponent, kMaxComponent);
     g.files.CloseAll();
 }
+
+}  // namespace vyrex

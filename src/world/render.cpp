@@ -3,10 +3,12 @@
 
 #include <algorithm>
 
-#include "shell/game.h"
+#include "records/game.h"
 #include "world/depth_sort.h"
 #include "world/draw_pass.h"
 #include "world/transform.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -43,3 +45,5 @@ void RenderWorld(Game& g) {
     SortedPass(g);
     s.passcount = 0;
 }
+
+}  // namespace vyrex

@@ -3,9 +3,11 @@
 
 #include <cmath>
 
-#include "shell/angle_tables.h"
-#include "shell/game.h"
-#include "shell/number_conversions.h"
+#include "records/angle_tables.h"
+#include "records/game.h"
+#include "records/number_conversions.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -77,3 +79,5 @@ ScreenLine ProjectLine(const GameState& s, const LineRecord& entry) {
     ProjectPoint(s, entry.x2, entry.y2, entry.z2, out.sx2, out.sy2);
     return out;
 }
+
+}  // namespace vyrex

@@ -1,6 +1,8 @@
 // The two cameras, the camera transform with its depth culling, and the perspective projection.
 #pragma once
 
+namespace vyrex {
+
 struct Game;
 struct GameState;
 struct LineRecord;
@@ -29,3 +31,5 @@ struct ScreenLine {
 
 // The entry's two points on the screen; depths at or behind the near limit count as at it.
 ScreenLine ProjectLine(const GameState& s, const LineRecord& entry);
+
+}  // namespace vyrex

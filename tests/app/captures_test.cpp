@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <png.h>
 
-#include "app/common/page_picture.h"
-#include "app/common/pictures.h"
+#include "app/runner/page_picture.h"
+#include "app/runner/pictures.h"
 #include "runner_support.h"
 #include "support/picture_decoding.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 namespace fs = std::filesystem;
 
@@ -196,3 +198,5 @@ TEST(GifShot, TheLineNeedsOneFileOrTheWordEnd) {
     ShippedWorld world;
     EXPECT_EQ(RunScript("gif end\nframes 1\ngif end\n").status, 0) << "no capture open: nothing to finish";
 }
+
+}  // namespace vyrex

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/common/fault_report.h"
+#include "app/runner/fault_report.h"
 #include "json_reader.h"
 #include "runner_support.h"
 #include "support/recording_machine.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -100,3 +102,5 @@ TEST(FaultReport, TheProgramTakesTheOptionBeforeOrAfterTimedemo) {
     EXPECT_NE(both.out.find(" fps\n"), std::string::npos);
     EXPECT_EQ(RunProgram("-", script).err, "") << "no report without the option";
 }
+
+}  // namespace vyrex

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <cmath>
 
-#include "app/common/gif_capture.h"
-#include "shell/runtime_fault.h"
+#include "app/runner/gif_capture.h"
+#include "fault/runtime_fault.h"
 #include "support/picture_decoding.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -141,3 +143,5 @@ TEST(GifCapture, AGivenUpCaptureLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
     EXPECT_THROW(GifCapture("no/c.gif", 0), RuntimeFault);
 }
+
+}  // namespace vyrex

@@ -11,6 +11,8 @@
 #include "runner_support.h"
 #include "support/test_support.h"
 
+namespace vyrex {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -80,3 +82,5 @@ TEST(GuideExamples, ATranscriptLineOfNoKnownFormIsRefusedWithItsLine) {
                                        "key pgdn\nframes 2\nkey pgdn\nframes 2\nkey pgdn\nframes 2\n"
                                        "dump check-0.json\ndump check-1.json\n");
 }
+
+}  // namespace vyrex

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
+namespace vyrex {
+
 namespace {
 
 constexpr int kFramesPerSecond = 60;  // the headless clock's default tick
@@ -80,3 +82,5 @@ std::string HeadlessScript(const Transcript& transcript) {
     }
     return script;
 }
+
+}  // namespace vyrex

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace vyrex {
+
 // One transcript line: "> LINE" is typed with Enter; "(press KEY [N times])", "(wait N seconds)"
 // are done; "(the last print reads "TEXT")" and "(NAME is VALUE)" are checks of the game's
 // records; any other line is the status line the console then shows.
@@ -27,3 +29,5 @@ std::vector<Transcript> GuideTranscripts(const std::string& guide);
 // The headless script that plays the transcript from a fresh start with the console open;
 // check number n of it is dumped to "check-n.json".
 std::string HeadlessScript(const Transcript& transcript);
+
+}  // namespace vyrex

@@ -3,9 +3,11 @@
 
 #include <sstream>
 
-#include "app/common/input_script.h"
+#include "app/runner/input_script.h"
 #include "runner_support.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 TEST(HeadlessUsage, HelpListsEveryOptionAndEveryScriptCommandOnALineOfItsOwn) {
     ScratchFolder folder;
@@ -51,3 +53,5 @@ TEST(HeadlessUsage, VersionAndHelpExitAtOnceWhateverFollows) {
     EXPECT_EQ(wrong.status, 2);
     EXPECT_NE(wrong.err.find("--help"), std::string::npos) << wrong.err;
 }
+
+}  // namespace vyrex

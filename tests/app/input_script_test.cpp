@@ -5,7 +5,9 @@
 #include <tuple>
 #include <vector>
 
-#include "app/common/input_script.h"
+#include "app/runner/input_script.h"
+
+namespace vyrex {
 
 TEST(InputScript, ReadsEachLineWithoutItsLineEndAndOneCarriageReturn) {
     std::istringstream script("frames 1\r\n\r\r\nlast\r");
@@ -105,3 +107,5 @@ TEST(InputScript, RefusesMalformedLinesWithTheReason) {
         }
     }
 }
+
+}  // namespace vyrex

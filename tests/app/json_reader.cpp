@@ -4,6 +4,8 @@
 #include <cctype>
 #include <stdexcept>
 
+namespace vyrex {
+
 namespace {
 
 class Reader {
@@ -104,3 +106,5 @@ const JsonValue& JsonValue::operator[](const std::string& name) const {
 }
 
 JsonValue ParseJson(const std::string& document) { return Reader(document).Document(); }
+
+}  // namespace vyrex

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace vyrex {
+
 struct JsonValue {
     enum class Kind { Null, Bool, Number, String, Array, Object } kind = Kind::Null;
     bool boolean = false;
@@ -19,3 +21,5 @@ struct JsonValue {
 
 // Throws std::runtime_error on anything that is not one well-formed JSON document.
 JsonValue ParseJson(const std::string& document);
+
+}  // namespace vyrex

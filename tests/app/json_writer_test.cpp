@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "app/common/json_writer.h"
+#include "app/runner/json_writer.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -59,3 +61,5 @@ TEST(JsonWriter, SeparatesMembersAndItems) {
               }),
               "{\"a\":1,\"b\":[true,[],\"x\"],\"c\":{}}");
 }
+
+}  // namespace vyrex

@@ -13,6 +13,8 @@
 #include "support/recording_machine.h"
 #include "support/test_support.h"
 
+namespace vyrex {
+
 namespace {
 
 constexpr size_t kShotSize = 1078 + 800 * 600;
@@ -121,3 +123,5 @@ TEST(KilledWriter, TheNextStartClearsAwayWhatADeadWriterLeftAndNothingElse) {
     expected.insert({"console.bmp", "program.in", "program.out", "program.err"});
     EXPECT_EQ(Names(), expected);
 }
+
+}  // namespace vyrex

@@ -17,6 +17,8 @@
 #include "app/shipped_data.h"
 #include "support/test_support.h"
 
+namespace vyrex {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -224,3 +226,5 @@ TEST(PlayFolder, EnteringItClearsAwayWhatKilledWritersLeftThereAndAmongThePictur
         EXPECT_EQ(Names(play / "trips").size(), 1u);
     }
 }
+
+}  // namespace vyrex

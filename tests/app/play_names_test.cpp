@@ -7,9 +7,11 @@
 #include <sstream>
 #include <sys/wait.h>
 
-#include "app/common/runner.h"
+#include "app/runner/runner.h"
 #include "support/recording_machine.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 namespace fs = std::filesystem;
 
@@ -90,3 +92,5 @@ TEST(PlayedNames, TheWindowProgramsPlayRefusesANameReachingOutside) {
     EXPECT_FALSE(fs::exists(played.folder.path() / "state.json"));
 }
 #endif
+
+}  // namespace vyrex

@@ -6,8 +6,10 @@
 #include <sstream>
 #include <sys/wait.h>
 
-#include "app/common/runner.h"
+#include "app/runner/runner.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -43,3 +45,5 @@ ScriptRun RunProgram(const std::string& arguments, const std::string& standardIn
     run.err = ReadWhole("program.err");
     return run;
 }
+
+}  // namespace vyrex

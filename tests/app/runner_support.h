@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+namespace vyrex {
+
 struct ScriptRun {
     int status = -1;
     std::string out, err;
@@ -13,3 +15,5 @@ ScriptRun RunScript(const std::string& script, bool timedemo = false, bool fault
 // With fileBlocks, no file the program writes may grow past that many blocks of 512 bytes, as
 // on a disk that is full.
 ScriptRun RunProgram(const std::string& arguments, const std::string& standardInput = "", int fileBlocks = 0);
+
+}  // namespace vyrex

@@ -6,17 +6,19 @@
 #include <regex>
 #include <sstream>
 
-#include "app/common/pictures.h"
-#include "app/common/runner.h"
+#include "app/runner/pictures.h"
+#include "app/runner/runner.h"
 #include "display/video_state.h"
 #include "platform/machine.h"
-#include "platform/memory/memory_platform.h"
+#include "platform/memory/memory_host.h"
 #include "json_reader.h"
 #include "platform/welcome_screen.h"
 #include "runner_support.h"
 #include "shell/welcome_text.h"
 #include "support/recording_machine.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -235,7 +237,7 @@ namespace {
 
 // A host that reads the script's clock through its machine, as the window of vyrex --play does
 // once the script is over.
-struct ClockReadingHost : MemoryPlatform {
+struct ClockReadingHost : MemoryHost {
     double Seconds() const { return machine().Seconds(); }
 };
 
@@ -256,3 +258,5 @@ TEST(Runner, WhatFollowsTheScriptReadsTheClockTheScriptEndedAtHoweverItEnded) {
         EXPECT_EQ(after, 4.0) << script;
     }
 }
+
+}  // namespace vyrex

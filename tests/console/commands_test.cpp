@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "console/console_draw.h"
-#include "shell/runtime_fault.h"
+#include "fault/runtime_fault.h"
 #include "support/test_support.h"
 #include "console_test_helpers.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -233,3 +235,5 @@ TEST(PrintCommand, ANameIsReadBeforeItsBlankIsAppended) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

@@ -6,10 +6,12 @@
 
 #include "console/console_keys.h"
 #include "console/interpreter.h"
-#include "shell/game.h"
+#include "records/game.h"
 #include "shell/main_loop.h"
 #include "shell/run_frame.h"
-#include "shell/runtime_fault.h"
+#include "fault/runtime_fault.h"
+
+namespace vyrex {
 
 inline std::string ExtendedKey(uint8_t scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
 inline const std::string kEnterKey = "\r";
@@ -42,3 +44,5 @@ inline void ScriptFrame(Game& g) {
         OnRuntimeError(g);
     }
 }
+
+}  // namespace vyrex

@@ -7,6 +7,8 @@
 #include "support/test_support.h"
 #include "console_test_helpers.h"
 
+namespace vyrex {
+
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
@@ -84,3 +86,5 @@ TEST(ExampleScripts, TheWorkedExampleOfThePlayersGuideClimbsOncePerFrame) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

@@ -8,8 +8,10 @@
 #include "console/expressions_condition.h"
 #include "console/expressions_function.h"
 #include "console/expressions_operands.h"
-#include "shell/runtime_fault.h"
+#include "fault/runtime_fault.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -238,3 +240,5 @@ TEST(Condition, TheSecondComparisonReusesSlotsTwoAndThree) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

@@ -15,6 +15,8 @@
 #include "support/test_support.h"
 #include "console_test_helpers.h"
 
+namespace vyrex {
+
 namespace {
 
 // A started game on the test world, in a folder of its own.
@@ -201,3 +203,5 @@ TEST(ConsoleExtremes, ASaveIntoAFolderWithoutWritePermissionFaultsAndKeepsTheOld
     fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(folder.Read("prog.txt"), "old\r\n");
 }
+
+}  // namespace vyrex

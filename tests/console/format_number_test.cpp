@@ -8,6 +8,8 @@
 #include "console/format_number.h"
 #include "console/number_value.h"
 
+namespace vyrex {
+
 namespace {
 
 struct FormatCase {
@@ -60,3 +62,5 @@ TEST(FormatNumber, ReadsBackThroughTheNumberValue) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

@@ -9,6 +9,8 @@
 #include "console_test_helpers.h"
 #include "support/test_support.h"
 
+namespace vyrex {
+
 namespace {
 
 struct TypedConsole : TestGame {
@@ -235,3 +237,5 @@ TEST(StatusLineText, ShowsTheWordsStoredBeforeAStoppedSplit) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

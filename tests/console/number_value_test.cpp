@@ -7,6 +7,8 @@
 
 #include "console/number_value.h"
 
+namespace vyrex {
+
 namespace {
 
 struct NumberCase {
@@ -41,3 +43,5 @@ TEST(NumberValue, NumbersPastTheDoubleRangeKeepTheirSign) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

@@ -10,6 +10,8 @@
 #include "console/registry.h"
 #include "support/test_support.h"
 
+namespace vyrex {
+
 namespace {
 
 using G = GameState;
@@ -181,3 +183,5 @@ TEST(Registry, AFunctionWordIsEvaluatedInsteadOfLookedUp) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

@@ -9,6 +9,8 @@
 #include "support/test_support.h"
 #include "console_test_helpers.h"
 
+namespace vyrex {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -84,3 +86,5 @@ TEST(SafePath, NamesInsideTheFolderAndItsSubfoldersWorkAsBefore) {
     EXPECT_EQ(t.Fault("input dx!"), "");
     EXPECT_EQ(t.g().state.dx, 2.5f);
 }
+
+}  // namespace vyrex

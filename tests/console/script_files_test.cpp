@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "console/console_draw.h"
-#include "shell/staged_file.h"
+#include "files/staged_file.h"
 #include "support/test_support.h"
 #include "console_test_helpers.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -174,3 +176,5 @@ TEST(OpenCommand, FaultsAndClosing) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

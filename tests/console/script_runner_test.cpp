@@ -9,6 +9,8 @@
 #include "console_test_helpers.h"
 #include "support/test_support.h"
 
+namespace vyrex {
+
 namespace {
 
 // A console with a script typed into lines 20 onward, its markers set, and "run" typed below it.
@@ -141,3 +143,5 @@ TEST(ScriptRunner, ARunFromLineZeroShowsEmptyRowsAbove) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

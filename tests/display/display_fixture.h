@@ -12,12 +12,14 @@
 #include "display/modes.h"
 #include "display/pages.h"
 #include "display/video_state.h"
-#include "platform/memory/memory_platform.h"
+#include "platform/memory/memory_host.h"
 #include "support/recording_machine.h"
 #include "support/test_support.h"
 
+namespace vyrex {
+
 // A memory host whose display could not be had for the reason given.
-struct FailingHost : MemoryPlatform {
+struct FailingHost : MemoryHost {
     std::string reason;
     std::string FailureReason() const override { return reason; }
 };
@@ -52,7 +54,7 @@ public:
 
 // The display's state, the machine it draws on (noting every call) and the memory host under that.
 struct DisplayPc {
-    MemoryPlatform platform;
+    MemoryHost platform;
     RecordingMachine machine{platform};
     VideoState video;
     int DisplayStartCalls() const {
@@ -99,3 +101,5 @@ protected:
     }
     DisplayPc test;
 };
+
+}  // namespace vyrex

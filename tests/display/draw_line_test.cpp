@@ -3,6 +3,8 @@
 
 #include "display/primitives.h"
 
+namespace vyrex {
+
 namespace {
 
 using Pixels = std::vector<std::pair<int, int>>;
@@ -72,3 +74,5 @@ TEST_F(Display800x600, ReadPixelOutsideTheClipIsMinusOne) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

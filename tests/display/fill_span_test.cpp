@@ -3,6 +3,8 @@
 
 #include "display/primitives.h"
 
+namespace vyrex {
+
 namespace {
 
 // How many bytes of [first, last] hold the colour.
@@ -50,3 +52,5 @@ TEST_F(Display800x600, ClearPageFillsTheActivePageExactly) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

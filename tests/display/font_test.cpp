@@ -5,6 +5,8 @@
 
 #include "platform/rom_font.h"
 
+namespace vyrex {
+
 namespace {
 
 bool Blank(int code) {
@@ -28,3 +30,5 @@ TEST(Font, Code219IsTheFullBlockAndGlyphsDiffer) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

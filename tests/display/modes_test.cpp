@@ -3,7 +3,9 @@
 
 #include "platform/rom_font.h"
 #include "platform/machine.h"
-#include "shell/runtime_fault.h"
+#include "fault/runtime_fault.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -177,3 +179,5 @@ TEST(WindowShift, ABankIsItsNumberInGranularityUnits) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

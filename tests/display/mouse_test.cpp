@@ -3,6 +3,8 @@
 
 #include "display/mouse.h"
 
+namespace vyrex {
+
 namespace {
 
 TEST_F(Display800x600, TheMouseRangeIsTheScreenAndEventsAreRecorded) {
@@ -54,3 +56,5 @@ TEST(Mouse, TheRecordHoldsZerosBeforeTheModeSet) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

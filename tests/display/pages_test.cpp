@@ -3,6 +3,8 @@
 
 #include "display/primitives.h"
 
+namespace vyrex {
+
 namespace {
 
 TEST_F(Display800x600, ActivePageReadsTheLowByteAsSignedAndClamps) {
@@ -89,3 +91,5 @@ TEST(Pages, WithOnePageEverythingStaysOnPageZero) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

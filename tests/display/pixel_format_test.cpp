@@ -4,6 +4,8 @@
 #include "display/primitives.h"
 #include "display/text.h"
 
+namespace vyrex {
+
 namespace {
 
 struct Depth {
@@ -94,3 +96,5 @@ TEST(PixelFormat, OnlyMinusOneIsTransparentWhereColoursArePacked) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

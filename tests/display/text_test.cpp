@@ -5,6 +5,8 @@
 #include "display/primitives.h"
 #include "display/text.h"
 
+namespace vyrex {
+
 namespace {
 
 constexpr uint8_t kUnder = 9;  // what lies under the text before it is drawn
@@ -89,3 +91,5 @@ TEST_F(TextOnPage, TextLandsInTheActivePage) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

@@ -8,6 +8,8 @@
 #include "flight_start.h"
 #include "support/test_support.h"
 
+namespace vyrex {
+
 namespace {
 
 // Records the order in which the game leaves the screen and lets go of the keyboard.
@@ -33,7 +35,7 @@ public:
 
 TEST(EscapeKey, EndsAfterTheScreenshotAndTurnsOfItsFrameWithTextModeFirst) {
     ScratchFolder folder;
-    MemoryPlatform platform;
+    MemoryHost platform;
     OrderRecordingMachine machine(platform);
     Game g(machine);
     SetFlightStart(g);
@@ -56,3 +58,5 @@ TEST(EscapeKey, EndsAfterTheScreenshotAndTurnsOfItsFrameWithTextModeFirst) {
     EXPECT_FLOAT_EQ(g.state.phirate, 0);
     EXPECT_FLOAT_EQ(g.state.movespeed, 6);
 }
+
+}  // namespace vyrex

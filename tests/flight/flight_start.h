@@ -7,9 +7,11 @@
 #include "flight/key_bindings.h"
 #include "flight/keyboard.h"
 #include "flight/update_angles.h"
-#include "shell/angle_tables.h"
-#include "shell/game.h"
+#include "records/angle_tables.h"
+#include "records/game.h"
 #include "shell/start_values.h"
+
+namespace vyrex {
 
 // The tables and first values start-up gives the flight, by start-up's own routines.
 inline void SetFlightStart(Game& g) {
@@ -25,3 +27,5 @@ inline void FlyOneFrame(Game& g) {
     FlightStep(g);
     DampRates(g);
 }
+
+}  // namespace vyrex

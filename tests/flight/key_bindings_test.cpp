@@ -9,6 +9,8 @@
 #include "flight_start.h"
 #include "support/test_support.h"
 
+namespace vyrex {
+
 namespace {
 
 constexpr uint8_t kEscape = 0x01, kThrust = 0x1E, kGrid = 0x22, kConsole = 0x29, kBrake = 0x2C,
@@ -222,3 +224,5 @@ TEST(FlightKeys, WithTheConsoleOpenFlightKeysDoNothingAndTheKeyIsHandedOver) {
     HandleKeys(t.g());
     EXPECT_EQ(s.keytext, "");  // consumed: a frame that faults does not hand it over again
 }
+
+}  // namespace vyrex

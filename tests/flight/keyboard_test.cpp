@@ -4,6 +4,8 @@
 #include "flight/keyboard.h"
 #include "support/test_support.h"
 
+namespace vyrex {
+
 TEST(KeyboardTable, AHeldKeyStaysDownThroughRepeatsUntilItsRelease) {
     TestGame t;
     InstallKeyboardHandler(t.g());
@@ -63,3 +65,5 @@ TEST(KeyboardTable, CodesOutsideTheTableAreNeverDown) {
     EXPECT_EQ(IsKeyDown(t.g(), 0), 1);
     EXPECT_EQ(IsKeyDown(t.g(), 127), 1);
 }
+
+}  // namespace vyrex

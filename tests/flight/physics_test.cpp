@@ -6,6 +6,8 @@
 #include "flight_start.h"
 #include "support/test_support.h"
 
+namespace vyrex {
+
 namespace {
 
 void RunPhysics(Game& g) {
@@ -162,3 +164,5 @@ TEST(FlightPhysics, HeadingIndexStaysInsideTheTables) {
         EXPECT_FLOAT_EQ(s.dyspeed, c.entry + 1);
     }
 }
+
+}  // namespace vyrex

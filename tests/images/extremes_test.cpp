@@ -5,8 +5,10 @@
 #include <string>
 
 #include "images/screenshot.h"
-#include "shell/runtime_fault.h"
+#include "fault/runtime_fault.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 TEST(ScreenshotExtremes, AFolderWithoutWritePermissionFaultsAndKeepsTheOldPicture) {
     namespace fs = std::filesystem;
@@ -24,3 +26,5 @@ TEST(ScreenshotExtremes, AFolderWithoutWritePermissionFaultsAndKeepsTheOldPictur
     EXPECT_EQ(folder.Read("vyrex0.BMP"), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1) << "no half-written file beside it";
 }
+
+}  // namespace vyrex

@@ -10,6 +10,8 @@
 #include "support/literal_algorithms.h"
 #include "support/test_support.h"
 
+namespace vyrex {
+
 namespace {
 
 struct Rectangle {
@@ -56,3 +58,5 @@ TEST(ScreenshotDifferential, EveryRectangleHoldsTheBytesOfPixelByPixelReads) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

@@ -11,9 +11,11 @@
 #include "display/modes.h"
 #include "display/pages.h"
 #include "images/screenshot.h"
-#include "shell/staged_file.h"
-#include "shell/runtime_fault.h"
+#include "files/staged_file.h"
+#include "fault/runtime_fault.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -148,3 +150,5 @@ TEST(Screenshot, ClosesEveryOpenFile) {
     StandardShot(t.g());
     EXPECT_FALSE(t.g().files.input.is_open());
 }
+
+}  // namespace vyrex

@@ -7,6 +7,8 @@
 #include "images/startup_picture.h"
 #include "support/test_support.h"
 
+namespace vyrex {
+
 TEST(StartupPicture, AMissingFileIsCreatedEmptyAndStaysOpen) {
     ScratchFolder folder;
     TestGame t;
@@ -46,3 +48,5 @@ TEST(StartupPicture, AFolderInItsPlaceIsPassedOver) {
     EXPECT_FALSE(t.g().files.startupPicture.is_open());
     EXPECT_TRUE(std::filesystem::is_directory("console.bmp"));
 }
+
+}  // namespace vyrex

@@ -9,6 +9,8 @@
 #include "packaging_support.h"
 #include "support/test_support.h"
 
+namespace vyrex {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -48,3 +50,5 @@ TEST(DesktopMetadata, TheMetadataShowsEveryScreenshotOfDocsImagesAndThisRelease)
     EXPECT_EQ(shown, shipped);
     EXPECT_EQ(Matches(metainfo, "<release version=\"([^\"]*)\""), std::vector<std::string>{VYREX_VERSION});
 }
+
+}  // namespace vyrex

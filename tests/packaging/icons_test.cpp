@@ -9,6 +9,8 @@
 #include "support/test_support.h"
 #include "window_icon_pixels.h"
 
+namespace vyrex {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -91,3 +93,5 @@ TEST(Icons, DrawingThemAgainGivesTheSameBytes) {
               ReadText(std::string(VYREX_ICON_DIR) + "/hicolor/scalable/apps/vyrex.svg"));
     EXPECT_EQ(ReadText("again/window.h"), ReadText(VYREX_WINDOW_ICON_HEADER));
 }
+
+}  // namespace vyrex

@@ -4,6 +4,8 @@
 #include <regex>
 #include <sstream>
 
+namespace vyrex {
+
 namespace {
 
 // ".BI \-\-record " FILE"" gives "--record": the macro, quotes and escapes dropped.
@@ -43,3 +45,5 @@ std::vector<std::string> LongOptions(const std::string& text) {
         options.push_back((*it)[2]);
     return options;
 }
+
+}  // namespace vyrex

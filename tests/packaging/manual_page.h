@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace vyrex {
+
 struct TaggedParagraph {
     std::string tag;   // the first word of the tag line, roff escapes undone: "--record", "frames"
     std::string body;  // the first line after the tag line
@@ -14,3 +16,5 @@ std::map<std::string, std::vector<TaggedParagraph>> ReadManualPage(const std::st
 
 // Every --option word in a text, without an =VALUE part.
 std::vector<std::string> LongOptions(const std::string& text);
+
+}  // namespace vyrex

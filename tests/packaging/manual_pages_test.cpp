@@ -4,11 +4,13 @@
 
 #include <set>
 
-#include "app/common/input_script.h"
-#include "app/common/runner.h"
+#include "app/runner/input_script.h"
+#include "app/runner/runner.h"
 #include "manual_page.h"
 #include "packaging_support.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -83,3 +85,5 @@ TEST(ManualPages, ReadWithManWithoutAWarningAndCarryTheVersion) {
     ScratchFolder folder;
     EXPECT_EQ(RunCommand(std::string("'") + VYREX_PROGRAM + "' --version").out, "vyrex " VYREX_VERSION "\n");
 }
+
+}  // namespace vyrex

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace vyrex {
+
 ProgramRun RunCommand(const std::string& commandLine) {
     const int raw = std::system(("(" + commandLine + ") > command.out 2> command.err").c_str());
     ProgramRun run;
@@ -39,3 +41,5 @@ RgbaPicture ReadPng(const std::string& path) {
     png_image_free(&image);
     return picture;
 }
+
+}  // namespace vyrex

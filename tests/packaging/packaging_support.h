@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace vyrex {
+
 struct ProgramRun {
     int status = -1;
     std::string out, err;
@@ -21,3 +23,5 @@ struct RgbaPicture {
 
 // Empty (width 0) when the file is not a PNG libpng can read.
 RgbaPicture ReadPng(const std::string& path);
+
+}  // namespace vyrex

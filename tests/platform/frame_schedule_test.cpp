@@ -5,6 +5,8 @@
 
 #include "platform/frame_schedule.h"
 
+namespace vyrex {
+
 namespace {
 
 constexpr uint64_t kTicks = 1'000'000;  // a microsecond clock
@@ -43,3 +45,5 @@ TEST(FrameSchedule, LateFlipsAreCaughtUpAndOneFarBehindStartsAFreshGrid) {
     EXPECT_EQ(stalled.NextStart(20000 + 80001), 100001u);  // a tick more: the grid starts again
     EXPECT_EQ(stalled.NextStart(100500), 120001u);
 }
+
+}  // namespace vyrex

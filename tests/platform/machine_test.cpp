@@ -9,6 +9,8 @@
 
 #include "platform/machine.h"
 
+namespace vyrex {
+
 namespace {
 
 // A host that notes what the machine asks of it and runs a test's input where a real host pumps.
@@ -151,3 +153,5 @@ TEST(MachineMouse, EventsReachOnlyAHookedHandlerAndTheLastHookSetsTheRange) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

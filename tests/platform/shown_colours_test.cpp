@@ -5,6 +5,8 @@
 
 #include "platform/shown_colours.h"
 
+namespace vyrex {
+
 namespace {
 
 TEST(ShownColours, SixBitLevelsBecomeTheNearestEightBitLevelsOpaque) {
@@ -22,3 +24,5 @@ TEST(ShownColours, SixBitLevelsBecomeTheNearestEightBitLevelsOpaque) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vyrex {
+
 TEST(TypedCharacters, AsciiAndCodePageCharactersPassOthersAreDropped) {
     struct Case {
         const char* utf8;
@@ -23,3 +25,5 @@ TEST(TypedCharacters, AsciiAndCodePageCharactersPassOthersAreDropped) {
     };
     for (const Case& c : cases) EXPECT_EQ(TypedCharacters(c.utf8), c.bytes) << c.utf8;
 }
+
+}  // namespace vyrex

@@ -3,10 +3,12 @@
 
 #include <string>
 
-#include "shell/runtime_fault.h"
+#include "fault/runtime_fault.h"
 #include "shell/startup.h"
 #include "support/recording_machine.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 TEST(StartUpExtremes, FilesFarOverCapacityStopStartUpWithTheirMessage) {
     struct Case {
@@ -39,3 +41,5 @@ TEST(StartUpExtremes, FilesFarOverCapacityStopStartUpWithTheirMessage) {
         EXPECT_EQ(t.platform.presentCalls, 0) << "no frame is ever drawn";
     }
 }
+
+}  // namespace vyrex

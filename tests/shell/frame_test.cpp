@@ -6,10 +6,12 @@
 
 #include "shell/main_loop.h"
 #include "shell/run_frame.h"
-#include "shell/runtime_fault.h"
+#include "fault/runtime_fault.h"
 #include "shell/startup.h"
 #include "support/recording_machine.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -25,7 +27,7 @@ struct StartedGame {
         return static_cast<size_t>(std::find(machine.calls.begin(), machine.calls.end(), call) - machine.calls.begin());
     }
     ScratchFolder folder;
-    MemoryPlatform platform;
+    MemoryHost platform;
     RecordingMachine machine{platform};
     Game g{machine};
 };
@@ -175,3 +177,5 @@ TEST(MainLoop, AQuitRequestEndsAsEscapeDoes) {
     EXPECT_EQ(s.machine.calls.back(), "UnhookKeyboard");
     EXPECT_LT(s.CallIndex("LeaveGraphics"), s.machine.calls.size());
 }
+
+}  // namespace vyrex

@@ -7,7 +7,9 @@
 #include <string>
 #include <system_error>
 
-#include "shell/read_decimal.h"
+#include "records/read_decimal.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -82,3 +84,5 @@ TEST(ReadDecimal, SinglesRoundOnceAndKnowTheirOwnRange) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

@@ -6,10 +6,12 @@
 #include <set>
 #include <unistd.h>
 
-#include "shell/replace_file.h"
-#include "shell/staged_file.h"
-#include "shell/runtime_fault.h"
+#include "files/replace_file.h"
+#include "files/staged_file.h"
+#include "fault/runtime_fault.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -110,3 +112,5 @@ TEST(ReplaceFile, ALinkPlantedAtTheTemporaryNameNeverHasItsTargetWritten) {
         EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"a.txt", "victim"})) << way;
     }
 }
+
+}  // namespace vyrex

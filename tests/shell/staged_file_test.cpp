@@ -5,9 +5,11 @@
 #include <set>
 #include <unistd.h>
 
-#include "shell/runtime_fault.h"
-#include "shell/staged_file.h"
+#include "fault/runtime_fault.h"
+#include "files/staged_file.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 namespace fs = std::filesystem;
 
@@ -89,3 +91,5 @@ TEST(StagedFile, ALinkPlantedAtTheTemporaryNameNeverHasItsTargetWritten) {
     EXPECT_EQ(folder.Read("p.png"), "picture");
     EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"p.png", "victim"}));
 }
+
+}  // namespace vyrex

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/runtime_fault.h"
+#include "fault/runtime_fault.h"
 #include "shell/startup.h"
 #include "shell/welcome_text.h"
 #include "support/recording_machine.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -18,7 +20,7 @@ struct StartedGame {
         StartUp(g);
     }
     ScratchFolder folder;
-    MemoryPlatform platform;
+    MemoryHost platform;
     RecordingMachine machine{platform};
     Game g{machine};
 };
@@ -28,7 +30,7 @@ struct StartedGame {
 TEST(StartUp, ShowsTheWelcomeWaitsForOneKeyThenSetsTheModeAndEndsByTakingTheKeyboard) {
     ScratchFolder folder;
     CopyStartupWorld();
-    MemoryPlatform platform;
+    MemoryHost platform;
     RecordingMachine machine(platform);
     Game g(machine);
     platform.TypeCharacter('x');
@@ -105,3 +107,5 @@ TEST(StartUp, AMissingDataFileEndsStartUpBeforeTheRecoveryIsArmed) {
     EXPECT_FALSE(t.g().recoveryArmed);
     EXPECT_EQ(t.g().keyboard.installed, 0);
 }
+
+}  // namespace vyrex

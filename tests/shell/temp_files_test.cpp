@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "shell/temp_files.h"
+#include "files/temp_files.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -74,3 +76,5 @@ TEST(TemporaryFiles, TheSweepOfEveryWriterRemovesRunningWritersTemporariesTooAnd
     RemoveEveryTemporaryFile(".");
     EXPECT_EQ(Names(folder.path()), kept);
 }
+
+}  // namespace vyrex

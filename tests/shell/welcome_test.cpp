@@ -5,6 +5,8 @@
 #include "platform/welcome_screen.h"
 #include "shell/welcome_text.h"
 
+namespace vyrex {
+
 TEST(WelcomeText, HasItsTwentyEightLinesAsWritten) {
     const std::vector<std::string>& text = WelcomeText();
     ASSERT_EQ(text.size(), 28u);
@@ -66,3 +68,5 @@ TEST(WelcomeScreen, DrawsLineNAtSixteenTimesNMinusOneInLightGreyOnBlack) {
     EXPECT_EQ(WelcomeColours()[kWelcomeForeground], lightGrey);
     EXPECT_EQ(WelcomeColours()[kWelcomeBackground], black);
 }
+
+}  // namespace vyrex

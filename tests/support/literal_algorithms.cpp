@@ -6,11 +6,13 @@
 
 #include "display/primitives.h"
 #include "images/bmp_format.h"
-#include "shell/game.h"
+#include "records/game.h"
 #include "world/clip_line.h"
 #include "world/depth_sort.h"
 #include "world/draw_range.h"
 #include "world/transform.h"
+
+namespace vyrex {
 
 void LiteralSortDrawList(GameState& s) {
     s.sortcount = 0;
@@ -101,3 +103,5 @@ void LiteralRenderWorld(Game& g) {
     LiteralSortedPass(g);
     s.passcount = 0;
 }
+
+}  // namespace vyrex

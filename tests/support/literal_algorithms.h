@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+namespace vyrex {
+
 struct Game;
 struct GameState;
 struct VideoState;
@@ -13,3 +15,5 @@ std::string LiteralScreenshotBytes(const VideoState& video, float x1, float y1, 
 // The world of the current state drawn into the active page of g as RenderWorld draws it, with
 // the literal sort.
 void LiteralRenderWorld(Game& g);
+
+}  // namespace vyrex

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+namespace vyrex {
+
 namespace {
 
 struct ByteSource {
@@ -147,3 +149,5 @@ PagePicture DecodeBmp(const std::string& bmp) {
         std::memcpy(page.pixels.data() + y * kPageWidth, bmp.data() + 1078 + (kPageHeight - 1 - y) * kPageWidth, kPageWidth);
     return page;
 }
+
+}  // namespace vyrex

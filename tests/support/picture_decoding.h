@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/common/page_picture.h"
+#include "app/runner/page_picture.h"
+
+namespace vyrex {
 
 struct DecodedPng {
     uint32_t width = 0, height = 0;
@@ -39,3 +41,5 @@ PagePicture DecodeBmp(const std::string& bytes);
 
 // The page as the files show it: each pixel's colour, 6-bit components times 4, as 0xRRGGBB.
 std::vector<uint32_t> PageColours(const PagePicture& page);
+
+}  // namespace vyrex

@@ -5,6 +5,8 @@
 
 #include "support/test_support.h"
 
+namespace vyrex {
+
 void RecordingMachine::Note(const std::string& call) {
     if (onCall) onCall(call);
     calls.push_back(call);
@@ -65,3 +67,5 @@ void CopyStartupWorld() {
         std::filesystem::copy_file(FixturePath(std::string("shell/world/") + name), name,
                                    std::filesystem::copy_options::overwrite_existing);
 }
+
+}  // namespace vyrex

@@ -6,6 +6,8 @@
 
 #include "platform/machine.h"
 
+namespace vyrex {
+
 class RecordingMachine : public Machine {
 public:
     using Machine::Machine;
@@ -34,3 +36,5 @@ private:
 
 // Copies the smallest world the game starts with (palette, level, ship) into the working folder.
 void CopyStartupWorld();
+
+}  // namespace vyrex

@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "shell/runtime_fault.h"
+#include "fault/runtime_fault.h"
+
+namespace vyrex {
 
 std::string FixturePath(const std::string& name) { return std::string(VYREX_FIXTURES) + "/" + name; }
 std::string DataPath(const std::string& name) { return std::string(VYREX_DATA) + "/" + name; }
@@ -72,3 +74,5 @@ bool FaultsWherePermissionsHold(const std::function<void()>& action) {
         throw std::runtime_error("the child could not give up root");
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+}  // namespace vyrex

@@ -6,13 +6,15 @@
 #include <string>
 
 #include "platform/machine.h"
-#include "platform/memory/memory_platform.h"
-#include "shell/game.h"
+#include "platform/memory/memory_host.h"
+#include "records/game.h"
+
+namespace vyrex {
 
 // A game, the machine it runs on and the memory host under that, all fresh.
 struct TestGame {
     TestGame() : game(std::make_unique<Game>(machine)) {}
-    MemoryPlatform platform;
+    MemoryHost platform;
     Machine machine{platform};
     std::unique_ptr<Game> game;
     Game& g() { return *game; }
@@ -43,3 +45,5 @@ private:
 // (the parent sees none of the child's changes to memory, only to files); under any other user
 // it runs here.
 bool FaultsWherePermissionsHold(const std::function<void()>& action);
+
+}  // namespace vyrex

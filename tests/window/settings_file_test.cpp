@@ -13,10 +13,12 @@
 
 #include "app/window/settings_path.h"
 #include "platform/sdl/key_names.h"
-#include "shell/replace_file.h"
-#include "shell/runtime_fault.h"
-#include "shell/staged_file.h"
+#include "files/replace_file.h"
+#include "fault/runtime_fault.h"
+#include "files/staged_file.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -206,3 +208,5 @@ TEST(SettingsPath, TheConfigFolderOfTheBaseDirectoryRules) {
     savedXdg.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
     savedHome.empty() ? unsetenv("HOME") : setenv("HOME", savedHome.c_str(), 1);
 }
+
+}  // namespace vyrex

@@ -11,6 +11,8 @@
 #include "app/window/settings_file.h"
 #include "support/test_support.h"
 
+namespace vyrex {
+
 namespace {
 
 struct Parsed {
@@ -121,3 +123,5 @@ TEST(WindowOptions, OptionsOverTheRememberedSettingsChangeOnlyWhatTheyName) {
     EXPECT_EQ(remembered.scaling, Scaling::Integer);
     EXPECT_EQ(remembered.position, (WindowPosition{5, 6}));
 }
+
+}  // namespace vyrex

@@ -6,6 +6,8 @@
 #include "world/clip_line.h"
 #include "world/draw_range.h"
 
+namespace vyrex {
+
 namespace {
 
 struct Case {
@@ -91,3 +93,5 @@ TEST(DrawRange, LinesOnScreenPassUnchangedAndOthersAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

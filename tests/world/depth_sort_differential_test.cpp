@@ -13,6 +13,8 @@
 #include "world/depth_sort.h"
 #include "world_setup.h"
 
+namespace vyrex {
+
 namespace {
 
 using Keys = std::vector<float>;
@@ -84,3 +86,5 @@ TEST(DepthSortDifferential, AdversarialLists) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

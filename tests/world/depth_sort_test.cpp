@@ -7,6 +7,8 @@
 #include "world/depth_sort.h"
 #include "world_setup.h"
 
+namespace vyrex {
+
 namespace {
 
 struct Case {
@@ -43,3 +45,5 @@ TEST(DepthSort, SelectsNearestFirstWithItsRoundingRules) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

@@ -4,6 +4,8 @@
 #include "world/clip_line.h"
 #include "world/draw_range.h"
 
+namespace vyrex {
+
 TEST(DrawRangeExtremes, ACutFromAFarEndStaysInsideTheBox) {
     // An end 2.5e18 above the screen and the other at its top-left corner: the cut is reckoned
     // from the far end, where a double has only about 500 to the unit, so it lands past -7000.
@@ -15,3 +17,5 @@ TEST(DrawRangeExtremes, ACutFromAFarEndStaysInsideTheBox) {
     EXPECT_EQ(l.sx2, 0.0f);
     EXPECT_EQ(l.sy2, 0.0f);
 }
+
+}  // namespace vyrex

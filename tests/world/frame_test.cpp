@@ -14,6 +14,8 @@
 #include "world/render.h"
 #include "world_setup.h"
 
+namespace vyrex {
+
 namespace {
 
 using Pixels = std::map<std::pair<int, int>, int>;
@@ -103,3 +105,5 @@ TEST_F(FrameTest, SortedPassDrawsTheNearestLast) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

@@ -5,12 +5,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/runtime_fault.h"
+#include "fault/runtime_fault.h"
 #include "support/test_support.h"
 #include "world/generated_geometry.h"
 #include "world/line_files.h"
 #include "world/palette_file.h"
 #include "world_setup.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -239,3 +241,5 @@ TEST_F(LoaderTest, ShippedDataLoadsWithinItsTables) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

@@ -7,11 +7,13 @@
 #include <sstream>
 #include <string>
 
-#include "app/common/input_script.h"
+#include "app/runner/input_script.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "support/literal_algorithms.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -84,3 +86,5 @@ uint64_t RunTimedemoChecked(int16_t sortit) {
 TEST(TimedemoDifferential, EverySortedFrameIsTheLiteralFrame) { EXPECT_GT(RunTimedemoChecked(1), 1900u); }
 
 }  // namespace
+
+}  // namespace vyrex

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/angle_tables.h"
+#include "records/angle_tables.h"
 #include "support/test_support.h"
 #include "world/generated_geometry.h"
 #include "world/render.h"
 #include "world/transform.h"
 #include "world_setup.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -177,3 +179,5 @@ TEST_F(RenderTest, EntryWithAcrossExactlyPointTwoEndsThePass) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

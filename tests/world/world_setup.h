@@ -1,9 +1,11 @@
 // A game set up as start-up leaves it for the world, by start-up's own routines: tables
 // allocated, the camera's pitch, the file names, the view, trigonometry and first values.
 #pragma once
-#include "shell/angle_tables.h"
-#include "shell/game.h"
+#include "records/angle_tables.h"
+#include "records/game.h"
 #include "shell/start_values.h"
+
+namespace vyrex {
 
 inline void SetStartView(Game& g) {
     AllocateLineTables(g.state);
@@ -13,3 +15,5 @@ inline void SetStartView(Game& g) {
     BuildAngleTables(g.state);
     SetFirstFlightValues(g.state);
 }
+
+}  // namespace vyrex

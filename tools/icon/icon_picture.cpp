@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace vyrex {
+
 namespace {
 
 constexpr double kMargin = 0.12;  // of the side, between the aircraft and the tile's edge
@@ -84,3 +86,5 @@ std::vector<uint8_t> DrawIcon(const IconDesign& design, int side) {
     }
     return rgba;
 }
+
+}  // namespace vyrex

@@ -6,6 +6,8 @@
 
 #include "ship_view.h"
 
+namespace vyrex {
+
 struct IconStroke {
     double x1, y1, x2, y2;  // in units of the icon's side: 0 to 1
     std::array<uint8_t, 3> rgb;
@@ -27,3 +29,5 @@ double StrokeWidth(int side);
 
 // Straight (not premultiplied) RGBA, rows top to bottom, side x side pixels.
 std::vector<uint8_t> DrawIcon(const IconDesign& design, int side);
+
+}  // namespace vyrex

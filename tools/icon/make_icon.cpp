@@ -11,6 +11,8 @@
 #include "ship_view.h"
 #include "vector_files.h"
 
+using namespace vyrex;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include <png.h>
 
+namespace vyrex {
+
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -14,3 +16,5 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
     png_image_free(&image);
     return written;
 }
+
+}  // namespace vyrex

@@ -4,14 +4,16 @@
 #include <filesystem>
 
 #include "platform/machine.h"
-#include "platform/memory/memory_platform.h"
-#include "shell/angle_tables.h"
-#include "shell/game.h"
+#include "platform/memory/memory_host.h"
+#include "records/angle_tables.h"
+#include "records/game.h"
 #include "shell/start_values.h"
 #include "world/depth_sort.h"
 #include "world/line_files.h"
 #include "world/palette_file.h"
 #include "world/transform.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -38,7 +40,7 @@ void LoadModel(Game& g, const std::string& dataFolder) {
 }  // namespace
 
 std::vector<IconLine> ProjectShip(const std::string& dataFolder, float heading, float pitch) {
-    MemoryPlatform platform;
+    MemoryHost platform;
     Machine machine(platform);
     Game g(machine);
     LoadModel(g, dataFolder);
@@ -62,3 +64,5 @@ std::vector<IconLine> ProjectShip(const std::string& dataFolder, float heading, 
     }
     return lines;
 }
+
+}  // namespace vyrex

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace vyrex {
+
 namespace {
 
 constexpr int kSvgSide = 512;
@@ -61,3 +63,5 @@ bool WriteTextFile(const std::string& path, const std::string& text) {
     }
     return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
+
+}  // namespace vyrex

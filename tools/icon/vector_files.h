@@ -6,6 +6,8 @@
 
 #include "icon_picture.h"
 
+namespace vyrex {
+
 // The tile and every stroke as SVG shapes, drawn as the PNGs are at 512 pixels.
 std::string IconSvg(const IconDesign& design);
 
@@ -14,3 +16,5 @@ std::string WindowIconHeader(const std::vector<uint8_t>& rgba, int side);
 
 // Writes text whole or not at all; false when the file cannot be written.
 bool WriteTextFile(const std::string& path, const std::string& text);
+
+}  // namespace vyrex

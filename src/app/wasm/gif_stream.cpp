@@ -1,7 +1,9 @@
 // The animated GIF format in the WebAssembly build: Debian has no WebAssembly giflib, so it refuses, naming why.
-#include "app/common/gif_stream.h"
+#include "app/runner/gif_stream.h"
 
-#include "shell/runtime_fault.h"
+#include "fault/runtime_fault.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -19,3 +21,5 @@ void GifStream::PutFrame(const PagePicture&, const PictureRect&, bool, uint16_t)
     throw RuntimeFault("Cannot write " + path(), kNoGif);
 }
 std::string GifStream::Finish() { throw RuntimeFault("Cannot write " + path(), kNoGif); }
+
+}  // namespace vyrex

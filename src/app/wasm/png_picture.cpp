@@ -1,8 +1,12 @@
 // A page as a PNG in the WebAssembly build: Debian has no WebAssembly libpng, so it refuses, naming why.
-#include "app/common/png_picture.h"
+#include "app/runner/png_picture.h"
 
-#include "shell/runtime_fault.h"
+#include "fault/runtime_fault.h"
+
+namespace vyrex {
 
 std::string PngBytes(const PagePicture&) {
     throw RuntimeFault("Cannot make the PNG picture", "this WebAssembly build has no libpng; a shot to a .bmp name works");
 }
+
+}  // namespace vyrex

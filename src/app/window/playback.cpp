@@ -3,10 +3,12 @@
 
 #include <ostream>
 
-#include "app/common/runner.h"
+#include "app/runner/runner.h"
 #include "app/play_folder.h"
 #include "app/window/window_captures.h"
-#include "platform/sdl/playback_host.h"
+#include "platform/sdl/sdl_playback_host.h"
+
+namespace vyrex {
 
 int PlayBack(std::istream& script, const HeadlessOptions& options, const WindowSettings& settings, std::ostream& out,
              std::ostream& err) {
@@ -24,3 +26,5 @@ int PlayBack(std::istream& script, const HeadlessOptions& options, const WindowS
         captures.Finish(window.Seconds());
     });
 }
+
+}  // namespace vyrex

@@ -2,8 +2,10 @@
 #pragma once
 #include <iosfwd>
 
-#include "app/common/runner.h"
+#include "app/runner/runner.h"
 #include "platform/sdl/window_settings.h"
+
+namespace vyrex {
 
 // Runs script as vyrex-headless would, showing every page in a window; Esc or closing the window
 // stops it. With options.timedemo the pages come as fast as the window shows them, and the last line on
@@ -11,3 +13,5 @@
 // status for the script.
 int PlayBack(std::istream& script, const HeadlessOptions& options, const WindowSettings& settings, std::ostream& out,
              std::ostream& err);
+
+}  // namespace vyrex

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <charconv>
 
+namespace vyrex {
+
 namespace {
 
 std::string Lower(std::string_view text) {
@@ -59,3 +61,5 @@ std::optional<bool> TruthFrom(std::string_view text) {
     if (word == "false" || word == "no" || word == "off" || word == "0") return false;
     return std::nullopt;
 }
+
+}  // namespace vyrex

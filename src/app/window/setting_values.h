@@ -6,6 +6,8 @@
 
 #include "platform/sdl/window_settings.h"
 
+namespace vyrex {
+
 struct WindowSize {
     int width = 0, height = 0;
     bool operator==(const WindowSize&) const = default;
@@ -20,3 +22,5 @@ std::optional<Scaling> ScalingFrom(std::string_view text);
 const char* ScalingName(Scaling scaling);
 // true/false, yes/no, on/off or 1/0, in any case.
 std::optional<bool> TruthFrom(std::string_view text);
+
+}  // namespace vyrex

@@ -6,6 +6,8 @@
 #include "app/window/setting_values.h"
 #include "platform/sdl/key_names.h"
 
+namespace vyrex {
+
 namespace {
 
 std::string Range(const std::string& name, int low, int high) {
@@ -92,3 +94,5 @@ WindowSettings SettingsFields::settings() const {
     if (xSet_ && ySet_) s.position = position_;
     return s;
 }
+
+}  // namespace vyrex

@@ -4,6 +4,8 @@
 
 #include "platform/sdl/window_settings.h"
 
+namespace vyrex {
+
 class SettingsFields {
 public:
     // One name = value line of a section; what is wrong with it, or "" when it was taken.
@@ -20,3 +22,5 @@ private:
     bool widthSet_ = false, heightSet_ = false, xSet_ = false, ySet_ = false;
     WindowPosition position_;
 };
+
+}  // namespace vyrex

@@ -9,11 +9,13 @@
 #include <sstream>
 #include <system_error>
 
-#include "app/common/escaped_text.h"
+#include "app/runner/escaped_text.h"
 #include "app/window/setting_values.h"
 #include "app/window/settings_fields.h"
-#include "shell/replace_file.h"
-#include "shell/runtime_fault.h"
+#include "files/replace_file.h"
+#include "fault/runtime_fault.h"
+
+namespace vyrex {
 
 namespace fs = std::filesystem;
 
@@ -135,3 +137,5 @@ void WriteSettings(const std::string& path, const WindowSettings& settings) {
 bool ShouldWrite(const SettingsRead& read, const WindowSettings& atExit) {
     return read.status == SettingsRead::Status::Missing || !(atExit == read.settings);
 }
+
+}  // namespace vyrex

@@ -4,6 +4,8 @@
 
 #include "platform/sdl/window_settings.h"
 
+namespace vyrex {
+
 struct SettingsRead {
     enum class Status { Missing, Read, Broken };
     Status status = Status::Missing;
@@ -18,3 +20,5 @@ void WriteSettings(const std::string& path, const WindowSettings& settings);
 // A missing file is written at exit; a broken one only once the player has changed a setting,
 // so a slip in a hand-edited file is not lost by just playing.
 bool ShouldWrite(const SettingsRead& read, const WindowSettings& atExit);
+
+}  // namespace vyrex

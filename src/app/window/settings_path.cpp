@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+namespace vyrex {
+
 namespace fs = std::filesystem;
 
 std::optional<std::string> DefaultSettingsPath() {
@@ -18,3 +20,5 @@ std::optional<std::string> DefaultSettingsPath() {
     }
     return (config / "vyrex" / "vyrex.ini").string();
 }
+
+}  // namespace vyrex

@@ -3,5 +3,9 @@
 #include <optional>
 #include <string>
 
+namespace vyrex {
+
 // None when neither XDG_CONFIG_HOME (an absolute path) nor HOME is set: nothing is remembered.
 std::optional<std::string> DefaultSettingsPath();
+
+}  // namespace vyrex

@@ -6,9 +6,11 @@
 #include <ostream>
 #include <utility>
 
-#include "app/common/png_picture.h"
-#include "shell/staged_file.h"
-#include "shell/runtime_fault.h"
+#include "app/runner/png_picture.h"
+#include "files/staged_file.h"
+#include "fault/runtime_fault.h"
+
+namespace vyrex {
 
 WindowCaptures::WindowCaptures(std::string folder, std::ostream& out, std::ostream& err)
     : folder_(std::move(folder)), out_(out), err_(err) {}
@@ -82,3 +84,5 @@ std::string WindowCaptures::NewName(const std::string& extension) const {
 void WindowCaptures::Failed(const std::string& what, const std::string& why) const {
     err_ << "vyrex: " << what << (why.empty() ? "" : ": " + why) << "\n";
 }
+
+}  // namespace vyrex

@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "app/common/gif_capture.h"
-#include "app/common/page_picture.h"
+#include "app/runner/gif_capture.h"
+#include "app/runner/page_picture.h"
 #include "platform/sdl/capture_keys.h"
+
+namespace vyrex {
 
 // Each picture is named by the local date and time and never written over another one. What is
 // written is told on out, what cannot be on err; either way the game goes on.
@@ -33,3 +35,5 @@ private:
     std::ostream& err_;
     std::unique_ptr<GifCapture> animation_;
 };
+
+}  // namespace vyrex

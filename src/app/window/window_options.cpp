@@ -5,6 +5,8 @@
 
 #include <regex>
 
+namespace vyrex {
+
 namespace {
 
 constexpr const char* kFooter =
@@ -139,3 +141,5 @@ void ApplyOptions(const WindowOptions& options, WindowSettings& settings) {
     if (options.fps) settings.fps = *options.fps;
     if (options.vsync) settings.vsync = *options.vsync;
 }
+
+}  // namespace vyrex

@@ -7,6 +7,8 @@
 #include "app/window/setting_values.h"
 #include "platform/sdl/window_settings.h"
 
+namespace vyrex {
+
 struct WindowOptions {
     std::optional<std::string> recordFile;
     std::optional<std::string> playFile;  // "-" for standard input
@@ -27,3 +29,5 @@ struct WindowOptions {
 WindowOptions ParseWindowOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 // The options given, over the settings read: they hold for this run and are remembered after it.
 void ApplyOptions(const WindowOptions& options, WindowSettings& settings);
+
+}  // namespace vyrex

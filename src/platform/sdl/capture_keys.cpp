@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+namespace vyrex {
+
 bool IsCaptureScancode(int scancode) { return scancode == SDL_SCANCODE_F12; }
 
 bool IsCaptureKey(const SDL_KeyboardEvent& key) { return IsCaptureScancode(key.keysym.scancode); }
@@ -12,3 +14,5 @@ void NoteCaptureKey(const SDL_KeyboardEvent& key, CaptureRequests& requests) {
     if (key.keysym.mod & KMOD_SHIFT) requests.animation = !requests.animation;
     else requests.picture = true;
 }
+
+}  // namespace vyrex

@@ -4,7 +4,10 @@
 
 #include "platform/video_hardware.h"
 
+
 struct SDL_KeyboardEvent;
+
+namespace vyrex {
 
 // What the capture keys asked for since the last page flip.
 struct CaptureRequests {
@@ -22,3 +25,5 @@ void NoteCaptureKey(const SDL_KeyboardEvent& key, CaptureRequests& requests);
 // Told of every page flip: the page now on show, the clock's reading at it, and what the keys
 // asked since the flip before.
 using FlipWatcher = std::function<void(const FrameView& shown, double seconds, const CaptureRequests& asked)>;
+
+}  // namespace vyrex

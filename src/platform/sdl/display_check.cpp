@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+namespace vyrex {
+
 namespace {
 
 // Nobody could see the game or press its key on such a driver.
@@ -21,3 +23,5 @@ std::string StartVideo() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return "No display found to open a window on";
 }
+
+}  // namespace vyrex

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+namespace vyrex {
+
 FrameClock::FrameClock() : startTicks_(SDL_GetTicks64()) {}
 
 double FrameClock::Advance() {
@@ -10,3 +12,5 @@ double FrameClock::Advance() {
     if (now > reading_) reading_ = now;
     return reading_;
 }
+
+}  // namespace vyrex

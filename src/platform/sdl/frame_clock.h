@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+namespace vyrex {
+
 class FrameClock {
 public:
     FrameClock();
@@ -14,3 +16,5 @@ private:
     uint64_t startTicks_;
     double reading_ = 0;
 };
+
+}  // namespace vyrex

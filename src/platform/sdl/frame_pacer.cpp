@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+namespace vyrex {
+
 FramePacer::FramePacer(int fps, int refreshHz, bool vsync)
     : schedule_(SDL_GetPerformanceFrequency(), fps), gate_(SDL_GetPerformanceFrequency(), refreshHz, fps, vsync) {}
 
@@ -26,3 +28,5 @@ void FramePacer::WaitForNextFrame(bool presented) {
         SDL_Delay(ms > 1 ? static_cast<uint32_t>(ms - 1) : 0);
     }
 }
+
+}  // namespace vyrex

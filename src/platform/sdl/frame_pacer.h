@@ -5,6 +5,8 @@
 #include "platform/frame_schedule.h"
 #include "platform/sdl/present_gate.h"
 
+namespace vyrex {
+
 class FramePacer {
 public:
     // refreshHz <= 0 means unknown.
@@ -20,3 +22,5 @@ private:
     uint64_t frameStart_ = 0;
     uint64_t next_ = 0;
 };
+
+}  // namespace vyrex

@@ -3,6 +3,8 @@
 
 #include "platform/sdl/window_settings.h"
 
+namespace vyrex {
+
 namespace {
 
 constexpr int kAxisTravel = 32767;
@@ -67,3 +69,5 @@ std::string ConsoleEntryForPadKey(uint8_t code) {
     if (code == FlightCode("quit")) return "\x1b";
     return {};
 }
+
+}  // namespace vyrex

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace vyrex {
+
 enum class PadControl { Up, Down, Left, Right, South, East, North, Back, Start, LeftX, LeftY, LeftTrigger, RightTrigger };
 inline constexpr size_t kPadControls = 13;
 inline constexpr uint64_t kStartHoldMs = 1000;
@@ -47,3 +49,5 @@ private:
 // What a pad's key puts into the keyboard buffer while the console has it: the backquote and
 // Escape, which close the console; "" for every other key, so a pad never types letters.
 std::string ConsoleEntryForPadKey(uint8_t code);
+
+}  // namespace vyrex

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+namespace vyrex {
+
 namespace {
 
 std::optional<PadControl> ButtonControl(uint8_t button) {
@@ -81,3 +83,5 @@ std::vector<KeyChange> Gamepads::Unplug(SDL_JoystickID id) {
     open_.erase(it);
     return keys_.Unplug(id);
 }
+
+}  // namespace vyrex

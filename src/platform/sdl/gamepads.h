@@ -8,6 +8,8 @@
 
 #include "platform/sdl/gamepad_keys.h"
 
+namespace vyrex {
+
 class Gamepads {
 public:
     // Opens every pad already plugged in and those plugged in later, as their events come.
@@ -30,3 +32,5 @@ private:
     GamepadKeys keys_;
     std::map<SDL_JoystickID, SDL_GameController*> open_;
 };
+
+}  // namespace vyrex

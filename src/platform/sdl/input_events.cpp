@@ -7,8 +7,10 @@
 #include "platform/sdl/key_mapping.h"
 #include "platform/sdl/mouse_mapping.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/sdl/session_recorder.h"
+#include "platform/input_log.h"
 #include "platform/text_input.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -51,7 +53,7 @@ void InputEvents::Handle(const SDL_Event& e, Machine& machine, Moment moment) {
             Mouse(e.button.x, e.button.y, machine);
             break;
         // The player's keys follow the keyboard layout, should it change while the game runs.
-        case SDL_KEYMAPCHANGED: keyMap_ = KeyMap(keyNames_, FindKeyInLayout); break;
+        case SDL_KEYMAPCHANGED: keyMap_ = FlightKeyMap(keyNames_, FindKeyInLayout); break;
         default: PadKeys(gamepads_.Handle(e, SDL_GetTicks64()), machine); break;
     }
 }
@@ -107,3 +109,5 @@ void InputEvents::PostKey(const std::vector<uint8_t>& bytes, const std::string& 
         recorder_->BufferEntry(entry);
     }
 }
+
+}  // namespace vyrex

@@ -7,14 +7,17 @@
 
 #include "platform/sdl/capture_keys.h"
 #include "platform/sdl/gamepads.h"
-#include "platform/sdl/key_map.h"
+#include "platform/sdl/flight_key_map.h"
 #include "platform/sdl/window_settings.h"
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+
+namespace vyrex {
 
 class Machine;
 class SdlWindow;
-class SessionRecorder;
-union SDL_Event;
-struct SDL_KeyboardEvent;
+class InputLog;
 
 class InputEvents {
 public:
@@ -25,7 +28,7 @@ public:
     // The flight keys the player chose, and the gamepads with their dead zone.
     InputEvents(SdlWindow& window, const WindowSettings& settings);
     // The recording that gets every byte, buffer entry and mouse event the game received; nullptr for none.
-    void Record(SessionRecorder* recorder) { recorder_ = recorder; }
+    void Record(InputLog* recorder) { recorder_ = recorder; }
 
     // Every event waiting, in order.
     void Pump(Machine& machine, Moment moment);
@@ -52,11 +55,13 @@ private:
 
     SdlWindow& window_;
     FlightKeyNames keyNames_;
-    KeyMap keyMap_;
+    FlightKeyMap keyMap_;
     Gamepads gamepads_;
-    SessionRecorder* recorder_ = nullptr;
+    InputLog* recorder_ = nullptr;
     bool quit_ = false;
     bool keyPressed_ = false;
     uint32_t mouseButtons_ = 0;
     CaptureRequests captureRequests_;
 };
+
+}  // namespace vyrex

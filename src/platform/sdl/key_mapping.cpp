@@ -5,6 +5,8 @@
 
 #include "platform/set_one_bytes.h"
 
+namespace vyrex {
+
 namespace {
 
 
@@ -124,3 +126,5 @@ std::string BufferEntryForKey(SDL_Scancode scancode, uint16_t modifiers) {
     }
     return {};
 }
+
+}  // namespace vyrex

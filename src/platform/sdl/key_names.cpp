@@ -5,6 +5,8 @@
 
 #include "platform/sdl/capture_keys.h"
 
+namespace vyrex {
+
 std::optional<std::string> CanonicalKeyName(const std::string& name) {
     if (name.empty()) return std::nullopt;
     const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
@@ -18,3 +20,5 @@ bool WindowKeepsKey(const std::string& name) {
     return IsCaptureScancode(SDL_GetScancodeFromKey(SDL_GetKeyFromName(name.c_str()))) ||
            IsCaptureScancode(SDL_GetScancodeFromName(name.c_str()));
 }
+
+}  // namespace vyrex

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace vyrex {
+
 namespace {
 
 int16_t MapAxis(double output, int start, int length, uint16_t range) {
@@ -27,3 +29,5 @@ int16_t DriverButtons(uint32_t sdlButtonMask) {
     if (sdlButtonMask & SDL_BUTTON_MMASK) bits |= 4;
     return bits;
 }
+
+}  // namespace vyrex

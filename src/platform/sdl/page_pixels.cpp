@@ -5,6 +5,8 @@
 
 #include "platform/shown_colours.h"
 
+namespace vyrex {
+
 void ConvertPage(const FrameView& frame, std::vector<uint32_t>& pixels) {
     if (!frame.pixels || !frame.colours || frame.width <= 0 || frame.height <= 0) {
         pixels.clear();
@@ -19,3 +21,5 @@ void ConvertPage(const FrameView& frame, std::vector<uint32_t>& pixels) {
         for (size_t x = 0; x < width; ++x) out[x] = shown[row[x]];
     }
 }
+
+}  // namespace vyrex

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace vyrex {
+
 namespace {
 
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
@@ -57,3 +59,5 @@ PicturePlan PlanPicture(Scaling scaling, int outputW, int outputH, int pictureW,
     }
     return {fit, 1, false};
 }
+
+}  // namespace vyrex

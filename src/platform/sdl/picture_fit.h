@@ -1,6 +1,8 @@
 // Where the 4:3 picture lands in the window, and how it is scaled there in each scaling mode.
 #pragma once
 
+namespace vyrex {
+
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
     bool operator==(const PixelRect&) const = default;
@@ -22,3 +24,5 @@ struct PicturePlan {
 PixelRect FitPicture(int outputW, int outputH, int pictureW, int pictureH);
 // How the picture of pictureW x pictureH is drawn into an output of outputW x outputH.
 PicturePlan PlanPicture(Scaling scaling, int outputW, int outputH, int pictureW, int pictureH);
+
+}  // namespace vyrex

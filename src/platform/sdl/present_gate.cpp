@@ -1,6 +1,8 @@
 // Which finished pages go to the display, so a vsync'd present never holds the game to a slower display.
 #include "platform/sdl/present_gate.h"
 
+namespace vyrex {
+
 namespace {
 
 constexpr int kUsualRefreshHz = 60;
@@ -20,3 +22,5 @@ bool PresentGate::ShouldPresent(uint64_t now, uint64_t nextStart, uint64_t drawT
     // page is the newest it can show, and the wait for it is short.
     return nextStart + drawTicks >= nextRefresh;
 }
+
+}  // namespace vyrex

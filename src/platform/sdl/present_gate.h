@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace vyrex {
+
 // Every page, unless the display refreshes more slowly than the game flips; then the newest
 // page before each refresh, reckoned from the last present, which vsync ends at a refresh.
 class PresentGate {
@@ -21,3 +23,5 @@ private:
     uint64_t refreshPeriod_ = 1;
     std::optional<uint64_t> lastRefresh_;
 };
+
+}  // namespace vyrex

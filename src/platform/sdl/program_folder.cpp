@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+namespace vyrex {
+
 std::optional<std::filesystem::path> ProgramFolder() {
     char* base = SDL_GetBasePath();
     if (!base) return std::nullopt;
@@ -10,3 +12,5 @@ std::optional<std::filesystem::path> ProgramFolder() {
     SDL_free(base);
     return folder;
 }
+
+}  // namespace vyrex

@@ -3,5 +3,9 @@
 #include <filesystem>
 #include <optional>
 
+namespace vyrex {
+
 // Links followed; nothing when the system does not tell.
 std::optional<std::filesystem::path> ProgramFolder();
+
+}  // namespace vyrex

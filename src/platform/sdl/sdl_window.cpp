@@ -9,6 +9,8 @@
 #include "platform/sdl/window_manager.h"
 #include "platform/sdl/window_opening.h"
 
+namespace vyrex {
+
 SdlWindow::SdlWindow(const WindowSettings& settings)
     : scaling_(settings.scaling), asked_(OpeningPlace(settings)), wanted_(asked_.position) {
     window_ = SDL_CreateWindow("Vyrex Flight 3d", asked_.position.x, asked_.position.y, asked_.width, asked_.height,
@@ -205,3 +207,5 @@ void SdlWindow::Draw() {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, staged ? stage_ : picture_, nullptr, &target);
 }
+
+}  // namespace vyrex

@@ -8,10 +8,13 @@
 #include "platform/sdl/window_place.h"
 #include "platform/sdl/window_settings.h"
 
+
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_WindowEvent;
+
+namespace vyrex {
 
 class SdlWindow {
 public:
@@ -74,3 +77,5 @@ private:
     bool shown_ = false;
     std::string error_;
 };
+
+}  // namespace vyrex

@@ -5,6 +5,8 @@
 
 #include "window_icon_pixels.h"
 
+namespace vyrex {
+
 void SetWindowIcon(SDL_Window* window) {
     // SDL only reads the pixels, and copies them before the surface is freed.
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(kWindowIconRgba), kWindowIconSide,
@@ -14,3 +16,5 @@ void SetWindowIcon(SDL_Window* window) {
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
 }
+
+}  // namespace vyrex

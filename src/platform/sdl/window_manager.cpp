@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+namespace vyrex {
+
 bool WindowManagerRuns(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -27,3 +29,5 @@ bool WindowManagerRuns(SDL_Window* window) {
 #endif
     return true;
 }
+
+}  // namespace vyrex

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace vyrex {
+
 namespace {
 
 // The largest whole multiple of the game's screen that leaves room on the display.
@@ -48,3 +50,5 @@ WindowPlace OpeningPlace(const WindowSettings& settings) {
     place.position = {bounds.x + (bounds.w - place.width) / 2, bounds.y + (bounds.h - place.height) / 2};
     return place;
 }
+
+}  // namespace vyrex

@@ -1,6 +1,8 @@
 // Where the window is: its windowed size and place, its display, and whether it fills the screen.
 #include "platform/sdl/window_place.h"
 
+namespace vyrex {
+
 WindowSettings SettingsAtExit(WindowSettings started, const WindowPlace& asked, const WindowPlace& now) {
     if (now.width != asked.width || now.height != asked.height) {
         started.width = now.width;
@@ -11,3 +13,5 @@ WindowSettings SettingsAtExit(WindowSettings started, const WindowPlace& asked, 
     if (now.fullscreen != asked.fullscreen) started.fullscreen = now.fullscreen;
     return started;
 }
+
+}  // namespace vyrex

@@ -2,6 +2,8 @@
 #pragma once
 #include "platform/sdl/window_settings.h"
 
+namespace vyrex {
+
 struct WindowPlace {
     int width = 0, height = 0;  // in window points
     WindowPosition position;
@@ -13,3 +15,5 @@ struct WindowPlace {
 // The settings to remember: those the run started with, and of the window only what the
 // player changed since it was placed where it was asked to be.
 WindowSettings SettingsAtExit(WindowSettings started, const WindowPlace& asked, const WindowPlace& now);
+
+}  // namespace vyrex

@@ -8,6 +8,8 @@
 
 #include "platform/sdl/picture_fit.h"
 
+namespace vyrex {
+
 // The ten keys the game polls in flight, in the order it tests them.
 struct FlightKey {
     const char* setting;     // its name in the settings file
@@ -66,3 +68,5 @@ struct WindowSettings {
     FlightKeyNames keys = DefaultFlightKeys();
     bool operator==(const WindowSettings&) const = default;
 };
+
+}  // namespace vyrex

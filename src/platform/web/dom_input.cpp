@@ -7,6 +7,8 @@
 #include "platform/machine.h"
 #include "platform/web/dom_keys.h"
 
+namespace vyrex {
+
 namespace {
 
 // A CSS offset along the canvas as the driver's position, 0 to range.
@@ -47,3 +49,5 @@ void DomInput::Mouse(Machine& machine, double x, double y, double width, double 
     machine.PostMouse(CanvasAxis(x, width, machine.mouseXRange()), CanvasAxis(y, height, machine.mouseYRange()),
                       static_cast<int16_t>(buttons));
 }
+
+}  // namespace vyrex

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace vyrex {
+
 class Machine;
 
 // One key event as the browser reports it.
@@ -35,3 +37,5 @@ private:
     uint64_t presses_ = 0;
     uint64_t keyEvents_ = 0;
 };
+
+}  // namespace vyrex

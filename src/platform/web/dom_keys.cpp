@@ -6,6 +6,8 @@
 #include "platform/set_one_bytes.h"
 #include "platform/text_input.h"
 
+namespace vyrex {
+
 namespace {
 
 struct KeyCode {
@@ -103,3 +105,5 @@ std::string TypedByKey(std::string_view key, bool ctrl, bool alt, bool meta) {
     if (meta || ctrl != alt || !IsOneCharacter(key)) return {};
     return TypedCharacters(key);
 }
+
+}  // namespace vyrex

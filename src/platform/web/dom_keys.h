@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace vyrex {
+
 // The bytes the keyboard sends for a press or a release of the key at a KeyboardEvent.code
 // position; empty for a key the PC keyboard lacks. Grey keys come without their E0h prefix,
 // as in the window program: it only ever cleared entry 60h, which no key sets.
@@ -17,3 +19,5 @@ std::string BufferEntryForKey(std::string_view key);
 // The code-page-437 characters a KeyboardEvent.key types: a single printable character, unless
 // Ctrl, Alt or Meta makes it a shortcut (Ctrl and Alt together are AltGr on some systems).
 std::string TypedByKey(std::string_view key, bool ctrl, bool alt, bool meta);
+
+}  // namespace vyrex

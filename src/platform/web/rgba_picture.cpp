@@ -7,6 +7,8 @@
 
 #include "platform/shown_colours.h"
 
+namespace vyrex {
+
 void ToRgba(const FrameView& picture, std::vector<uint8_t>& rgba) {
     if (!picture.pixels || !picture.colours || picture.width <= 0 || picture.height <= 0) {
         rgba.clear();
@@ -25,3 +27,5 @@ void ToRgba(const FrameView& picture, std::vector<uint8_t>& rgba) {
         for (size_t x = 0; x < width; ++x, out += 4) std::memcpy(out, shown[row[x]].data(), 4);
     }
 }
+
+}  // namespace vyrex

@@ -7,7 +7,8 @@ file(GLOB VYREX_SHIPPED_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 
 file(GLOB VYREX_BROWSER_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/browser/*.cpp)
 add_executable(vyrex-web ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${VYREX_BROWSER_SOURCES})
-target_link_libraries(vyrex-web PRIVATE vyrex_web)
+target_link_libraries(vyrex-web PRIVATE vyrex_web_host vyrex_runner)
+target_include_directories(vyrex-web PRIVATE ${CMAKE_SOURCE_DIR}/src)
 # The game's loops wait at the page flip and in the key wait; Asyncify lets the browser run there.
 target_link_options(vyrex-web PRIVATE -sASYNCIFY -sENVIRONMENT=web -lidbfs.js
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/shipped")

@@ -7,6 +7,8 @@
 #include "platform/frame_schedule.h"
 #include "platform/sdl/present_gate.h"
 
+namespace vyrex {
+
 namespace {
 
 constexpr uint64_t kTicks = 1'000'000;  // a microsecond clock
@@ -72,3 +74,5 @@ TEST(FramePacing, TheFrameRateIsThePlayersAndADisplayOfUnknownRateCountsAsSixty)
     EXPECT_NEAR(unknown.frames, 1440, 1);
     EXPECT_NEAR(unknown.presents, 600, 2);
 }
+
+}  // namespace vyrex

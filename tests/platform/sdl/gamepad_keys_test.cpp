@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace vyrex {
+
 namespace {
 
 using Changes = std::vector<KeyChange>;
@@ -110,3 +112,5 @@ TEST(GamepadKeys, OnlyTheKeysThatCloseTheConsoleReachItsBuffer) {
         EXPECT_EQ(ConsoleEntryForPadKey(code), "") << int{code};
     }
 }
+
+}  // namespace vyrex

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace vyrex {
+
 namespace {
 
 using Changes = std::vector<KeyChange>;
@@ -107,3 +109,5 @@ TEST_F(GamepadsTest, UnpluggedMidFlightNoKeyStaysHeldAndAPadPluggedInLaterWorks)
     ASSERT_EQ(pads.count(), 1u);
     EXPECT_EQ(Button(1, SDL_CONTROLLER_BUTTON_B, true), (Changes{{0x2C, true}}));
 }
+
+}  // namespace vyrex

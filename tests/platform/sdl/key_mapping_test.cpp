@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace vyrex {
+
 TEST(KeyboardBytes, FlightKeysAndGreyKeysSendTheirSetOneCodes) {
     struct Case {
         SDL_Scancode key;
@@ -55,3 +57,5 @@ TEST(BufferEntryForKey, EditingKeysAsCharactersAndExtendedKeysAsZeroAndScanCode)
     };
     for (const Case& c : cases) EXPECT_EQ(BufferEntryForKey(c.key, c.mod), c.entry) << SDL_GetScancodeName(c.key);
 }
+
+}  // namespace vyrex

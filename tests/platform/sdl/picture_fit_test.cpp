@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+namespace vyrex {
+
 TEST(PictureFit, KeepsTheAspectWithCentredBars) {
     struct Case {
         int outW, outH, picW, picH;
@@ -87,3 +89,5 @@ TEST(MouseMapping, ButtonsAsTheDriverReportedThem) {
     EXPECT_EQ(DriverButtons(SDL_BUTTON_MMASK), 4);
     EXPECT_EQ(DriverButtons(SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_X1MASK), 5);
 }
+
+}  // namespace vyrex

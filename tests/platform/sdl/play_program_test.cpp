@@ -10,6 +10,8 @@
 
 #include "support/test_support.h"
 
+namespace vyrex {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -79,3 +81,5 @@ TEST_F(PlayProgram, RefusesWhatItCannotPlayWithTheHeadlessRunnersStatus) {
     }
     EXPECT_FALSE(fs::exists("r.vxs"));
 }
+
+}  // namespace vyrex

@@ -8,19 +8,22 @@
 #include <functional>
 #include <sstream>
 
-#include "app/common/runner.h"
+#include "app/runner/session_recorder.h"
+#include "app/runner/runner.h"
 #include "platform/machine.h"
 #include "platform/sdl/page_pixels.h"
 #include "platform/shown_colours.h"
-#include "platform/sdl/playback_host.h"
-#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_playback_host.h"
+#include "platform/sdl/sdl_host.h"
 #include "pushed_events.h"
-#include "shell/game.h"
+#include "records/game.h"
 #include "shell/run_frame.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "support/picture_decoding.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -65,7 +68,7 @@ protected:
 // A session of the game's window: thrust, a turn, the mouse, the console opened, a line typed
 // and the console closed, written as the recording --record makes.
 std::string RecordASession() {
-    SdlPlatform platform;
+    SdlHost platform;
     Machine machine(platform);
     auto game = std::make_unique<Game>(machine);
     Game& g = *game;
@@ -178,3 +181,5 @@ TEST_F(PlaybackTest, EscOrClosingTheWindowStopsTheWatchingAtTheNextFlip) {
         EXPECT_FALSE(std::filesystem::exists("after.json")) << "no line runs after the stop";
     }
 }
+
+}  // namespace vyrex

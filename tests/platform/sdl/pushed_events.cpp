@@ -1,6 +1,8 @@
 // SDL events as a player's keyboard and mouse would send them, pushed onto SDL's queue.
 #include "pushed_events.h"
 
+namespace vyrex {
+
 void PushKey(SDL_Scancode scancode, bool down, uint16_t modifiers) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -47,3 +49,5 @@ void PushMouseButton(uint8_t button, bool down, int x, int y) {
     e.button.y = y;
     SDL_PushEvent(&e);
 }
+
+}  // namespace vyrex

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace vyrex {
+
 void PushKey(SDL_Scancode scancode, bool down, uint16_t modifiers = KMOD_NONE);
 void PushText(const char* utf8);
 // A key pressed and released, with the text it types.
@@ -11,3 +13,5 @@ void Press(SDL_Scancode scancode, const char* text = nullptr, uint16_t modifiers
 void PushWindowClose();
 void PushMouseMotion(int x, int y);
 void PushMouseButton(uint8_t button, bool down, int x, int y);
+
+}  // namespace vyrex

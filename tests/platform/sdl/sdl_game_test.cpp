@@ -5,10 +5,12 @@
 
 #include <sstream>
 
-#include "app/common/fault_report.h"
-#include "app/common/state_dump.h"
+#include "app/runner/fault_report.h"
+#include "app/runner/state_dump.h"
 #include "shell/main_loop.h"
 #include "window_game.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -90,3 +92,5 @@ TEST_F(SdlGameTest, WithTheFaultReportEachFailedLineIsToldAndTheGameGoesOn) {
     EXPECT_EQ(g().lastFault, "Cannot open nosuch.dat for input: No such file or directory");
     EXPECT_FALSE(g().ended);
 }
+
+}  // namespace vyrex

@@ -7,9 +7,11 @@
 #include <functional>
 #include <vector>
 
-#include "app/common/state_dump.h"
+#include "app/runner/state_dump.h"
 #include "shell/main_loop.h"
 #include "window_game.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -170,3 +172,5 @@ TEST_F(GamepadGameTest, AFlightByPadIsRecordedAsKeysAndReplaysHeadlessToTheSameS
         EXPECT_NE(script.find(line), std::string::npos) << line << script;
     }
 }
+
+}  // namespace vyrex

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "app/common/state_dump.h"
+#include "app/runner/state_dump.h"
 #include "window_game.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -69,3 +71,5 @@ TEST_F(RemappedKeysTest, TheChosenKeyIsTheGamesOwnCodeAndTheOldKeyIsSilent) {
     EXPECT_EQ(replayed, StateDump(g()));
     EXPECT_NE(folder.Read("moved.txt").find("\ndown 1E\ndown 4B\n"), std::string::npos) << folder.Read("moved.txt");
 }
+
+}  // namespace vyrex

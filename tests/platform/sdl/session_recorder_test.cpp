@@ -1,9 +1,11 @@
 // The recorder writes every delivery as a line of the headless input script.
-#include "platform/sdl/session_recorder.h"
+#include "app/runner/session_recorder.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+namespace vyrex {
 
 namespace {
 
@@ -55,3 +57,5 @@ TEST(SessionRecorder, BufferEntriesAsTypeOrKeyLines) {
               "key up\nkey down\nkey left\nkey right\nkey pgup\nkey pgdn\nkey home\nkey end\n"
               "key ins\nkey del\nkey f1\nkey f10\n");
 }
+
+}  // namespace vyrex

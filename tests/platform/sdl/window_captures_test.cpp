@@ -8,17 +8,19 @@
 #include <sstream>
 #include <sys/resource.h>
 
-#include "app/common/page_picture.h"
+#include "app/runner/page_picture.h"
 #include "app/window/window_captures.h"
 #include "flight/keyboard.h"
 #include "platform/machine.h"
-#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_host.h"
 #include "pushed_events.h"
-#include "shell/game.h"
+#include "records/game.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "support/picture_decoding.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 namespace fs = std::filesystem;
 
@@ -197,7 +199,7 @@ protected:
     ScratchFolder folder;
     std::ostringstream out, err;
     WindowCaptures captures{"screenshots", out, err};
-    SdlPlatform platform;
+    SdlHost platform;
     Machine machine{platform};
     std::unique_ptr<Game> game = std::make_unique<Game>(machine);
     std::vector<double> seconds;
@@ -246,3 +248,5 @@ TEST_F(GameWindowCaptures, ShiftF12StartsAndEndsAnAnimationOfTheShownPages) {
     EXPECT_EQ(next, pages.size() - 1);
     EXPECT_TRUE(FilesIn("screenshots", ".png").empty()) << "Shift+F12 takes no picture";
 }
+
+}  // namespace vyrex

@@ -1,4 +1,5 @@
 // The real game on the SDL host under the offscreen driver, in a scratch folder with its data.
+#include "app/runner/session_recorder.h"
 #include "window_game.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 
 #include "shell/main_loop.h"
 #include "shell/startup.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -62,3 +65,5 @@ std::string WindowGame::Replay(const std::string& name) {
     EXPECT_EQ(std::system((std::string(VYREX_HEADLESS) + " " + name).c_str()), 0) << folder.Read(name);
     return folder.Read("replayed.json");
 }
+
+}  // namespace vyrex

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "platform/machine.h"
-#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_host.h"
 #include "platform/sdl/window_settings.h"
 #include "pushed_events.h"
-#include "shell/game.h"
+#include "records/game.h"
 #include "support/test_support.h"
+
+namespace vyrex {
 
 // A scratch folder with the level, the ship and the palette, and the game on a window there.
 class WindowGame {
@@ -29,9 +31,11 @@ public:
     Game& g() { return *game_; }
 
     ScratchFolder folder;
-    SdlPlatform platform;
+    SdlHost platform;
     Machine machine{platform};
 
 private:
     std::unique_ptr<Game> game_;
 };
+
+}  // namespace vyrex

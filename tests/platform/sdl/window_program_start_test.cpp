@@ -11,6 +11,8 @@
 #include "support/recording_machine.h"
 #include "support/test_support.h"
 
+namespace vyrex {
+
 TEST(WindowProgramStart, ClearsAwayTheTemporaryFileOfADeadWriterOnly) {
     ScratchFolder folder;
     CopyStartupWorld();
@@ -35,3 +37,5 @@ TEST(WindowProgramStart, ClearsAwayTheTemporaryFileOfADeadWriterOnly) {
     EXPECT_FALSE(std::filesystem::exists(stale));
     EXPECT_TRUE(std::filesystem::exists(live));
 }
+
+}  // namespace vyrex

@@ -9,6 +9,8 @@
 #include "platform/sdl/sdl_window.h"
 #include "window_game.h"
 
+namespace vyrex {
+
 namespace {
 
 constexpr uint32_t kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu;
@@ -106,3 +108,5 @@ TEST(WindowScaling, NearestFillsTheAreaWithoutBlendingAColour) {
         EXPECT_TRUE(lit == 1 || lit == 2) << "row " << y << ": " << lit;
     }
 }
+
+}  // namespace vyrex

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/memory/memory_platform.h"
+#include "platform/memory/memory_host.h"
 #include "platform/web/dom_input.h"
+
+namespace vyrex {
 
 namespace {
 
@@ -15,7 +17,7 @@ struct Page {
     Page() {
         machine.HookKeyboard([this](uint8_t byte) { bytes.push_back(byte); });
     }
-    MemoryPlatform host;  // given no input of its own, it adds nothing to what the page posts
+    MemoryHost host;  // given no input of its own, it adds nothing to what the page posts
     Machine machine{host};
     DomInput input;
     std::vector<uint8_t> bytes;
@@ -103,3 +105,5 @@ TEST(DomInput, TheMouseOnTheCanvasIsScaledToTheDriversRangeAndHeldInIt) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

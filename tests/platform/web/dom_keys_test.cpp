@@ -7,6 +7,8 @@
 
 #include "platform/web/dom_keys.h"
 
+namespace vyrex {
+
 namespace {
 
 TEST(DomKeys, APositionSendsItsSetOneMakeAndBreakWhateverTheLayoutTypes) {
@@ -79,3 +81,5 @@ TEST(DomKeys, AKeyTypesItsOneCharacterInTheCodePageUnlessItIsAShortcut) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

@@ -6,6 +6,8 @@
 
 #include "platform/web/rgba_picture.h"
 
+namespace vyrex {
+
 namespace {
 
 TEST(RgbaPicture, EachPixelIsItsColoursLightAndOpaqueRowsLoseTheirPadding) {
@@ -36,3 +38,5 @@ TEST(RgbaPicture, NoPictureGivesNoBytes) {
 }
 
 }  // namespace
+
+}  // namespace vyrex

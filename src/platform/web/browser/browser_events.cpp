@@ -5,6 +5,8 @@
 
 #include "platform/web/browser/web_host.h"
 
+namespace vyrex {
+
 namespace {
 
 constexpr const char* kCanvas = "#screen";
@@ -43,3 +45,5 @@ void ListenToTheCanvas(WebHost& host) {
     emscripten_set_mousedown_callback(kCanvas, &host, EM_FALSE, OnMouse);
     emscripten_set_mouseup_callback(kCanvas, &host, EM_FALSE, OnMouse);
 }
+
+}  // namespace vyrex

@@ -6,6 +6,8 @@
 
 #include "platform/web/browser/web_host.h"
 
+namespace vyrex {
+
 namespace {
 
 EM_JS(void, DrawOnCanvas, (const uint8_t* rgba, int width, int height), {
@@ -26,3 +28,5 @@ EM_BOOL OnAnimationFrame(double, void* userData) {
 }  // namespace
 
 void DrawEachAnimationFrame(WebHost& host) { emscripten_request_animation_frame_loop(OnAnimationFrame, &host); }
+
+}  // namespace vyrex

@@ -5,6 +5,8 @@
 
 #include "platform/web/browser/web_host.h"
 
+namespace vyrex {
+
 namespace {
 
 WebHost* exposed = nullptr;
@@ -28,3 +30,5 @@ EMSCRIPTEN_KEEPALIVE double vyrex_test_shown() { return exposed ? static_cast<do
 EMSCRIPTEN_KEEPALIVE double vyrex_test_drawn() { return exposed ? static_cast<double>(exposed->drawnSerial()) : 0; }
 
 }
+
+}  // namespace vyrex

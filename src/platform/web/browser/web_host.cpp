@@ -8,6 +8,8 @@
 #include "platform/machine.h"
 #include "platform/web/rgba_picture.h"
 
+namespace vyrex {
+
 namespace {
 
 // vyrex-headless's clock step when its script sets none.
@@ -106,3 +108,5 @@ void WebHost::CountFrameForStatus() {
     statusMs_ = now;
     statusFrames_ = 0;
 }
+
+}  // namespace vyrex

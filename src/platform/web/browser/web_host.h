@@ -10,6 +10,8 @@
 #include "platform/host.h"
 #include "platform/web/dom_input.h"
 
+namespace vyrex {
+
 // Where the page stands, for its test mode.
 enum class WebPhase { KeyWait = 1, Running = 2, Held = 3, Ended = 4 };
 
@@ -79,3 +81,5 @@ private:
     double statusMs_;
     int statusFrames_ = 0;
 };
+
+}  // namespace vyrex

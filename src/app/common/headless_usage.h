@@ -1,5 +1,0 @@
-// The help text of vyrex-headless: its options and every input-script command, one line each.
-#pragma once
-#include <string_view>
-
-std::string_view HeadlessUsage();

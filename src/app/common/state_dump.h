@@ -1,7 +1,0 @@
-// The state dump of the headless runner: every record of the game as one JSON object.
-#pragma once
-#include <string>
-
-struct Game;
-
-std::string StateDump(const Game& g);

@@ -1,0 +1,31 @@
+// The script runner: the real game on a memory host, driven by an input script.
+#pragma once
+#include <functional>
+#include <iosfwd>
+
+namespace vyrex {
+
+class MemoryHost;
+
+inline constexpr int kExitDone = 0;           // the script ran to its end
+inline constexpr int kExitFailed = 1;         // start-up failed, or an output file could not be written
+inline constexpr int kExitMalformedScript = 2;
+
+struct HeadlessOptions {
+    bool timedemo = false;  // the last line on out is "N frames, S s, F fps"
+    bool faults = false;    // each run-time fault as a line "fault: REASON" on err
+    // vyrex --play: a script from anywhere may name no file outside the working folder to write;
+    // such a name is a malformed line. vyrex-headless writes where its script says.
+    bool namesStayInFolder = false;
+};
+
+// Runs every line of script in the current working directory on host, which may show the pages
+// (the window of vyrex --play); a host asked to stop ends the run as the script's end would.
+// Messages go to err. afterScript, when given, runs once the script is over, however it ended,
+// while host still has its machine: the machine is the run's and goes with it.
+int RunScriptOn(std::istream& script, MemoryHost& host, const HeadlessOptions& options, std::ostream& out,
+                std::ostream& err, const std::function<void()>& afterScript = {});
+// The same on a memory host of its own: vyrex-headless.
+int RunHeadless(std::istream& script, const HeadlessOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace vyrex

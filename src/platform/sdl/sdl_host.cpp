@@ -1,0 +1,122 @@
+// The SDL2 host: a real window, real keys and mouse, a clock, and an optional session recording.
+#include "platform/sdl/sdl_host.h"
+
+#include <SDL.h>
+
+#include "platform/machine.h"
+#include "platform/sdl/display_check.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/page_pixels.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace vyrex {
+
+namespace {
+
+constexpr uint32_t kTitleIntervalMs = 1000;
+constexpr uint32_t kWaitSliceMs = 100;
+
+}  // namespace
+
+SdlHost::SdlHost(const WindowSettings& settings) {
+    failure_ = StartVideo();
+    if (!failure_.empty()) return;
+    window_ = std::make_unique<SdlWindow>(settings);
+    if (!window_->ok()) {
+        failure_ = window_->error();
+        return;
+    }
+    videoUp_ = true;
+    pacer_ = std::make_unique<FramePacer>(settings.fps, window_->RefreshRate(), window_->RendererSyncs());
+    input_ = std::make_unique<InputEvents>(*window_, settings);
+    SDL_StartTextInput();
+    titleTicks_ = SDL_GetTicks64();
+}
+
+SdlHost::~SdlHost() {
+    input_.reset();
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlHost::Show(const FrameView& picture) {
+    if (!videoUp_) return;
+    ConvertPage(picture, shown_);
+    ShowPicture(shown_, picture.width, picture.height);
+}
+
+void SdlHost::Blank(int width, int height) {
+    if (!videoUp_) return;
+    shown_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
+    ShowPicture(shown_, width, height);
+}
+
+void SdlHost::Flip(const FrameView& page) {
+    if (!videoUp_) return;
+    if (recorder_ && counters_.framesBegun) recorder_->FramesBegun(counters_.framesBegun());
+    ConvertPage(page, shown_);
+    const bool present = pacer_->PresentThisPage();
+    if (present) ShowPicture(shown_, page.width, page.height);
+    shownW_ = shown_.empty() ? 0 : page.width;
+    shownH_ = shown_.empty() ? 0 : page.height;
+    pacer_->WaitForNextFrame(present);
+    CountFrameForTitle();
+    input_->Pump(machine(), InputEvents::Moment::Flip);
+    TakeClockReading();
+    const CaptureRequests asked = input_->TakeCaptureRequests();
+    if (flipWatcher_) flipWatcher_(page, clock_.Reading(), asked);
+}
+
+void SdlHost::WaitForKey() {
+    if (!videoUp_) return;
+    input_->ForgetKeyPress();
+    while (!input_->keyPressed() && !input_->quit()) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, kWaitSliceMs)) input_->Handle(e, machine(), InputEvents::Moment::Wait);
+        input_->Tick(machine());
+    }
+    // The key's own text comes right behind its press.
+    input_->Pump(machine(), InputEvents::Moment::Wait);
+    TakeClockReading();
+}
+
+void SdlHost::LeaveGraphics() {
+    if (window_) window_->Hide();
+}
+
+void SdlHost::Record(std::unique_ptr<InputLog> recorder) {
+    recorder_ = std::move(recorder);
+    if (input_) input_->Record(recorder_.get());
+}
+
+void SdlHost::EndSession() {
+    if (recorder_ && counters_.framesBegun) recorder_->FramesBegun(counters_.framesBegun());
+    if (input_) input_->Record(nullptr);
+    recorder_.reset();
+}
+
+void SdlHost::ShowPicture(const std::vector<uint32_t>& pixels, int width, int height) {
+    shownW_ = pixels.empty() ? 0 : width;
+    shownH_ = pixels.empty() ? 0 : height;
+    window_->Show(pixels, width, height);
+}
+
+void SdlHost::TakeClockReading() {
+    const double reading = clock_.Advance();
+    machine().SetClock(reading);
+    if (recorder_) recorder_->Clock(reading);
+}
+
+void SdlHost::CountFrameForTitle() {
+    ++titleFrames_;
+    const uint64_t now = SDL_GetTicks64();
+    if (now - titleTicks_ < kTitleIntervalMs) return;
+    const int fps = static_cast<int>(titleFrames_ * 1000 / (now - titleTicks_));
+    std::string title = "Vyrex Flight 3d - " + std::to_string(fps) + " fps";
+    if (counters_.linesDrawn) title += ", " + std::to_string(counters_.linesDrawn()) + " lines";
+    window_->SetTitle(title);
+    titleTicks_ = now;
+    titleFrames_ = 0;
+}
+
+}  // namespace vyrex

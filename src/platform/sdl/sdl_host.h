@@ -1,0 +1,78 @@
+// The SDL2 host: a real window, real keys and mouse, a clock, and an optional session recording.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/sdl/capture_keys.h"
+#include "platform/sdl/frame_clock.h"
+#include "platform/sdl/input_events.h"
+#include "platform/input_log.h"
+#include "platform/sdl/window_settings.h"
+
+namespace vyrex {
+
+class FramePacer;
+class SdlWindow;
+
+class SdlHost : public Host {
+public:
+    explicit SdlHost(const WindowSettings& settings = {});
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    void Show(const FrameView& picture) override;
+    void Blank(int width, int height) override;
+    void Flip(const FrameView& page) override;
+    void WaitForKey() override;
+    void LeaveGraphics() override;
+    bool HasDisplay() const override { return videoUp_; }
+    std::string FailureReason() const override { return failure_; }
+    bool QuitRequested() const override { return input_ && input_->quit(); }
+
+    // What the title shows and the recording counts, read from the game that runs on us.
+    struct GameCounters {
+        std::function<uint64_t()> framesBegun;
+        std::function<int32_t()> linesDrawn;
+    };
+    void WatchGame(GameCounters counters) { counters_ = std::move(counters); }
+    void Record(std::unique_ptr<InputLog> recorder);
+    // The frames of the last flip and after it: the game ended, the recording is complete.
+    void EndSession();
+    // Told of every flip, after its input, with the clock reading of the frames ahead.
+    void WatchFlips(FlipWatcher watcher) { flipWatcher_ = std::move(watcher); }
+    double Seconds() const { return clock_.Reading(); }
+
+    bool videoUp() const { return videoUp_; }
+    // The last picture shown, 0xAARRGGBB, and its size: what went through the colour table.
+    const std::vector<uint32_t>& shownPixels() const { return shown_; }
+    int shownWidth() const { return shownW_; }
+    int shownHeight() const { return shownH_; }
+    const SdlWindow* window() const { return window_.get(); }
+
+private:
+    void ShowPicture(const std::vector<uint32_t>& pixels, int width, int height);
+    void TakeClockReading();
+    void CountFrameForTitle();
+
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<FramePacer> pacer_;
+    std::unique_ptr<InputEvents> input_;
+    FrameClock clock_;
+    bool videoUp_ = false;
+    std::string failure_;
+
+    std::vector<uint32_t> shown_;
+    int shownW_ = 0, shownH_ = 0;
+    GameCounters counters_;
+    std::unique_ptr<InputLog> recorder_;
+    FlipWatcher flipWatcher_;
+    uint64_t titleTicks_ = 0;
+    int titleFrames_ = 0;
+};
+
+}  // namespace vyrex
