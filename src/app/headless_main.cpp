@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     int next = 1;
     for (; next < argc; ++next) {
         const std::string arg = argv[next];
-        if (arg == "--help") {
+        if (arg == "--help" || arg == "-h") {
             std::cout << HeadlessUsage();
             return kExitDone;
         }

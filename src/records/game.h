@@ -36,7 +36,8 @@ struct Game {
     // The reason of the last fault that abandoned a frame, and who else is told of each one:
     // for the programs' reports only, since the game itself shows nothing of a fault.
     std::string lastFault;
-    std::function<void(const std::string& reason)> faultReport;
+    int64_t lastFaultFrame = -1;  // the frame begun when it happened, as framesBegun counts; -1 for none
+    std::function<void(uint64_t frame, const std::string& reason)> faultReport;
 };
 
 // The clock as the game reads it, in a single; the machine's seconds never run backwards or wrap.

@@ -28,7 +28,8 @@ void RunGuardedFrame(Game& g) {
         RunFrame(g);
     } catch (const RuntimeFault& fault) {
         g.lastFault = fault.Reason();
-        if (g.faultReport) g.faultReport(g.lastFault);
+        g.lastFaultFrame = static_cast<int64_t>(g.framesBegun);
+        if (g.faultReport) g.faultReport(g.framesBegun, g.lastFault);
         OnRuntimeError(g);
     }
 }

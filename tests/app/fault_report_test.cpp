@@ -1,8 +1,12 @@
 // --faults and the dump's lastFault: why a frame was abandoned, told to the script's author.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/runner/fault_report.h"
 #include "json_reader.h"
@@ -20,6 +24,18 @@ std::string ConsoleLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         script += "type " + line + "\nkey enter\nframes " + std::to_string(line.size() + 4) + "\n";
     return script;
+}
+
+// The report's lines without their frame numbers, and the frame numbers alone.
+std::string WithoutFrames(const std::string& report) {
+    return std::regex_replace(report, std::regex("^fault: frame [0-9]+: ", std::regex::multiline), "fault: ");
+}
+std::vector<int64_t> FramesOf(const std::string& report) {
+    std::vector<int64_t> frames;
+    const std::regex line("^fault: frame ([0-9]+): ", std::regex::multiline);
+    for (auto it = std::sregex_iterator(report.begin(), report.end(), line); it != std::sregex_iterator(); ++it)
+        frames.push_back(std::stoll((*it)[1]));
+    return frames;
 }
 
 struct FaultFolder {
@@ -48,8 +64,13 @@ TEST(FaultReport, EachFaultIsOneLineSayingWhatFailedAndWhy) {
         FaultFolder world;
         const ScriptRun run = RunScript(ConsoleLines({line}) + "dump d.json\n", false, true);
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.err, "fault: " + reason + "\n") << line;
-        EXPECT_EQ(ParseJson(world.folder.Read("d.json"))["lastFault"].text, reason) << line;
+        const JsonValue dump = ParseJson(world.folder.Read("d.json"));
+        EXPECT_EQ(dump["lastFault"].text, reason) << line;
+        // The frame the report names is the one the dump names, a frame the script ran.
+        const int64_t frame = static_cast<int64_t>(dump["lastFaultFrame"].number());
+        EXPECT_GT(frame, 12) << line;
+        EXPECT_LE(frame, static_cast<int64_t>(dump["frame"].number())) << line;
+        EXPECT_EQ(run.err, "fault: frame " + std::to_string(frame) + ": " + reason + "\n") << line;
     }
 }
 
@@ -58,7 +79,10 @@ TEST(FaultReport, InputPastTheEndNamesTheFileAndEveryFaultHasItsLine) {
     const ScriptRun run =
         RunScript(ConsoleLines({"open empty.dat input", "input dx!", "dx! 5", "var1! = 1 / 0"}), false, true);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "fault: Input past end of file: empty.dat\nfault: Division by zero\n");
+    EXPECT_EQ(WithoutFrames(run.err), "fault: Input past end of file: empty.dat\nfault: Division by zero\n");
+    const std::vector<int64_t> frames = FramesOf(run.err);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_LT(frames[0], frames[1]) << "each fault names the frame it abandoned";
 }
 
 TEST(FaultReport, WithoutTheOptionNothingIsPrintedAndOnlyTheDumpTellsTheLastFault) {
@@ -82,23 +106,45 @@ TEST(FaultReport, ADumpBeforeAnyFaultHoldsAnEmptyReason) {
     const JsonValue dump = ParseJson(world.folder.Read("d.json"));
     EXPECT_EQ(dump["lastFault"].kind, JsonValue::Kind::String);
     EXPECT_EQ(dump["lastFault"].text, "");
+    EXPECT_EQ(dump["lastFaultFrame"].number(), -1);
+}
+
+TEST(FaultReport, TheFaultsFrameIsTheFrameBegunWhenItHappened) {
+    // The division runs in one frame: a dump before it has no fault, a dump just after names it.
+    FaultFolder world;
+    std::string script = ConsoleLines({});
+    script += "type var1! = 10 / 0\nkey enter\n";
+    for (int i = 0; i < 40; ++i) script += "frames 1\ndump d" + std::to_string(i) + ".json\n";
+    const ScriptRun run = RunScript(script, false, true);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<int64_t> frames = FramesOf(run.err);
+    ASSERT_EQ(frames.size(), 1u) << run.err;
+    int64_t before = -1;
+    for (int i = 0; i < 40; ++i) {
+        const JsonValue dump = ParseJson(world.folder.Read("d" + std::to_string(i) + ".json"));
+        const int64_t frame = static_cast<int64_t>(dump["frame"].number());
+        const int64_t faultFrame = static_cast<int64_t>(dump["lastFaultFrame"].number());
+        EXPECT_EQ(faultFrame, frame < frames[0] ? -1 : frames[0]) << "after frame " << frame;
+        if (frame < frames[0]) before = frame;
+    }
+    EXPECT_EQ(before, frames[0] - 1) << "the fault's frame lies inside the flight";
 }
 
 TEST(FaultReport, ControlCharactersOfAReasonAreEscapedSoItStaysOneLine) {
     TestGame game;
     std::ostringstream out;
     ReportFaults(game.g(), out);
-    game.g().faultReport("Cannot open a\rb\n\x01.txt: No such file or directory");
-    EXPECT_EQ(out.str(), "fault: Cannot open a\\rb\\n\\x01.txt: No such file or directory\n");
+    game.g().faultReport(7, "Cannot open a\rb\n\x01.txt: No such file or directory");
+    EXPECT_EQ(out.str(), "fault: frame 7: Cannot open a\\rb\\n\\x01.txt: No such file or directory\n");
 }
 
 TEST(FaultReport, TheProgramTakesTheOptionBeforeOrAfterTimedemo) {
     FaultFolder world;
     const std::string script = ConsoleLines({"var1! = 10 / 0"});
-    EXPECT_EQ(RunProgram("--faults -", script).err, "fault: Division by zero\n");
+    EXPECT_EQ(WithoutFrames(RunProgram("--faults -", script).err), "fault: Division by zero\n");
     const ScriptRun both = RunProgram("--timedemo --faults -", script);
     EXPECT_EQ(both.status, 0);
-    EXPECT_EQ(both.err, "fault: Division by zero\n");
+    EXPECT_EQ(WithoutFrames(both.err), "fault: Division by zero\n");
     EXPECT_NE(both.out.find(" fps\n"), std::string::npos);
     EXPECT_EQ(RunProgram("-", script).err, "") << "no report without the option";
 }

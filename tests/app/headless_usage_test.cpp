@@ -14,6 +14,7 @@ TEST(HeadlessUsage, HelpListsEveryOptionAndEveryScriptCommandOnALineOfItsOwn) {
     const ScriptRun help = RunProgram("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
+    EXPECT_EQ(RunProgram("-h").out, help.out) << "-h is --help";
     for (const char* option : {"--timedemo", "--faults", "--help", "--version"})
         EXPECT_NE(help.out.find("  " + std::string(option) + " "), std::string::npos) << option;
     // Each command line of the help starts with a sample the reader accepts.

@@ -11,7 +11,9 @@ namespace vyrex {
 
 void ReportFaults(Game& g, std::ostream& out) {
     // A file name typed in the console may hold any byte; escaped, the report stays one line.
-    g.faultReport = [&out](const std::string& reason) { out << "fault: " << EscapedText(reason) << std::endl; };
+    g.faultReport = [&out](uint64_t frame, const std::string& reason) {
+        out << "fault: frame " << frame << ": " << EscapedText(reason) << std::endl;
+    };
 }
 
 }  // namespace vyrex

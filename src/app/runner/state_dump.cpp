@@ -148,6 +148,7 @@ std::string StateDump(const Game& g) {
     w.Name("clock").Double(g.machine.Seconds());
     w.Name("ended").Bool(g.ended);
     w.Name("lastFault").String(g.lastFault);
+    w.Name("lastFaultFrame").Integer(g.lastFaultFrame);
     PutGame(w, g.state);
     PutTables(w, g.state);
     PutConsole(w, g);

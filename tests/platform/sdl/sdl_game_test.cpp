@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 
 #include "app/runner/fault_report.h"
@@ -87,8 +88,9 @@ TEST_F(SdlGameTest, WithTheFaultReportEachFailedLineIsToldAndTheGameGoesOn) {
     Press(SDL_SCANCODE_PAGEDOWN);
     Frames(3);
     TypeLine("open nosuch.dat input");
-    EXPECT_EQ(report.str(), "fault: Division by zero\n"
-                            "fault: Cannot open nosuch.dat for input: No such file or directory\n");
+    EXPECT_EQ(std::regex_replace(report.str(), std::regex("^fault: frame [0-9]+: ", std::regex::multiline), "fault: "),
+              "fault: Division by zero\n"
+              "fault: Cannot open nosuch.dat for input: No such file or directory\n");
     EXPECT_EQ(g().lastFault, "Cannot open nosuch.dat for input: No such file or directory");
     EXPECT_FALSE(g().ended);
 }
