@@ -1,4 +1,17 @@
-// The script runner: the real game on a memory host, driven by an input script.
+// The input-script runner: the real game on a memory host, driven by an input script.
+//
+// How to use it: the game runs in the current working directory, where its data files are, as
+// vyrex-headless runs it. To drive a game from code or a test:
+//
+//     std::istringstream script("frames 2\ndown 29\nframes 1\nup 29\ntype sortit% 1\nkey enter\n"
+//                               "frames 10\ndump d.json\n");
+//     HeadlessOptions options;
+//     options.faults = true;                      // "fault: frame N: REASON" lines on err
+//     const int status = RunHeadless(script, options, std::cout, std::cerr);  // kExitDone, ...
+//
+// A host that shows the pages (vyrex --play's window) is a MemoryHost of its own passed to
+// RunScriptOn. The script's lines are app/runner/input_script.h's; the dump's records are
+// app/runner/state_dump.h's. Both are interfaces outside tests rely on.
 #pragma once
 #include <functional>
 #include <iosfwd>
@@ -13,7 +26,7 @@ inline constexpr int kExitMalformedScript = 2;
 
 struct HeadlessOptions {
     bool timedemo = false;  // the last line on out is "N frames, S s, F fps"
-    bool faults = false;    // each run-time fault as a line "fault: REASON" on err
+    bool faults = false;    // each run-time fault as a line "fault: frame N: REASON" on err
     // vyrex --play: a script from anywhere may name no file outside the working folder to write;
     // such a name is a malformed line. vyrex-headless writes where its script says.
     bool namesStayInFolder = false;
