@@ -5,11 +5,11 @@
 #include <fstream>
 #include <string>
 
-#include "console/number_value.h"
+#include "console/console_text.h"
 #include "console/registry.h"
 #include "console/safe_path.h"
-#include "records/game.h"
 #include "fault/runtime_fault.h"
+#include "records/game.h"
 
 namespace vyrex {
 

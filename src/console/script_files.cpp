@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "console/line_index.h"
+#include "console/console_text.h"
+#include "console/interpreter.h"
 #include "console/safe_path.h"
-#include "console/trim_blanks.h"
-#include "records/game.h"
-#include "files/replace_file.h"
 #include "fault/runtime_fault.h"
+#include "files/replace_file.h"
+#include "records/game.h"
 
 namespace vyrex {
 
