@@ -5,11 +5,8 @@
 #include "console/script_runner.h"
 #include "display/pages.h"
 #include "display/primitives.h"
-#include "flight/damp_rates.h"
-#include "flight/flight_step.h"
+#include "flight/flight_rules.h"
 #include "flight/key_bindings.h"
-#include "flight/update_angles.h"
-#include "records/game.h"
 #include "records/game.h"
 #include "world/render.h"
 
