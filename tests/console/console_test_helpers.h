@@ -8,7 +8,6 @@
 #include "console/interpreter.h"
 #include "records/game.h"
 #include "shell/main_loop.h"
-#include "shell/run_frame.h"
 #include "fault/runtime_fault.h"
 
 namespace vyrex {

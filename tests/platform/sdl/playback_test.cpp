@@ -17,7 +17,6 @@
 #include "platform/sdl/sdl_host.h"
 #include "pushed_events.h"
 #include "records/game.h"
-#include "shell/run_frame.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "support/picture_decoding.h"

@@ -1,9 +1,9 @@
-// UpdateAngles: move by the speeds, turn by the rates, and swing the drawn ship back to rest.
-#include "flight/update_angles.h"
+// The flight rules of every frame: UpdateAngles, FlightStep and DampRates, each in the game's own order of steps.
+#include "flight/flight_rules.h"
 
 #include <cmath>
 
-#include "flight/flight_local.h"
+#include "records/angle_tables.h"
 #include "records/game.h"
 #include "records/number_conversions.h"
 
@@ -11,6 +11,10 @@ namespace vyrex {
 
 namespace {
 
+// The drawn ship's yaw and pitch at rest, and the pitch at which it gives no lift.
+constexpr float kShipRestAngle = 90.0f;
+
+// UpdateAngles.
 constexpr float kLevelBandLow = 87.0f;
 constexpr float kLevelBandHigh = 93.0f;
 constexpr double kPitchReturnStep = 2.5;
@@ -24,6 +28,18 @@ constexpr double kShipRateDecay = 1.5;
 constexpr float kFoldUpLow = 180.0f;
 constexpr float kFoldUpHigh = 260.0f;
 constexpr float kFoldDownLow = 270.0f;
+
+// FlightStep.
+constexpr float kLiftAngleCap = 30.0f;
+constexpr double kLiftFactor = 10.0;
+constexpr double kAirspeedGain = 10.0;
+constexpr double kGravity = 40.0;
+constexpr float kFloor = -100.0f;
+
+// DampRates.
+constexpr double kSpeedDecay = 1.05;
+constexpr float kSpeedCap = 170.0f;
+constexpr double kRateDecay = 1.25;
 
 // Past either end the angle is set to the other end, not reduced by a whole turn.
 void WrapToOtherEnd(float& angle) {
@@ -94,6 +110,11 @@ void SwingShipPitch(GameState& s) {
     ReturnShipAngle(s.sphi, s.phi, s.sphirate, kShipPitchReturnStep);
 }
 
+void WrapOneTurn(float& angle) {
+    if (angle > kFullTurnDegrees) angle = ToSingle(double(angle) - kFullTurnDegrees);
+    if (angle < 0) angle = ToSingle(double(angle) + kFullTurnDegrees);
+}
+
 }  // namespace
 
 void UpdateAngles(Game& g) {
@@ -102,6 +123,36 @@ void UpdateAngles(Game& g) {
     PitchTowardsLevel(s);
     SwingShipYaw(s);
     SwingShipPitch(s);
+}
+
+void FlightStep(Game& g) {
+    GameState& s = g.state;
+    WrapOneTurn(s.theta);
+    WrapOneTurn(s.phi);
+    // Mended: a heading set far out of range no longer indexes outside the tables; the stored one stays.
+    const size_t t = static_cast<size_t>(AngleIndex(s.theta));
+    s.dxspeed = ToSingle(double(s.costable[t]) * s.movespeed + s.dxspeed);
+    s.dyspeed = ToSingle(double(s.sintable[t]) * s.movespeed + s.dyspeed);
+    // Capped above only; the ship's pitch clamp keeps it from going far below.
+    float a = ToSingle(double(s.sphi) - kShipRestAngle);
+    if (a > kLiftAngleCap) a = kLiftAngleCap;
+    const double radians = double(a) * kPi / kHalfTurnDegrees;
+    s.dzspeed = ToSingle(double(s.dzspeed) + std::sin(radians) * s.movespeed * kLiftFactor);
+    // Both tests see the height before the floor lifts it back.
+    if (s.dz > kFloor) s.dzspeed = ToSingle(double(s.dzspeed) - kGravity);
+    if (s.dz > kFloor) s.movespeed = ToSingle(std::cos(radians) * kAirspeedGain + s.movespeed);
+    if (s.dz <= kFloor) s.dz = kFloor;
+}
+
+void DampRates(Game& g) {
+    GameState& s = g.state;
+    s.movespeed = ToSingle(double(s.movespeed) / kSpeedDecay);
+    if (s.movespeed > kSpeedCap) s.movespeed = kSpeedCap;
+    s.dxspeed = ToSingle(double(s.dxspeed) / kRateDecay);
+    s.dyspeed = ToSingle(double(s.dyspeed) / kRateDecay);
+    s.dzspeed = ToSingle(double(s.dzspeed) / kRateDecay);
+    s.phirate = ToSingle(double(s.phirate) / kRateDecay);
+    s.thetarate = ToSingle(double(s.thetarate) / kRateDecay);
 }
 
 }  // namespace vyrex
