@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     const std::string path = argv[next];
     if (path == "-") return RunHeadless(std::cin, options, std::cout, std::cerr);
     std::ifstream script(path, std::ios::binary);
-    // A folder opens as a stream that reads nothing, which would pass for an empty script.
+    // Decided: a folder opens as a stream that reads nothing, which would pass for an empty script.
     if (!script || std::filesystem::is_directory(path)) {
         std::cerr << "cannot open the script " << path << '\n';
         return kExitMalformedScript;

@@ -26,11 +26,11 @@ std::string Variable(const char* name) {
 
 bool Present(const fs::path& path) {
     std::error_code ec;
-    // A link, even a broken one, or a folder of that name is the player's: it counts as there.
+    // Decided: a link, even a broken one, or a folder of that name is the player's: it counts as there.
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
 }
 
-// Written whole and synced before it takes its name, so a full disk or a power cut never leaves
+// Mended: written whole and synced before it takes its name, so a full disk or a power cut never leaves
 // a truncated file that later runs would take for the player's own.
 void CopyMissingFile(const fs::path& from, const fs::path& to) {
     std::ifstream in(from, std::ios::binary);
@@ -84,7 +84,7 @@ void FillPlayFolder(const fs::path& shipped, const fs::path& play) {
 
 bool EnterPlayFolder(const std::optional<fs::path>& programFolder, const PlayFolderSettings& settings,
                      std::ostream& errors) {
-    // Started where a level lies, the game plays right there, as it always has.
+    // Decided: started where a level lies, the game plays right there, as it always has.
     std::error_code ec;
     if (fs::exists(kLevelFileName, ec)) {
         RemoveKilledWritersFiles();
@@ -97,6 +97,7 @@ bool EnterPlayFolder(const std::optional<fs::path>& programFolder, const PlayFol
         return false;
     }
     const std::optional<fs::path> play = ChoosePlayFolder(settings);
+    // Decided: with no home to play in the game says so, instead of filling the folder it started in.
     if (!play) {
         errors << "vyrex: no folder to play in: neither VYREX_HOME nor HOME is set\n";
         return false;

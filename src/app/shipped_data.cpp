@@ -8,7 +8,7 @@ namespace vyrex {
 namespace fs = std::filesystem;
 
 std::vector<fs::path> ShippedDataCandidates(const fs::path& programFolder) {
-    // The relative path comes from the install layout, so a copy under any prefix, or one
+    // Mended: the relative path comes from the install layout, so a copy under any prefix, or one
     // moved after it was installed, still finds its data.
     return {(programFolder / VYREX_DATA_FROM_BINDIR).lexically_normal(), (programFolder / "data").lexically_normal()};
 }

@@ -46,6 +46,7 @@ std::optional<std::string> SettingsPath(const WindowOptions& options) {
 SettingsRead ReadSettingsAt(const std::optional<std::string>& path) {
     if (!path) return {};
     SettingsRead read = ReadSettings(*path);
+    // Decided: a broken settings file is named in one line, and the game goes on with the defaults.
     if (read.status == SettingsRead::Status::Broken) std::cerr << "vyrex: " << read.problem << "; the defaults are used\n";
     return read;
 }
@@ -126,7 +127,7 @@ int main(int argc, char** argv) {
     const SettingsRead read = ReadSettingsAt(settingsPath);
     WindowSettings settings = read.settings;
     ApplyOptions(options, settings);
-    // Watching takes the window's settings and remembers the options given; where its window
+    // Decided: watching takes the window's settings and remembers the options given; where its window
     // was moved is not kept. A start that failed remembers nothing.
     WindowSettings atExit = settings;
     const int status = options.playFile

@@ -34,7 +34,7 @@ std::string Flight(Game& g) {
     return "The flight is over.";
 }
 
-// A flight on a fresh machine, then the page's offer of another, while the machine still takes keys.
+// Decided: a flight on a fresh machine, then the page's offer of another, while the machine still takes keys.
 void FlyOnce(WebHost& host) {
     Machine machine(host);
     auto game = std::make_unique<Game>(machine);
@@ -48,7 +48,7 @@ void FlyOnce(WebHost& host) {
 
 int main(int argc, char** argv) {
     const bool testMode = argc > 1 && std::strcmp(argv[1], "--test") == 0;
-    // Nothing else writes in the page's folder and nothing is written yet, so every temporary
+    // Mended: nothing else writes in the page's folder and nothing is written yet, so every temporary
     // file there is a write cut short by a tab closed before the folder was saved again.
     RemoveEveryTemporaryFile(".");
     WebHost host(testMode);

@@ -46,7 +46,7 @@ void Animate(Game& g) {
 
 std::string ConsoleRowText(const Game& g, int row) {
     const ConsoleState& c = g.console;
-    // While a script runs from line 0 the rows above it have no line: they show empty.
+    // Decided: while a script runs from line 0 the rows above it have no line: they show empty.
     const std::string& line = LineText(c, c.current - kConsoleRows + row);
     // The row is ":" + line (+ cursor); only its part from viewStart on is composed.
     const size_t from = static_cast<size_t>(std::max(c.viewStart, 1) - 1);

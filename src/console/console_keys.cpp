@@ -68,6 +68,7 @@ void ConsoleKeyHandler(Game& g, const std::string& handedKey) {
     }
     if (code >= kFirstPrintable && code <= kLastPrintable) line += static_cast<char>(code);
     if (code == kBackspace && !line.empty()) line.pop_back();
+    // Kept: a line runs as it is entered, script lines too; a typed loop or gosub leaves its jump to the next run.
     if (code == kEnter && !line.empty()) {
         ExecuteLine(g);
         c.current = ClampLine(c.current + 1);

@@ -85,7 +85,7 @@ double NumberValue(std::string_view word) {
     const char* last = first + number.text.size();
     double value = 0;
     if (ReadDecimal(first, last, value).ec == std::errc::result_out_of_range) {
-        // Past the double range a number reads as infinity, below it as zero, keeping its sign.
+        // Decided: past the double range a number reads as infinity, below it as zero, keeping its sign.
         const double size = number.magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         value = number.text[0] == '-' ? -size : size;
     }
@@ -95,7 +95,7 @@ double NumberValue(std::string_view word) {
 namespace {
 
 constexpr int kMostDigits = 16;
-// Decimal exponents from kSmallestFixed up to kLargestFixed are written out in full;
+// Decided: decimal exponents from kSmallestFixed up to kLargestFixed are written out in full;
 // beyond them the D form keeps the text short.
 constexpr int kSmallestFixed = -5;
 constexpr int kLargestFixed = kMostDigits - 1;
@@ -128,7 +128,7 @@ DecimalDigits ParseDigits(std::string_view text) {
 DecimalDigits ToDecimal(double magnitude) {
     DecimalDigits decimal = ParseDigits(fmt::format("{}", magnitude));
     if (decimal.digits.size() <= static_cast<size_t>(kMostDigits)) return decimal;
-    // Some doubles need 17 digits to read back; we show them rounded to 16.
+    // Kept: some doubles need 17 digits to read back; we show them rounded to 16.
     return ParseDigits(fmt::format("{:.{}e}", magnitude, kMostDigits - 1));
 }
 

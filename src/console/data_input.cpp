@@ -24,7 +24,7 @@ void SkipLineEnd(std::istream& in) {
     if (in.get() == '\r' && in.peek() == '\n') in.get();
 }
 
-// Blanks, then one comma or line end: the separator is read with the item before it.
+// Decided: blanks, then one comma or line end: the separator is read with the item before it.
 void SkipSeparator(std::istream& in) {
     while (in.peek() == ' ') in.get();
     if (in.peek() == ',') {
@@ -58,6 +58,7 @@ double ReadNumberItem(Game& g) {
 std::string ReadStringItem(Game& g) {
     std::istream& in = ItemStart(g);
     if (in.peek() != '"') {
+        // Kept: an unquoted text runs to its comma or line end, trailing blanks and all.
         std::string text = ReadUntil(in, [](int c) { return c == ',' || IsLineEnd(c); });
         SkipSeparator(in);
         return text;

@@ -12,7 +12,7 @@ namespace vyrex {
 
 namespace {
 
-// The game's pi as the single it is stored in, widened: 3.1419999599456787, not pi.
+// Kept: the game's pi as the single it is stored in, widened: 3.1419999599456787, not pi.
 constexpr double kFunctionPi = static_cast<double>(kPi);
 
 void NameFunction(Game& g, const std::string& word) {
@@ -67,6 +67,7 @@ int16_t Join(const std::string& join, int16_t second, int16_t first) {
 }  // namespace
 
 double LookedUpValue(Game& g, const std::string& word) {
+    // Kept: the word is looked up as it stands, so -dx! names no variable rather than dx! negated.
     g.console.words[0] = TrimBlanks(word);
     GetVariable(g);
     return g.console.resultValue;
@@ -74,7 +75,7 @@ double LookedUpValue(Game& g, const std::string& word) {
 
 double OperandValue(Game& g, const std::string& word) {
     const double value = NumberValue(word);
-    // Only the bare "0" counts as a literal zero; "00", "0.0" and "-0" are looked up as names.
+    // Kept: only the bare "0" counts as a literal zero; "00", "0.0" and "-0" are looked up as names.
     if (value != 0 || word == "0") return value;
     return LookedUpValue(g, word);
 }
@@ -106,7 +107,7 @@ void EvaluateAssignment(Game& g) {
     auto& words = g.console.words;
     g.eval.savedName = words[0];
     g.eval.operandValue = TermValue(g, words[2]);
-    // No precedence: every operator works on the running value, so 2 + 3 * 4 gives 20.
+    // Kept: no precedence, every operator works on the running value, so 2 + 3 * 4 gives 20.
     g.eval.accumulator = g.eval.operandValue;
     if (!words[3].empty()) {
         g.eval.operandValue = TermValue(g, words[4]);

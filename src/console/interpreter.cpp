@@ -130,7 +130,7 @@ void ExecuteLine(Game& g) {
     ClearWords(g);
     g.console.savedLine = CurrentLine(g.console);
     SplitAndExecute(g);
-    // A fault in the command skips this, so the line stays as the split left it: its last word.
+    // Kept: a fault in the command skips this, so the line stays as the split left it: its last word.
     CurrentLine(g.console) = g.console.savedLine;
 }
 
@@ -146,6 +146,7 @@ void SplitAndExecute(Game& g) {
             continue;
         }
         std::string* slot = FirstEmptySlot(g);
+        // Kept: out of slots, or out of words after a blank, the line is not run; the slots keep their words.
         if (start == line.size() || slot == nullptr) {
             line.erase(0, start);
             return;

@@ -84,7 +84,7 @@ int16_t LineOperand(Game& g, int slot) {
 }  // namespace
 
 void PrintCommand(Game& g) {
-    // quoteMode is carried over on purpose: a quoted text left open goes on in the next print.
+    // Kept: quoteMode is carried over: a quoted text left open goes on in the next print.
     g.script.printText.clear();
     do {
         AppendWord(g, g.console.words[1]);

@@ -46,6 +46,7 @@ constexpr GameVariable kGameVariables[] = {
     {VYREX_FIELD(printc), "printc%", kBoth},
     {VYREX_FIELD(accelerate), "accelerate!", kBoth}, {VYREX_FIELD(speedvar), "speedvar!", kBoth},
     {VYREX_FIELD(jumpspeed), "jumpspeed!", kBoth},
+    // Kept: adx!, ady!, lb% and rb% can only be read; jumpdown%, levellimit% and levellimit2% only written.
     {VYREX_FIELD(adx), "adx!", kRead}, {VYREX_FIELD(ady), "ady!", kRead},
     {VYREX_FIELD(iniy), "iniy%", kBoth}, {VYREX_FIELD(jumpdown), "jumpdown%", kWrite},
     {VYREX_FIELD(ac), "ac%", kBoth}, {VYREX_FIELD(eac), "eac%", kBoth}, {VYREX_FIELD(mac), "mac%", kBoth},
@@ -80,7 +81,7 @@ struct LoadFrom {
     Game& g;
     void operator()(float GameState::*field) const { g.console.resultValue = g.state.*field; }
     void operator()(int16_t GameState::*field) const { g.console.resultValue = g.state.*field; }
-    // The string goes to the string register only; resultValue keeps its not-found mark.
+    // Kept: the string goes to the string register only; resultValue keeps its not-found mark.
     void operator()(std::string GameState::*field) const { g.console.stringOperand = g.state.*field; }
 };
 

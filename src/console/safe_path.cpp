@@ -5,6 +5,7 @@
 
 namespace vyrex {
 
+// Mended: a name from / or climbing above the folder part by part is refused; links are not looked at.
 bool StaysInWorkingFolder(std::string_view name) {
     if (name.starts_with('/')) return false;
     int depth = 0;

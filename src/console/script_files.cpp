@@ -68,7 +68,7 @@ bool ScriptIsEmpty(Game& g, const std::string& name) {
     return empty;
 }
 
-// One line of the file from `from` on: it ends at CR (with the LF after it) or at a lone LF.
+// Decided: one line of the file from `from` on ends at CR (with the LF after it) or at a lone LF.
 std::string_view NextLine(std::string_view bytes, size_t& from) {
     const size_t end = std::min(bytes.find_first_of("\r\n", from), bytes.size());
     std::string_view line = bytes.substr(from, end - from);
@@ -100,6 +100,7 @@ void LoadCommand(Game& g) {
     for (size_t from = 0; from < bytes.size() && line <= kLastConsoleLine; ++line) {
         std::string& stored = g.console.lines[static_cast<size_t>(line)];
         stored = NextLine(bytes, from);
+        // Kept: the markers go by substring, so printstart and printend set them too; the last one wins.
         if (stored.find("start") != std::string::npos) g.script.startLine = static_cast<int16_t>(line);
         if (stored.find("end") != std::string::npos) g.script.endLine = static_cast<int16_t>(line);
     }

@@ -22,6 +22,7 @@ void TakeJump(Game& g) {
 void Finish(Game& g) {
     g.script.yieldRequest = 0;
     TakeJump(g);
+    // Kept: a waiting run leaves current on its next line, so a line typed meanwhile is added to it.
     if (g.script.running == 0) g.console.current = g.script.consoleLine;
 }
 

@@ -86,9 +86,9 @@ void DescribeVgaMode320x200(ModeInfoBlock& info) {
     info.NumberOfImagePages = 0;
 }
 
-// Halvings from 64 KB down to the granularity. A granularity that no halving reaches (not a
-// power of two from 1 to 64) would halve for ever; it counts as 64 KB, which costs nothing
-// since the windows are bookkeeping only.
+// Halvings from 64 KB down to the granularity.
+// Mended: a granularity that no halving reaches (not a power of two from 1 to 64) would halve for
+// ever; it counts as 64 KB, which costs nothing since the windows are bookkeeping only.
 uint16_t WindowShiftFor(uint16_t granularityKb) {
     uint16_t size = kWindowSizeKb;
     for (uint16_t shift = 0; shift <= kMaxWindowShift; ++shift, size /= 2) {
@@ -139,7 +139,7 @@ void SetMode800x600(VideoState& video, Machine& machine, int16_t& bitsPerPixel) 
 void SetVesaMode(VideoState& video, Machine& machine, int16_t width, int16_t height, int16_t& bitsPerPixel) {
     if (DetectVesa(video, machine) == 0) {
         LeaveGraphicsMode(video, machine);
-        // The message waits for a key here; the program prints it as it ends.
+        // Kept: the message waits for a key here; the program prints it as it ends.
         machine.WaitForKey();
         throw RuntimeFault("VESA not supported", machine.FailureReason());
     }
@@ -163,7 +163,7 @@ int16_t DetectVesa(VideoState& video, Machine& machine) {
     machine.QueryController(info);
     const uint32_t signature = uint32_t{info[0]} | uint32_t{info[1]} << 8 | uint32_t{info[2]} << 16 |
                                uint32_t{info[3]} << 24;
-    // Any signature below the preset counts as present, so "VESA" does and an untouched block
+    // Kept: any signature below the preset counts as present, so "VESA" does and an untouched block
     // does not; the query's status is never looked at.
     return signature < kPresetSignature ? int16_t{-1} : int16_t{0};
 }

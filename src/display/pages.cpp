@@ -7,7 +7,7 @@
 namespace vyrex {
 
 void SetActivePage(VideoState& video, int16_t page) {
-    // Only the low byte counts, read as signed: 200 is -56 and so page 0, 257 is page 1.
+    // Kept: only the low byte counts, read as signed: 200 is -56 and so page 0, 257 is page 1.
     int32_t p = static_cast<int8_t>(page & 0xFF);
     const int32_t lastPage = video.modeInfo.NumberOfImagePages;
     if (p > lastPage) p = lastPage;
@@ -18,6 +18,7 @@ void SetActivePage(VideoState& video, int16_t page) {
 }
 
 void ShowPage(VideoState& video, Machine& machine, int16_t page) {
+    // Kept: only a page above the last is ignored; a negative one is shown and its display start passed on.
     if (page > int16_t{video.modeInfo.NumberOfImagePages} || page == video.visiblePage) return;
     video.visiblePage = page;
     video.visibleFirstLine = static_cast<int16_t>(page * video.modeInfo.YResolution);
@@ -30,7 +31,7 @@ void PresentVisiblePage(const VideoState& video, Machine& machine) {
     const ModeInfoBlock& info = video.modeInfo;
     const size_t first = size_t{static_cast<uint16_t>(video.visibleFirstLine)} * info.BytesPerScanLine;
     const size_t bytes = size_t{info.BytesPerScanLine} * info.YResolution;
-    // A display start outside video memory (a negative page) leaves the last picture on show.
+    // Mended: a display start outside video memory (a negative page) leaves the last picture on show.
     if (bytes == 0 || first > video.memory.size() || bytes > video.memory.size() - first) return;
     FrameView frame;
     frame.pixels = video.memory.data() + first;

@@ -10,7 +10,7 @@
 
 namespace vyrex {
 
-// The card's memory is one linear array here, so a pixel's offset is its place in that array
+// Decided: the card's memory is one linear array here, so a pixel's offset is its place in that array
 // and no window has to be moved to reach it; the page model and the clip rectangle are the
 // card's, unchanged.
 
@@ -33,7 +33,7 @@ uint32_t PixelOffset(const VideoState& video, int32_t x, int32_t y) {
     return uint32_t{line} * video.modeInfo.BytesPerScanLine + (uint32_t{column} << video.pixelShift);
 }
 
-// A mode whose description claims more pixels than its memory holds writes nothing past it.
+// Decided: a mode whose description claims more pixels than its memory holds writes nothing past it.
 bool FitsInMemory(const VideoState& video, uint32_t offset, size_t bytes) {
     return offset <= video.memory.size() && bytes <= video.memory.size() - offset;
 }
@@ -75,7 +75,7 @@ int32_t PackColour(const VideoState& video, int32_t colour) {
 void DrawLine(VideoState& video, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int32_t colour, int16_t style) {
     video.currentColour = PackColour(video, colour);
     auto pattern = static_cast<uint16_t>(style);
-    // The old 16-bit sums held while the ends lay at most 16383 apart; in 32 bits every
+    // Mended: the old 16-bit sums held while the ends lay at most 16383 apart; in 32 bits every
     // pair of 16-bit ends gives the same steps those sums gave where they held.
     const int32_t dx = std::abs(int32_t{x2} - x1);
     const int32_t dy = std::abs(int32_t{y2} - y1);
@@ -142,7 +142,7 @@ int32_t ReadPixel(const VideoState& video, int16_t x, int16_t y) {
     case 2:
         return int32_t((pixel >> 11 & 0x1F) << 16 | (pixel >> 5 & 0x3F) << 8 | (pixel & 0x1F));
     case 3:
-        // As stored: a value with its top bit set reads back negative, like a pixel outside.
+        // Kept: as stored, a value with its top bit set reads back negative, like a pixel outside.
         return static_cast<int32_t>(pixel);
     default:
         return int32_t(pixel & 0xFF);

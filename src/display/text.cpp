@@ -9,7 +9,7 @@ namespace vyrex {
 
 namespace {
 
-// 8-bit and 32-bit colours are written as given, so there every negative one is transparent;
+// Kept: 8-bit and 32-bit colours are written as given, so there every negative one is transparent;
 // the 15- and 16-bit modes pack first, and only -1 survives packing as transparent.
 int32_t TextColour(const VideoState& video, int32_t colour) {
     if (colour == kTransparent) return kTransparent;
@@ -19,7 +19,7 @@ int32_t TextColour(const VideoState& video, int32_t colour) {
 }  // namespace
 
 void SelectRomFont(VideoState& video, int16_t font) {
-    // Only the 8 x 16 table is carried; other font numbers leave the font as it was.
+    // Decided: only the 8 x 16 table is carried; other font numbers leave the font as it was.
     if (font != kRomFont8x16) return;
     video.fontData = kFont8x16;
     video.charWidth = 8;
@@ -33,7 +33,7 @@ void DrawText(VideoState& video, int16_t x, int16_t y, std::string_view text, in
     const int32_t back = TextColour(video, background);
     int32_t left = x;
     for (const char character : text) {
-        // Code 0 ends the string; every other code, 10 and 13 included, is a glyph.
+        // Kept: code 0 ends the string; every other code, 10 and 13 included, is a glyph.
         const auto code = static_cast<uint8_t>(character);
         if (code == 0) break;
         PaintGlyph(video, video.fontData + code * video.charHeight, left, y, front, back);

@@ -58,7 +58,7 @@ StagedFile::~StagedFile() { Discard(); }
 bool StagedFile::OpenUnnamed() {
     fd_ = ::open(FolderOf(path_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
     if (fd_ < 0) {
-        // EINVAL: a system that knows no such flag at all, such as the WebAssembly build's.
+        // Decided: EINVAL comes from a system that knows no such flag at all, such as the WebAssembly build's.
         if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) return false;
         Fail(path_, errno);
     }

@@ -37,6 +37,7 @@ bool IsRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 // Links and folders are never ours: only a regular file of a temporary's name is removed.
 void RemoveTemporaryFiles(const std::string& folder, const std::function<bool(pid_t writer)>& removable) {
     std::error_code ec;
+    // Decided: the folder only, not its subfolders, which the player may keep full of anything.
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
         const std::optional<pid_t> writer = WriterOf(entry.path().filename().native());
         if (!writer || !removable(*writer) || !entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;

@@ -41,7 +41,7 @@ constexpr double kSpeedDecay = 1.05;
 constexpr float kSpeedCap = 170.0f;
 constexpr double kRateDecay = 1.25;
 
-// Past either end the angle is set to the other end, not reduced by a whole turn.
+// Kept: past either end the angle is set to the other end, not reduced by a whole turn.
 void WrapToOtherEnd(float& angle) {
     if (angle > kFullTurnDegrees) angle = 0;
     if (angle < 0) angle = kFullTurnDegrees;
@@ -76,7 +76,7 @@ void ClampShipAngle(float& shipAngle, float& aircraftAngle) {
 }
 
 // Once its rate has died away the ship swings back towards 90 and the aircraft follows.
-// The second test sees the first's step, so a yaw off the whole degrees (90.5) never settles.
+// Kept: the second test sees the first's step, so a yaw off the whole degrees (90.5) never settles.
 void ReturnShipAngle(float& shipAngle, float& aircraftAngle, float rate, double step) {
     const bool atRest = std::fabs(double(rate)) < kRestThreshold;
     if (shipAngle > kShipRestAngle && atRest) {
@@ -89,7 +89,7 @@ void ReturnShipAngle(float& shipAngle, float& aircraftAngle, float rate, double 
     }
 }
 
-// The yaw steps by the floor of its rate, so a left swing (-1.25 gives -2) outruns a right one.
+// Kept: the yaw steps by the floor of its rate, so a left swing (-1.25 gives -2) outruns a right one.
 void SwingShipYaw(GameState& s) {
     s.stheta = ToSingle(double(s.stheta) + std::floor(double(s.sthetarate)));
     s.sthetarate = ToSingle(double(s.sthetarate) / kShipRateDecay);

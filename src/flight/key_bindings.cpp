@@ -31,7 +31,7 @@ constexpr double kTurnStep = 1.25;
 constexpr double kPitchStep = 1.0;
 constexpr double kShipPitchStep = 0.5;
 constexpr double kSpeedStep = 2.5;
-// Below this the nose does not answer the stick: a stalled aircraft must gather speed first.
+// Kept: below this the nose does not answer the stick: a stalled aircraft must gather speed first.
 constexpr float kPitchMinimumSpeed = 5.0f;
 
 void TurnLeft(Game& g) {
@@ -70,7 +70,7 @@ void ToggleGrid(Game& g) { g.state.gridon = g.state.gridon == 1 ? 0 : 1; }
 void TakeScreenshot(Game& g) {
     std::string fileName;
     WriteScreenshot(g, fileName, 0, 0, 800, 600, 8, g.state.shotcount);
-    // The writer advanced the counter too, so the names go 0, 2, 4, ...
+    // Kept: on F10, not the P the welcome names; the writer advanced the counter too, so the names go 0, 2, 4, ...
     g.state.shotcount = ToSingle(double(g.state.shotcount) + 1.0);
 }
 

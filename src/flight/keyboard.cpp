@@ -28,13 +28,13 @@ void RemoveKeyboardHandler(Game& g) {
 }
 
 int16_t IsKeyDown(const Game& g, int16_t scanCode) {
-    // No key sends a code outside the table, so such a code is never down.
+    // Decided: no key sends a code outside the table, so such a code is never down.
     if (scanCode < 0 || scanCode >= static_cast<int16_t>(g.keyboard.keydown.size())) return 0;
     return g.keyboard.keydown[static_cast<size_t>(scanCode)];
 }
 
 void KeyboardInterruptHandler(KeyboardTable& table, uint8_t byte) {
-    // The prefixes E0h and E1h land in entries 60h and 61h as releases; grey keys thereby share
+    // Kept: the prefixes E0h and E1h land in entries 60h and 61h as releases; grey keys thereby share
     // the entries of their keypad twins.
     table.keydown[byte & kScanCodeMask] = (byte & kReleaseBit) == 0 ? 1 : 0;
 }

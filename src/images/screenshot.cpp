@@ -17,7 +17,7 @@ namespace vyrex {
 
 namespace {
 
-// The counter as plain digits, whatever it holds: a whole number never shows an exponent, and
+// Decided: the counter as plain digits, whatever it holds: a whole number never shows an exponent, and
 // a counter that is not a number at all gives 0 rather than letters in the name.
 std::string CounterDigits(float counter) {
     const double whole = std::nearbyint(double(counter)) + 0.0;  // + 0.0 turns -0 into 0
@@ -100,7 +100,7 @@ void WriteScreenshot(Game& g, std::string& fileName, float x1, float y1, float x
     }
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    // Inclusive corners: the standard call gives 801 x 601, one column and row past the screen.
+    // Kept: the corners are inclusive, so the standard call gives 801 x 601, one column and row past the screen.
     const int32_t width = static_cast<int32_t>(std::floor(double(x2) - x1)) + 1;
     const int32_t height = static_cast<int32_t>(std::floor(double(y2) - y1)) + 1;
     std::string bytes = BmpHeaders8(width, height, g.video.colourTable);

@@ -23,6 +23,7 @@ uint64_t FrameSchedule::NextStart(uint64_t now) {
     if (started_) {
         const uint64_t due = Due(++frames_);
         if (now <= due) return due;
+        // Decided: a late flip is followed at once; too far behind, the grid starts afresh from now.
         if (now - due <= kMaxLagFrames * period()) return now;
     }
     started_ = true;

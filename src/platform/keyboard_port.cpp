@@ -11,6 +11,7 @@ constexpr uint8_t kCtrlCode = 0x1D, kNumLockCode = 0x45;
 }  // namespace
 
 std::vector<uint8_t> SetOneBytes(uint8_t makeCode, bool pressed) {
+    // Kept: a grey key sends no E0h before its code, which only ever cleared entry 60h.
     return {static_cast<uint8_t>(pressed ? makeCode : makeCode | kBreakBit)};
 }
 

@@ -71,6 +71,7 @@ void Machine::SetDisplayStart(uint16_t column, uint16_t line) {
 
 void Machine::Present(const FrameView& frame) {
     keyboard_.AdmitLate();
+    // Decided: keys that come during the flip reach the buffer after this frame's read of it.
     showingPage_ = true;
     host_.Flip(frame);
     showingPage_ = false;

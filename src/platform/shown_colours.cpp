@@ -8,7 +8,7 @@ namespace vyrex {
 namespace {
 
 uint32_t Widen(uint8_t component) {
-    // The colour registers are six bits wide: a value above 63 shows only its low six bits.
+    // Kept: the colour registers are six bits wide: a value above 63 shows only its low six bits.
     const uint32_t v = component & 0x3F;
     // The nearest 8-bit level to the register's level, so 63 is full white and steps stay even.
     return (v * 255 + 31) / 63;

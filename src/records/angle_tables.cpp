@@ -20,7 +20,7 @@ long double ExtendedRadians(int degrees) {
 }  // namespace
 
 void BuildAngleTables(GameState& state) {
-    // With pi as 3.142 the tables miss their zeros: sintable[180] is about -0.000407.
+    // Kept: with pi as 3.142 the tables miss their zeros: sintable[180] is about -0.000407.
     for (size_t i = 0; i < state.sintable.size(); ++i)
         state.sintable[i] = static_cast<float>(std::sin(ExtendedRadians(static_cast<int>(i))));
     for (size_t i = 0; i < state.costable.size(); ++i)

@@ -6,7 +6,7 @@
 
 namespace vyrex {
 
-// The buffer reaches line 700, the bound that PgDn, the label search and a missing label use,
+// Decided: the buffer reaches line 700, the bound that PgDn, the label search and a missing label use,
 // so that every index the console and the runner form stays inside it.
 inline constexpr int kConsoleLineCount = 701;
 inline constexpr int kLastConsoleLine = kConsoleLineCount - 1;

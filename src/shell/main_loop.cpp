@@ -29,7 +29,7 @@ void FlipPages(Game& g) {
 void MainLoop(Game& g) {
     while (!g.ended) {
         if (g.machine.QuitRequested()) {
-            // A closed window leaves the way Escape does, so the screen and keyboard are given back.
+            // Decided: a closed window leaves the way Escape does, so the screen and keyboard are given back.
             LeaveTheGame(g);
             return;
         }
@@ -53,7 +53,7 @@ void RunGuardedFrame(Game& g) {
 }
 
 void OnRuntimeError(Game&) {
-    // The rest of the frame is simply not run; what it changed stays changed, and no message
+    // Kept: the rest of the frame is simply not run; what it changed stays changed, and no message
     // is shown. The next frame starts from step 1 as usual.
 }
 
@@ -87,7 +87,8 @@ void RunScriptSteps(Game& g) {
         g.script.runRequest = 0;
         StartScript(g);
     }
-    // 3. Strictly greater: a step waits until more than `steps` seconds have passed. The difference
+    // 3. A waiting run takes its next step.
+    // Kept: strictly greater, so a step waits until more than `steps` seconds have passed. The difference
     // of the two single readings is taken wider and never rounded, as the old coprocessor did.
     if (g.script.running == 1 &&
         (static_cast<double>(ReadClock(g)) - g.script.stepTime > g.state.steps || g.script.yieldRequest == 1))

@@ -46,7 +46,7 @@ void StartUp(Game& g) {
 }
 
 const std::vector<std::string>& WelcomeText() {
-    // Line 28 names "p" for screenshots though the game takes them on F10: the old text, as it was.
+    // Kept: line 28 names "p" for screenshots though the game takes them on F10: the old text, as it was.
     static const std::vector<std::string> lines = {
         "",
         "Welcome to the first version of Vyrex Flight 3d. In this game, made for",

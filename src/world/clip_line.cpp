@@ -103,6 +103,7 @@ bool ClipLine(float& sx1, float& sy1, float& sx2, float& sy2) {
     }
     const float xa = std::max(sx1, sx2), xb = std::min(sx1, sx2);
     const float ya = sy2, yb = sy1;
+    // Kept: each flag tests one coordinate, strictly above 0, so an end on the left or top edge is outside.
     const bool f1 = 0 < sx1 && sx1 <= R, f2 = 0 < sx2 && sx2 <= R;
     const bool f3 = 0 < sy1 && sy1 <= B, f4 = 0 < sy2 && sy2 <= B;
 

@@ -40,9 +40,9 @@ void SortDrawList(Game& g) {
     GameState& s = g.state;
     std::vector<Pick> picks;
     picks.reserve(s.depthkey.size());
-    // A real key of exactly -3276 ends the list as the closing entry does.
+    // Kept: a real key of exactly -3276 ends the list as the closing entry does.
     for (size_t j = 0; j < s.depthkey.size() && s.depthkey[j] != kKeyEndValue; ++j) {
-        // Keys of 32000 and more (and keys that are no number) never get below the best key.
+        // Kept: keys of 32000 and more (and keys that are no number) never get below the best key.
         if (double(s.depthkey[j]) < kNoBestKey) picks.push_back(PickOf(s.depthkey[j], j));
     }
     std::sort(picks.begin(), picks.end(), [](const Pick& a, const Pick& b) {

@@ -34,7 +34,7 @@ void MakeSpiral(Game& g, int first) {
     float s = 1;
     for (int k = 0; k < kSpiralLines; ++k) {
         LineRecord& r = g.state.levellines[first + k];
-        // Radians with the game's pi of 3.142; the second point is worked out as a x pi minus
+        // Kept: radians with the game's pi of 3.142; the second point is worked out as a x pi minus
         // ten degrees' worth, which is not quite the same sum as (a - 10) x pi.
         const double angle1 = double(a) * kPi / kHalfTurnDegrees + kSpiralPhase;
         const double angle2 = (double(a) * kPi - kTenDegreesInPiUnits) / kHalfTurnDegrees + kSpiralPhase;

@@ -18,7 +18,7 @@ constexpr double kLevelScale = 3.0;
 constexpr int kMaxLevelFileLines = kLineTableEntries - kSpiralLines - 1;
 constexpr int kMaxShipLines = kShipTableEntries - 1;
 
-// The rest of a record after its x1, in the file's order: each point is given as (x, z, y).
+// Kept: the rest of a record after its x1, in the file's order: each point is given as (x, z, y).
 void ReadRecordAfterX1(NumberFile& file, LineRecord& r) {
     r.z1 = file.ReadSingle();
     r.y1 = file.ReadSingle();
@@ -54,6 +54,7 @@ void LoadLevel(Game& g) {
         while (true) {
             LineRecord& r = s.levellines[i];
             r.x1 = file.ReadSingle();
+            // Kept: only the end record's first number is read, so no line can start at x 0.2.
             if (r.x1 == kListEndValue) break;
             if (i == kMaxLevelFileLines) RefuseTooLong("Level file", s.levelfile, kMaxLevelFileLines);
             ReadRecordAfterX1(file, r);
@@ -79,7 +80,7 @@ void LoadShip(Game& g) {
         ReadRecordAfterX1(file, r);
         ReadColourAndSpare(file, r);
         ++i;
-        // The model may simply stop after a whole record; blanks after it count as the end.
+        // Decided: the model may simply stop after a whole record; blanks after it count as the end.
         if (file.AtEnd()) break;
     }
     s.shiplines[i].endmark = 1;

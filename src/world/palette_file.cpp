@@ -33,7 +33,7 @@ void LoadPalette(Game& g) {
     {
         NumberFile file(kPaletteFile);
         while (true) {
-            // The stop is tested on the index as read: 254.6 fills entry 255 and reading goes on.
+            // Kept: the stop is tested on the index as read: 254.6 fills entry 255 and reading goes on.
             const float index = file.ReadSingle();
             const int32_t entry = RoundedValue(file, index, kLastEntry, "0 to 255");
             const int32_t red = RoundedValue(file, file.ReadSingle(), kMaxComponent, "0 to 63");

@@ -55,7 +55,7 @@ void DrawPass(Game& g, bool sorted) {
             if (k < 0) return;
             n = static_cast<size_t>(s.sortorder[k]);
         }
-        // A line whose across coordinate is exactly 0.2 ends the pass like the closing entry.
+        // Kept: a line whose across coordinate is exactly 0.2 ends the pass like the closing entry.
         if (s.drawlist[n].x1 == kListEndValue) return;
         DrawEntry(g, s.drawlist[n]);
         if (sorted) --k;

@@ -6,6 +6,7 @@
 namespace vyrex {
 
 std::string EscapedText(std::string_view text) {
+    // Decided: control characters only, so a message stays one visible line; a backslash stays itself.
     std::string shown;
     for (const char c : text) {
         const unsigned char code = static_cast<unsigned char>(c);

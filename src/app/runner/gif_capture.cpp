@@ -11,10 +11,10 @@ namespace vyrex {
 
 namespace {
 
-// Browsers show a frame of less than two hundredths of a second for a tenth, so pages shown
+// Decided: browsers show a frame of less than two hundredths of a second for a tenth, so pages shown
 // closer together than that share one frame, and the newest of them is the one kept.
 constexpr int64_t kShortestDelay = 2;
-// The longest delay a frame can hold; a longer still picture is cut to it.
+// Decided: the longest delay a frame can hold; a longer still picture is cut to it.
 constexpr int64_t kLongestDelay = 65535;
 
 bool SameRow(const PagePicture& a, const PagePicture& b, int y) {
@@ -27,12 +27,13 @@ bool SameRow(const PagePicture& a, const PagePicture& b, int y) {
 GifCapture::GifCapture(const std::string& path, double startSeconds, Placing placing)
     : stream_(path, placing), startSeconds_(startSeconds) {}
 
-// Counted from the start rather than frame by frame, so the delays add up to the clock's time.
+// Decided: counted from the start rather than frame by frame, so the delays add up to the clock's time.
 int64_t GifCapture::Hundredths(double seconds) const {
     return static_cast<int64_t>(std::nearbyint((seconds - startSeconds_) * 100.0));
 }
 
 void GifCapture::Show(const PagePicture& page, double seconds) {
+    // Decided: a page like the one before, colour table and all, only lengthens its frame.
     if (pending_ && page == *pending_) return;
     if (pending_ && (page.width != pending_->width || page.height != pending_->height))
         throw RuntimeFault("Cannot write " + stream_.path(), "the shown page changed its size");
@@ -65,6 +66,7 @@ void GifCapture::WritePending(int64_t delay) {
     } else if (page.colours == written_->colours) {
         rect = ChangedRect(page);
     }
+    // Decided: a frame has a table of its own only when its table is not the file's first.
     // A new table shows every pixel in its new colours, so such a frame is always whole.
     stream_.PutFrame(page, rect, page.colours != global_, static_cast<uint16_t>(std::min(delay, kLongestDelay)));
     written_ = std::move(*pending_);

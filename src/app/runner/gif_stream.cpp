@@ -33,6 +33,7 @@ std::string Reason(int error) {
 
 }  // namespace
 
+// Mended: through the writer of every file, so a capture killed before its end leaves no file of its own.
 GifStream::GifStream(const std::string& path, Placing placing) : file_(path, placing) {
     // giflib calls back from C: a failed write is noted here and turned into a fault after.
     const OutputFunc write = [](GifFileType* gif, const GifByteType* bytes, int length) -> int {

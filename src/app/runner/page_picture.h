@@ -21,7 +21,7 @@ struct PagePicture {
     bool operator==(const PagePicture&) const = default;
 };
 
-// The 8-bit level a picture file stores for a 6-bit component: four times it, as in the
+// Decided: the 8-bit level a picture file stores for a 6-bit component: four times it, as in the
 // game's own BMP screenshots, so every picture we write agrees with them.
 inline uint8_t StoredLevel(uint8_t component) { return static_cast<uint8_t>(component * 4); }
 

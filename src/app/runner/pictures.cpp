@@ -36,6 +36,7 @@ std::string VisiblePageBmp(const VideoState& video) {
 
 std::string VisiblePagePng(const VideoState& video) { return PngBytes(VisiblePage(video)); }
 
+// Decided: lower case only, so shot a.PNG writes the BMP it always wrote.
 bool NamesPng(const std::string& file) { return file.ends_with(".png"); }
 
 std::string WelcomeScreenBmp(const std::vector<uint8_t>& screen) {

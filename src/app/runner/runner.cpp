@@ -126,6 +126,7 @@ void HeadlessRun::Execute(const ScriptLine& line) {
             EnsureStarted();
             RunFrames(line.count);
             break;
+        // Decided: down and up start nothing; before start-up no key handler is there to take them.
         case ScriptCommand::Down: platform_.KeyDown(line.scanCode); break;
         case ScriptCommand::Up: platform_.KeyUp(line.scanCode); break;
         case ScriptCommand::Type:
@@ -158,7 +159,7 @@ void HeadlessRun::Execute(const ScriptLine& line) {
         case ScriptCommand::GifEnd: FinishCapture(); break;
         case ScriptCommand::Welcome:
             welcomeFiles_.emplace_back(lineNumber_, line.text);
-            // The game has already waited for its key: the screen it showed then is written now.
+            // Decided: the game has already waited for its key: the screen it showed then is written now.
             if (started_) {
                 WriteWelcomeScreens();
                 if (!welcomeFailure_.empty()) throw Stop{kExitFailed, welcomeFailure_};
@@ -201,6 +202,7 @@ void HeadlessRun::SetClock(double seconds) {
     platform_.SetClock(seconds);
 }
 
+// Decided: a file that cannot be written stops the run at its line with status 1.
 void HeadlessRun::Write(const std::string& file, const std::function<std::string()>& bytes) const {
     try {
         ReplaceFile(file, bytes());
@@ -223,7 +225,7 @@ void HeadlessRun::WriteWelcomeScreens() {
     welcomeFiles_.clear();
 }
 
-// The page on show when the capture starts is its first picture, as a shot would take it.
+// Decided: the page on show when the capture starts is its first picture, as a shot would take it.
 void HeadlessRun::StartCapture(const std::string& file) {
     const double now = machine_.Seconds();
     Capturing([&] {
@@ -246,6 +248,7 @@ void HeadlessRun::FinishCapture() {
     capture_.reset();
 }
 
+// Decided: a capture that cannot be written stops the run as any other file does, and is given up whole.
 void HeadlessRun::Capturing(const std::function<void()>& step) {
     try {
         step();
@@ -277,7 +280,7 @@ int RunLines(HeadlessRun& run, std::istream& script, std::ostream& out, std::ost
         run.FinishCapture();
     } catch (const Stop& stop) {
         err << stop.message << '\n';
-        // What was captured up to the stop is kept, never left half-written.
+        // Decided: what was captured up to the stop is kept, never left half-written.
         try {
             run.FinishCapture();
         } catch (const Stop& also) {

@@ -47,7 +47,7 @@ std::string Hex(uint8_t value) {
     return text.data();
 }
 
-// The shortest text that reads back to the same double.
+// Decided: the shortest text that reads back to the same double.
 std::string Seconds(double value) { return fmt::format("{}", value); }
 
 }  // namespace

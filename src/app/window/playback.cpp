@@ -17,6 +17,7 @@ int PlayBack(std::istream& script, const HeadlessOptions& options, const WindowS
     window.WatchFlips([&captures](const FrameView& shown, double seconds, const CaptureRequests& asked) {
         captures.AtFlip(shown, seconds, asked);
     });
+    // Decided: the headless runner plays the script, so its files land in the play folder and its status is ours.
     HeadlessOptions playing = options;
     playing.namesStayInFolder = true;
     // Mended: the script's clock is the run's machine's, so it is read before the run lets that go.

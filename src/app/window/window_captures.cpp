@@ -19,6 +19,7 @@ WindowCaptures::WindowCaptures(std::string folder, std::ostream& out, std::ostre
 void WindowCaptures::AtFlip(const FrameView& shown, double seconds, const CaptureRequests& asked) {
     if (!asked.picture && !asked.animation && !animation_) return;
     const PagePicture page = ShownPage(shown);
+    // Decided: the page of the flip the key came at; a second Shift+F12 ends the animation without it.
     if (asked.picture) TakePicture(page);
     if (asked.animation && animation_) FinishAnimation(seconds);
     else if (asked.animation) StartAnimation(page, seconds);
@@ -69,7 +70,7 @@ void WindowCaptures::FinishAnimation(double seconds) {
     animation_.reset();
 }
 
-// The folder is made when first needed; when it cannot be, writing the picture says why.
+// Decided: the folder is made when first needed; when it cannot be, writing the picture says why.
 std::string WindowCaptures::NewName(const std::string& extension) const {
     std::error_code ignored;
     std::filesystem::create_directories(folder_, ignored);
@@ -81,6 +82,7 @@ std::string WindowCaptures::NewName(const std::string& extension) const {
     return folder_ + "/vyrex-" + stamp + extension;
 }
 
+// Decided: a picture that cannot be written is reported, and the game goes on.
 void WindowCaptures::Failed(const std::string& what, const std::string& why) const {
     err_ << "vyrex: " << what << (why.empty() ? "" : ": " + why) << "\n";
 }

@@ -70,6 +70,7 @@ WindowOptions FromGiven(const CLI::App& app, const Given& g) {
     o.timedemo = g.timedemo;
     o.faults = g.faults;
     if (app.count("--config")) o.configFile = g.config;
+    // Decided: --windowed and --vsync take back --fullscreen and --no-vsync; both of a pair is a usage error.
     if (g.fullscreen || g.windowed) o.fullscreen = g.fullscreen;
     if (app.count("--window")) o.window = WindowSizeFrom(g.window);
     if (app.count("--display")) o.display = g.display;

@@ -7,7 +7,7 @@ namespace vyrex {
 
 namespace {
 
-// Nobody could see the game or press its key on such a driver.
+// Decided: nobody could see the game or press its key on such a driver.
 bool OnlyAnInvisibleDisplay() {
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     const char* driver = SDL_GetCurrentVideoDriver();

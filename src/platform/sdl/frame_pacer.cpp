@@ -5,6 +5,7 @@
 
 namespace vyrex {
 
+// Decided: vsync reaches only the gate, which pages are shown, never the schedule of the game's flips.
 FramePacer::FramePacer(int fps, int refreshHz, bool vsync)
     : schedule_(SDL_GetPerformanceFrequency(), fps), gate_(SDL_GetPerformanceFrequency(), refreshHz, fps, vsync) {}
 

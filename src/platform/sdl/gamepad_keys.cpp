@@ -55,6 +55,7 @@ std::vector<KeyChange> GamepadKeys::Changes(uint64_t nowMs) {
     for (const FlightKey& key : kFlightKeys) {
         bool wanted = false;
         for (const auto& entry : pads_) wanted = wanted || Wants(entry.second, key.code, nowMs);
+        // Decided: a pad sends no typematic repeat, so a control held as the console closes counts once pressed again.
         if (wanted == held_[key.code]) continue;
         held_[key.code] = wanted;
         (wanted ? presses : releases).push_back({key.code, wanted});

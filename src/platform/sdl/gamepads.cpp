@@ -37,6 +37,7 @@ std::optional<PadControl> AxisControl(uint8_t axis) {
 Gamepads::Gamepads(int deadZone) : keys_(deadZone) {
     // The buttons by where they sit, south thrusting on every make of pad, not by their labels.
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    // Decided: SDL's own rule stands: no presses while the window lacks the focus, releases always.
     up_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 

@@ -62,10 +62,11 @@ void InputEvents::KeyDown(const SDL_KeyboardEvent& key, Machine& machine) {
     const SDL_Scancode scancode = key.keysym.scancode;
     const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
     if (enter && (key.keysym.mod & KMOD_ALT)) {
-        // Alt+Enter belongs to the window; the game never sees that Enter.
+        // Decided: Alt+Enter belongs to the window; the game never sees that Enter.
         if (!key.repeat) window_.ToggleFullscreen();
         return;
     }
+    // Decided: F12 is the window's too, so its code never reaches the key table; the game polls no such key.
     if (IsCaptureKey(key)) {
         NoteCaptureKey(key, captureRequests_);
         return;

@@ -73,6 +73,7 @@ constexpr std::array kSetOne = {
     KeyCode{SDL_SCANCODE_RGUI, 0x5C},         KeyCode{SDL_SCANCODE_APPLICATION, 0x5D},
 };
 
+// Decided: only the keys the old buffer read and an input script names, so F11 and F12 type nothing.
 // Keys that reach the buffer as code 0 and their scan code. The keypad ones only with Num Lock
 // off; with it on they type their digits as text.
 struct ExtendedKey {

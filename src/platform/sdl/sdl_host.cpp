@@ -61,6 +61,7 @@ void SdlHost::Flip(const FrameView& page) {
     shownH_ = shown_.empty() ? 0 : page.height;
     pacer_->WaitForNextFrame(present);
     CountFrameForTitle();
+    // Kept: keys are taken at the flip, so a tap between two flips never reaches the key table.
     input_->Pump(machine(), InputEvents::Moment::Flip);
     TakeClockReading();
     const CaptureRequests asked = input_->TakeCaptureRequests();
@@ -89,6 +90,7 @@ void SdlHost::Record(std::unique_ptr<InputLog> recorder) {
     if (input_) input_->Record(recorder_.get());
 }
 
+// Decided: the close that ends a session records no line of its own: the script has none.
 void SdlHost::EndSession() {
     if (recorder_ && counters_.framesBegun) recorder_->FramesBegun(counters_.framesBegun());
     if (input_) input_->Record(nullptr);

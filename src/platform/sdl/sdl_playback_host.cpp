@@ -23,6 +23,7 @@ constexpr uint64_t kWaitSliceMs = 20;
 SdlPlayback::SdlPlayback(bool asFastAsItCan, const WindowSettings& settings) : asFastAsItCan_(asFastAsItCan) {
     failure_ = StartVideo();
     if (!failure_.empty()) return;
+    // Decided: as fast as it can means no pacing and a renderer that never waits for the display's refresh.
     // The renderer waits for the display's refresh unless this says otherwise as it is made.
     if (asFastAsItCan_) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     auto window = std::make_unique<SdlWindow>(settings);
@@ -53,7 +54,7 @@ void SdlPlayback::Blank(int width, int height) {
     ShowPixels(width, height);
 }
 
-// The page of a frame is on show from the clock reading of that frame on.
+// Decided: the page of a frame is on show from the clock reading of that frame on.
 void SdlPlayback::Flip(const FrameView& page) {
     MemoryHost::Flip(page);
     if (!window_) return;
@@ -100,6 +101,7 @@ void SdlPlayback::Pump() {
     while (SDL_PollEvent(&e)) Handle(e);
 }
 
+// Decided: Esc or a close stops the watching; of the other keys only Alt+Enter, F12 and Shift+F12 act.
 void SdlPlayback::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: stop_ = true; break;

@@ -28,6 +28,7 @@ bool OnSomeDisplay(const SDL_Rect& window) {
 
 WindowPlace OpeningPlace(const WindowSettings& settings) {
     WindowPlace place;
+    // Decided: a display that is gone counts as the first, and a place on no display opens centred.
     place.display = settings.display < SDL_GetNumVideoDisplays() ? settings.display : 0;
     place.fullscreen = settings.fullscreen;
     if (settings.width > 0 && settings.height > 0) {

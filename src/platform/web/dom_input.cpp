@@ -18,7 +18,7 @@ int16_t CanvasAxis(double offset, double length, uint16_t range) {
     return static_cast<int16_t>(std::clamp(scaled, 0.0, static_cast<double>(range)));
 }
 
-// F11 and F12 are the browser's (full screen, its tools); the game has no use for them.
+// Decided: F11 and F12 are the browser's (full screen, its tools); the game has no use for them.
 bool BrowsersKey(const DomKey& key) { return key.ctrl || key.meta || key.code == "F11" || key.code == "F12"; }
 
 }  // namespace
@@ -39,6 +39,7 @@ void DomInput::KeyUp(Machine& machine, std::string_view code) {
     machine.PostKey(SetOneBytesForCode(code, false), "");
 }
 
+// Decided: every held key is let go with the focus, so none stays held in the key table.
 void DomInput::FocusLost(Machine& machine) {
     for (const std::string& code : held_) machine.PostKey(SetOneBytesForCode(code, false), "");
     held_.clear();

@@ -18,7 +18,7 @@ endforeach()
 set_target_properties(vyrex-web PROPERTIES OUTPUT_NAME vyrex
   LINK_DEPENDS "${VYREX_PAGE_SCRIPTS};${VYREX_SHIPPED_DATA}")
 
-# The folder may be any the builder names, so only the page's own files in it are replaced; an
+# Mended: the folder may be any the builder names, so only the page's own files in it are replaced; an
 # earlier page is removed file by file first, so none of it outlives a failed copy.
 set(VYREX_BUILT_PAGE vyrex.js vyrex.wasm vyrex.data)
 list(TRANSFORM VYREX_BUILT_PAGE PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE VYREX_BUILT_FILES)

@@ -14,7 +14,7 @@ EM_JS(void, DrawOnCanvas, (const uint8_t* rgba, int width, int height), {
     Module.vyrexPage.draw(rgba, width, height);
 });
 
-// Frames run at 60 a second whatever the display does; the display gets the newest of them.
+// Decided: frames run at 60 a second whatever the display does; the display gets the newest of them.
 EM_BOOL OnAnimationFrame(double, void* userData) {
     WebHost& host = *static_cast<WebHost*>(userData);
     const uint64_t serial = host.pictureSerial();

@@ -88,11 +88,12 @@ void WebHost::HoldForTest() {
 }
 
 void WebHost::TakeClockReading() {
+    // Decided: the test mode's clock steps 1/60 s a frame begun, as vyrex-headless's default tick does.
     if (testMode_) {
         machine().SetClock(static_cast<double>(framesBegun()) * kTestTick);
         return;
     }
-    // Whole milliseconds, never backwards, as the window program reads its clock.
+    // Decided: whole milliseconds, never backwards, as the window program reads its clock.
     const double now = std::floor(emscripten_get_now() - startMs_) / 1000.0;
     if (now > reading_) reading_ = now;
     machine().SetClock(reading_);

@@ -8,7 +8,7 @@ Module.vyrexFolder = (function () {
   let syncAgain = false;
   let synced = null;
 
-  // Only a plain file name lands in the folder: no path, no way out of it.
+  // Decided: only a plain file name lands in the folder: no path, no way out of it.
   function plainName(name) {
     const base = String(name).split(/[\\/]/).pop();
     if (!base || base === '.' || base === '..' || base.indexOf('\0') >= 0) return null;
@@ -17,6 +17,7 @@ Module.vyrexFolder = (function () {
 
   function exists(path) { return FS.analyzePath(path).exists; }
 
+  // Decided: a visit copies in only the shipped files the folder lacks; restoring copies them all over.
   function copyShipped(overwrite) {
     for (const name of FS.readdir(kShipped)) {
       if (name === '.' || name === '..') continue;
@@ -50,7 +51,7 @@ Module.vyrexFolder = (function () {
     }).join('/');
   }
 
-  // What the game wrote reaches IndexedDB soon after: a rename (the game replaces a file through a
+  // Decided: what the game wrote reaches IndexedDB soon after: a rename (the game replaces a file through a
   // temporary one) is seen only here, and a tab closed before then would keep the temporary file.
   function sync() {
     if (syncing) {
