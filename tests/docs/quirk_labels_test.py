@@ -1,6 +1,5 @@
 #!/usr/bin/env python3
-# docs/quirks.md and the code's label comments hold each other: every Kept, Mended and Decided names
-# the file it is made in, and that file carries exactly as many comments of that label as entries name it.
+# docs/quirks.md's Kept, Mended and Decided lines and the code's label comments, held to each other file by file.
 import collections
 import pathlib
 import re
@@ -64,6 +63,10 @@ def read_comments(top):
     return comments
 
 
+def count(n, what):
+    return f"{n} {what}" + ("" if n == 1 else "s")
+
+
 def main():
     top = pathlib.Path(sys.argv[1])
     problems = []
@@ -79,8 +82,8 @@ def main():
             continue
         if entries[key] != len(lines):
             where = f" (lines {', '.join(map(str, lines))})" if lines else ""
-            problems.append(f"{path}: docs/quirks.md names it in {entries[key]} {label} entries, "
-                            f"the file has {len(lines)} {label} comments{where}")
+            problems.append(f"{path}: {count(entries[key], label + ' line')} of docs/quirks.md name it, "
+                            f"the file has {count(len(lines), label + ' comment')}{where}")
     for problem in problems:
         print(problem)
     return 1 if problems else 0
