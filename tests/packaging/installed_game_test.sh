@@ -80,8 +80,8 @@ check "the deleted palette is copied again" cmp -s "$prefix/share/games/vyrex/pa
 status=0
 play HOME="$scratch/home" VYREX_HOME="$prefix/share/games/vyrex" || status=$?
 check "a play folder in the shipped data ends the start with status 1 (got $status)" test "$status" = 1
-check "a play folder in the shipped data is refused with the reason" \
-  grep -qF "will not play in $prefix/share/games/vyrex: it is the folder the game's data is installed in" "$scratch/errors"
+refusal="will not play in $prefix/share/games/vyrex: it is the folder the game's data is installed in"
+check "a play folder in the shipped data is refused with the reason" grep -qF "$refusal" "$scratch/errors"
 for f in "$source"/data/*; do
   check "the shipped $(basename "$f") is left as installed" cmp -s "$f" "$prefix/share/games/vyrex/$(basename "$f")"
 done
