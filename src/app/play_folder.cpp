@@ -57,6 +57,18 @@ void ReportMissingData(const std::vector<fs::path>& candidates, std::ostream& er
     errors << "Install the game again, or start it in a folder that holds " << kLevelFileName << ".\n";
 }
 
+// Both name one folder that exists, however each is spelled or linked.
+bool SameFolder(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec);
+}
+
+// The installed data is the install's own: installing again replaces it and removing the game
+// deletes it, so the game never plays there, where it would lose the player's edits with it.
+bool IsShippedData(const fs::path& folder, const std::optional<fs::path>& shipped) {
+    return shipped && SameFolder(folder, *shipped);
+}
+
 }  // namespace
 
 PlayFolderSettings SettingsFromEnvironment() {
@@ -84,14 +96,16 @@ void FillPlayFolder(const fs::path& shipped, const fs::path& play) {
 
 bool EnterPlayFolder(const std::optional<fs::path>& programFolder, const PlayFolderSettings& settings,
                      std::ostream& errors) {
-    // Started where a level lies, the game plays right there, as it always has.
+    const std::vector<fs::path> candidates =
+        programFolder ? ShippedDataCandidates(*programFolder) : std::vector<fs::path>{};
+    const std::optional<fs::path> shipped = FindShippedData(candidates);
+    // Started where a level lies, the game plays right there, as it always has; started in the
+    // installed data, it plays in the play folder instead.
     std::error_code ec;
-    if (fs::exists(kLevelFileName, ec)) {
+    if (fs::exists(kLevelFileName, ec) && !IsShippedData(".", shipped)) {
         RemoveKilledWritersFiles();
         return true;
     }
-    const std::vector<fs::path> candidates = programFolder ? ShippedDataCandidates(*programFolder) : std::vector<fs::path>{};
-    const std::optional<fs::path> shipped = FindShippedData(candidates);
     if (!shipped) {
         ReportMissingData(candidates, errors);
         return false;
@@ -99,6 +113,11 @@ bool EnterPlayFolder(const std::optional<fs::path>& programFolder, const PlayFol
     const std::optional<fs::path> play = ChoosePlayFolder(settings);
     if (!play) {
         errors << "vyrex: no folder to play in: neither VYREX_HOME nor HOME is set\n";
+        return false;
+    }
+    if (IsShippedData(*play, shipped)) {
+        errors << "vyrex: will not play in " << play->string() << ": it is the folder the game's data is installed in, "
+               << "which installing the game again replaces and removing it deletes; choose another with VYREX_HOME\n";
         return false;
     }
     try {
