@@ -1,4 +1,5 @@
 // vyrex-headless: the real game on the memory platform, driven by an input script.
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,6 +22,9 @@ int UsageError() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit (ulimit -f) then fails the write as a full disk does, instead of ending
+    // the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     HeadlessOptions options;
     int next = 1;
     for (; next < argc; ++next) {

@@ -1,4 +1,5 @@
 // vyrex: the game in a real window with remembered settings, optionally recording the session as a headless input script, or a script played back.
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -120,6 +121,9 @@ int Fly(const WindowOptions& options, const WindowSettings& settings, WindowSett
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit (ulimit -f) then fails the write as a full disk does, instead of ending
+    // the game and its flight.
+    std::signal(SIGXFSZ, SIG_IGN);
     const WindowOptions options = ParseWindowOptions(argc, argv, std::cout, std::cerr);
     if (options.exitNow) return *options.exitNow;
     const std::optional<std::string> settingsPath = SettingsPath(options);
