@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/shipped_data.h"
+#include "fault/message_text.h"
 #include "fault/runtime_fault.h"
 #include "files/staged_file.h"
 #include "files/temp_files.h"
@@ -52,7 +53,7 @@ void ReportMissingData(const std::vector<fs::path>& candidates, std::ostream& er
         errors << "vyrex: cannot tell which folder the program is in, so cannot find the game's data\n";
     } else {
         errors << "vyrex: cannot find the game's data (" << kLevelFileName << " and the files beside it); looked in:\n";
-        for (const fs::path& folder : candidates) errors << "  " << folder.string() << "\n";
+        for (const fs::path& folder : candidates) errors << "  " << EscapedText(folder.string()) << "\n";
     }
     errors << "Install the game again, or start it in a folder that holds " << kLevelFileName << ".\n";
 }
@@ -104,12 +105,13 @@ bool EnterPlayFolder(const std::optional<fs::path>& programFolder, const PlayFol
     try {
         FillPlayFolder(*shipped, *play);
     } catch (const std::runtime_error& e) {
-        errors << "vyrex: " << e.what() << "\n";
+        // The folders named come from the environment, and may hold any byte.
+        errors << "vyrex: " << EscapedText(e.what()) << "\n";
         return false;
     }
     fs::current_path(*play, ec);
     if (ec) {
-        errors << "vyrex: cannot enter " << play->string() << ": " << ec.message() << "\n";
+        errors << "vyrex: cannot enter " << EscapedText(play->string()) << ": " << ec.message() << "\n";
         return false;
     }
     RemoveKilledWritersFiles();

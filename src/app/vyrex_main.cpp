@@ -22,6 +22,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "records/game.h"
 #include "shell/main_loop.h"
+#include "fault/message_text.h"
 #include "fault/runtime_fault.h"
 #include "shell/startup.h"
 
@@ -75,8 +76,9 @@ int Play(const WindowSettings& settings, std::unique_ptr<SessionRecorder> record
     try {
         StartUp(g);
     } catch (const RuntimeFault& fault) {
-        std::cerr << fault.what() << "\n";
-        if (!fault.detail.empty()) std::cerr << fault.detail << "\n";
+        // The detail may quote a data file's bytes.
+        std::cerr << EscapedText(fault.what()) << "\n";
+        if (!fault.detail.empty()) std::cerr << EscapedText(fault.detail) << "\n";
         return 1;
     }
     MainLoop(g);
