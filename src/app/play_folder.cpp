@@ -74,7 +74,9 @@ std::optional<fs::path> ChoosePlayFolder(const PlayFolderSettings& settings) {
 void FillPlayFolder(const fs::path& shipped, const fs::path& play) {
     std::error_code ec;
     fs::create_directories(play, ec);
-    if (ec || !fs::is_directory(play, ec)) throw std::runtime_error("cannot make the folder " + play.string());
+    // A file of that name may be there without the system saying so.
+    if (!ec && !fs::is_directory(play, ec) && !ec) ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec) throw std::runtime_error("cannot make the folder " + play.string() + ": " + ec.message());
     fs::directory_iterator entries(shipped, ec);
     if (ec) throw std::runtime_error("cannot read the folder " + shipped.string() + ": " + ec.message());
     for (const fs::directory_entry& entry : entries) {

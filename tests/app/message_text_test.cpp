@@ -93,6 +93,24 @@ TEST(MessageText, APlayersLongNameOrWordIsCutInTheMalformedLinesMessage) {
     EXPECT_EQ(word.err, "line 2: unknown command \"" + bells + "...\" (cut, 100000 bytes)\n");
 }
 
+TEST(MessageText, TheHeadlessRunnerWithoutTheDataNamesItselfTheFolderTheFileAndWhereTheDataIs) {
+    ScratchFolder folder;
+    const ProgramEnd run = RunProgramAs(Headless("frames 1\n"));
+    EXPECT_EQ(run.status, 1);
+    const fs::path shipped = fs::path(VYREX_HEADLESS).parent_path() / "data";
+    ASSERT_TRUE(fs::exists(shipped / "level.3dl")) << "the build folder holds the data beside the program";
+    EXPECT_EQ(run.err, "File not found\npal256.pal\nvyrex-headless: pal256.pal is not in " + folder.path().string() +
+                           ", the folder it runs the game in; start it in a folder that holds the game's data "
+                           "(level.3dl and the files beside it), or copy the data there from " +
+                           shipped.lexically_normal().string() + ".\n");
+    for (const std::string script : {"nothere.vxs", "."}) {
+        const ProgramEnd unopened = RunProgramAs({.arguments = {VYREX_HEADLESS, script}});
+        EXPECT_EQ(unopened.status, 2);
+        EXPECT_EQ(unopened.err, "cannot open the script " + script +
+                                    (script == "." ? ": it is a folder\n" : ": No such file or directory\n"));
+    }
+}
+
 #ifdef VYREX_WINDOW_PROGRAM
 TEST(MessageText, TheWindowProgramEscapesTheItemThatStopsItsStart) {
     ScratchFolder folder;

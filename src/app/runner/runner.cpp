@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/runner/fault_report.h"
@@ -40,8 +41,8 @@ struct Stop {
 class HeadlessRun {
 public:
     HeadlessRun(MemoryHost& platform, const HeadlessOptions& options, std::ostream& err)
-        : timedemo_(options.timedemo), namesStayInFolder_(options.namesStayInFolder), platform_(platform),
-          game_(std::make_unique<Game>(machine_)) {
+        : timedemo_(options.timedemo), namesStayInFolder_(options.namesStayInFolder),
+          missingFileAdvice_(options.missingFileAdvice), platform_(platform), game_(std::make_unique<Game>(machine_)) {
         platform_.onWaitForKey = [this] { WriteWelcomeScreens(); };
         if (options.faults) ReportFaults(*game_, err);
     }
@@ -71,6 +72,7 @@ private:
 
     bool timedemo_;
     bool namesStayInFolder_;
+    std::function<std::string(const std::string&)> missingFileAdvice_;
     MemoryHost& platform_;
     Machine machine_{platform_};
     std::unique_ptr<Game> game_;
@@ -185,6 +187,9 @@ void HeadlessRun::EnsureStarted() {
 std::string HeadlessRun::StartUpFailure(const RuntimeFault& fault) const {
     std::string message = EscapedText(fault.what());
     if (!fault.detail.empty()) message += "\n" + EscapedText(fault.detail);
+    // Start-up reads no file but its data files, so a file not found is one of them.
+    if (missingFileAdvice_ && fault.what() == std::string_view("File not found"))
+        message += "\n" + EscapedText(missingFileAdvice_(fault.detail));
     return message;
 }
 
