@@ -107,7 +107,8 @@ int Watch(const std::string& path, const HeadlessOptions& options, const WindowS
         // A folder opens as a stream that reads nothing, which would pass for an empty script.
         std::error_code ec;
         if (!file || fs::is_directory(path, ec)) {
-            std::cerr << "vyrex: cannot open the script " << EscapedText(path) << (why.empty() ? "" : ": " + why) << "\n";
+            std::cerr << "vyrex: cannot open the script " << EscapedText(path) << (why.empty() ? "" : ": " + why)
+                      << "\n";
             return kExitMalformedScript;
         }
     }

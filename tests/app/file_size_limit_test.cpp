@@ -73,8 +73,8 @@ TEST(FileSizeLimit, TheWindowProgramsSettingsPastItAreReportedAndTheGameEndsWell
     start.fileSizeLimit = 0;
     const ProgramEnd run = RunProgramAs(start);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "vyrex: settings not saved: Cannot write " + (folder.path() / "config/vyrex/vyrex.ini").string() +
-                           ": File too large\n");
+    const std::string settings = (folder.path() / "config/vyrex/vyrex.ini").string();
+    EXPECT_EQ(run.err, "vyrex: settings not saved: Cannot write " + settings + ": File too large\n");
     EXPECT_TRUE(NoTemporaryLeft(folder.path()));
 }
 #endif

@@ -84,7 +84,8 @@ TEST(MessageText, APlayersLongNameOrWordIsCutInTheMalformedLinesMessage) {
     std::istringstream played("dump " + name + "\n");
     std::ostringstream out, err;
     EXPECT_EQ(RunHeadless(played, HeadlessOptions{.namesStayInFolder = true}, out, err), 2);
-    EXPECT_EQ(err.str(), "line 1: \"/" + std::string(63, 'n') + "...\" (cut, 5002 bytes) reaches outside the game's folder\n");
+    EXPECT_EQ(err.str(),
+              "line 1: \"/" + std::string(63, 'n') + "...\" (cut, 5002 bytes) reaches outside the game's folder\n");
 
     const ProgramEnd word = RunProgramAs(Headless("frames 1\n" + std::string(100000, '\x07') + "\n"));
     EXPECT_EQ(word.status, 2);

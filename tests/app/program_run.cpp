@@ -55,7 +55,8 @@ bool ReadBoth(int outPipe, int errPipe, std::string& out, std::string& err) {
     std::string* into[2] = {&out, &err};
     int open = 2;
     while (open > 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 || ::poll(pipes, 2, static_cast<int>(left.count())) == 0) return false;
         for (int i = 0; i < 2; ++i) {
             if (pipes[i].fd < 0 || pipes[i].revents == 0) continue;

@@ -27,11 +27,12 @@ struct FilledFolder {
 TEST(WindowReasons, APlayFolderOrARecordingThatCannotBeMadeSaysWhyAndEndsTheStart) {
     ScratchFolder folder;
     folder.Write("blocked", "a file where a folder should be");
+    const std::string blocked = (folder.path() / "blocked/vyrex").string();
     ProgramStart start = Window(folder.path());
-    start.environment.push_back("VYREX_HOME=" + (folder.path() / "blocked/vyrex").string());
+    start.environment.push_back("VYREX_HOME=" + blocked);
     ProgramEnd run = RunProgramAs(start);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "vyrex: cannot make the folder " + (folder.path() / "blocked/vyrex").string() + ": Not a directory\n");
+    EXPECT_EQ(run.err, "vyrex: cannot make the folder " + blocked + ": Not a directory\n");
 
     run = RunProgramAs(Window(folder.path(), {"--record", "no/such/folder/trip.vxs"}));
     EXPECT_EQ(run.status, 1);
