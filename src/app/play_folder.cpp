@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/shipped_data.h"
+#include "fault/message_text.h"
 #include "fault/runtime_fault.h"
 #include "files/staged_file.h"
 #include "files/temp_files.h"
@@ -52,7 +53,7 @@ void ReportMissingData(const std::vector<fs::path>& candidates, std::ostream& er
         errors << "vyrex: cannot tell which folder the program is in, so cannot find the game's data\n";
     } else {
         errors << "vyrex: cannot find the game's data (" << kLevelFileName << " and the files beside it); looked in:\n";
-        for (const fs::path& folder : candidates) errors << "  " << folder.string() << "\n";
+        for (const fs::path& folder : candidates) errors << "  " << EscapedText(folder.string()) << "\n";
     }
     errors << "Install the game again, or start it in a folder that holds " << kLevelFileName << ".\n";
 }
@@ -85,7 +86,9 @@ std::optional<fs::path> ChoosePlayFolder(const PlayFolderSettings& settings) {
 void FillPlayFolder(const fs::path& shipped, const fs::path& play) {
     std::error_code ec;
     fs::create_directories(play, ec);
-    if (ec || !fs::is_directory(play, ec)) throw std::runtime_error("cannot make the folder " + play.string());
+    // A file of that name may be there without the system saying so.
+    if (!ec && !fs::is_directory(play, ec) && !ec) ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec) throw std::runtime_error("cannot make the folder " + play.string() + ": " + ec.message());
     fs::directory_iterator entries(shipped, ec);
     if (ec) throw std::runtime_error("cannot read the folder " + shipped.string() + ": " + ec.message());
     for (const fs::directory_entry& entry : entries) {
@@ -123,12 +126,13 @@ bool EnterPlayFolder(const std::optional<fs::path>& programFolder, const PlayFol
     try {
         FillPlayFolder(*shipped, *play);
     } catch (const std::runtime_error& e) {
-        errors << "vyrex: " << e.what() << "\n";
+        // The folders named come from the environment, and may hold any byte.
+        errors << "vyrex: " << EscapedText(e.what()) << "\n";
         return false;
     }
     fs::current_path(*play, ec);
     if (ec) {
-        errors << "vyrex: cannot enter " << play->string() << ": " << ec.message() << "\n";
+        errors << "vyrex: cannot enter " << EscapedText(play->string()) << ": " << ec.message() << "\n";
         return false;
     }
     RemoveKilledWritersFiles();

@@ -2,9 +2,11 @@
 #include "world/number_file.h"
 
 #include <cmath>
+#include <filesystem>
 #include <system_error>
 
 #include "records/read_decimal.h"
+#include "fault/message_text.h"
 #include "fault/runtime_fault.h"
 
 namespace vyrex {
@@ -49,6 +51,9 @@ bool ParseDecimal(const std::string& item, Number& value) {
 
 NumberFile::NumberFile(const std::string& name) : in_(name, std::ios::binary), name_(name) {
     if (!in_.is_open()) throw RuntimeFault("File not found", name);
+    // Mended: a folder opens as a stream that reads nothing, which was taken for a file cut short.
+    std::error_code ec;
+    if (std::filesystem::is_directory(name, ec)) throw RuntimeFault("Not a file", name + " is a folder");
 }
 
 void NumberFile::SkipBlanks() {
@@ -94,13 +99,15 @@ bool NumberFile::AtEnd() {
     return in_.peek() == std::char_traits<char>::eof();
 }
 
+// Mended: an item is quoted whole only up to a readable length; one of a hundred megabytes was
+// all written to the terminal.
 void NumberFile::RefuseLastItem(const std::string& allowed) const {
-    throw RuntimeFault("Number out of range",
-                       name_ + ", item " + std::to_string(itemNumber_) + ": " + lastItem_ + " is outside " + allowed);
+    throw RuntimeFault("Number out of range", name_ + ", item " + std::to_string(itemNumber_) + ": " +
+                                                  Quoted(lastItem_, "") + " is outside " + allowed);
 }
 
 void NumberFile::RefuseNotANumber() const {
-    const std::string what = lastItem_.empty() ? "empty item" : "\"" + lastItem_ + "\"";
+    const std::string what = lastItem_.empty() ? "empty item" : Quoted(lastItem_);
     throw RuntimeFault("Not a number", name_ + ", item " + std::to_string(itemNumber_) + ": " + what);
 }
 

@@ -57,6 +57,15 @@ for kind in png gif; do
     [ -z "$leftover" ] || { echo "the refused $kind left: $leftover"; exit 1; }
 done
 
+# Without its data each names the folder it ran in, and the native one where its installed data
+# lies (the WebAssembly one, run by node, has no folder of its own): the game's message before
+# that line must be the same.
+for side in native wasm; do
+    advice="vyrex-headless: pal256.pal is not in $work/$side/no-data, the folder it runs the game in;"
+    grep -qF "$advice" "$work/$side/no-data.err" || { echo "$side: no advice naming its folder"; exit 1; }
+    sed -i '/^vyrex-headless: /d' "$work/$side/no-data.err"
+done
+
 if ! diff -r "$work/native" "$work/wasm"; then
     echo "the WebAssembly vyrex-headless differs from the native one"
     exit 1

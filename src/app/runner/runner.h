@@ -15,6 +15,7 @@
 #pragma once
 #include <functional>
 #include <iosfwd>
+#include <string>
 
 namespace vyrex {
 
@@ -30,6 +31,9 @@ struct HeadlessOptions {
     // vyrex --play: a script from anywhere may name no file outside the working folder to write;
     // such a name is a malformed line. vyrex-headless writes where its script says.
     bool namesStayInFolder = false;
+    // vyrex-headless: what to add when start-up finds a data file missing ("File not found"):
+    // where the game looked and how to get its data. Given the file's name.
+    std::function<std::string(const std::string& file)> missingFileAdvice = nullptr;
 };
 
 // Runs every line of script in the current working directory on host, which may show the pages
