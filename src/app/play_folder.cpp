@@ -139,9 +139,10 @@ bool EnterPlayFolder(const std::optional<fs::path>& programFolder, const PlayFol
     return true;
 }
 
+// Mended: screenshots/ is swept only where it lies beneath the play folder, never through a link out.
 void RemoveKilledWritersFiles() {
-    RemoveStaleTemporaryFiles(".");
-    RemoveStaleTemporaryFiles(kPictureFolder);
+    RemoveStaleTemporaryFiles(".", Reach::WorkingFolder);
+    RemoveStaleTemporaryFiles(kPictureFolder, Reach::WorkingFolder);
 }
 
 }  // namespace vyrex

@@ -2,11 +2,14 @@
 #include "world/number_file.h"
 
 #include <cmath>
-#include <filesystem>
+#include <fcntl.h>
 #include <system_error>
+#include <utility>
 
 #include "records/read_decimal.h"
 #include "fault/message_text.h"
+#include "files/confined_open.h"
+#include "files/descriptor_stream.h"
 #include "fault/runtime_fault.h"
 
 namespace vyrex {
@@ -49,11 +52,14 @@ bool ParseDecimal(const std::string& item, Number& value) {
 
 }  // namespace
 
-NumberFile::NumberFile(const std::string& name) : in_(name, std::ios::binary), name_(name) {
-    if (!in_.is_open()) throw RuntimeFault("File not found", name);
-    // Mended: a folder opens as a stream that reads nothing, which was taken for a file cut short.
-    std::error_code ec;
-    if (std::filesystem::is_directory(name, ec)) throw RuntimeFault("Not a file", name + " is a folder");
+// Mended: the data files of a shared level may be links: one that leads out of the game's folder
+// is not read, nor a FIFO (the game would wait for a writer for ever) or a device (/dev/zero would
+// fill the memory); each says why. A file the system cannot open is not found, as always.
+NumberFile::NumberFile(const std::string& name) : name_(name) {
+    Opened file = OpenFileBeneath(name, O_RDONLY);
+    if (!file.ok() && file.error == 0) throw RuntimeFault("Cannot read " + name, file.reason);
+    if (!file.ok() || !AttachDescriptor(*in_.rdbuf(), std::move(file.fd), std::ios::in | std::ios::binary))
+        throw RuntimeFault("File not found", name);
 }
 
 void NumberFile::SkipBlanks() {

@@ -73,7 +73,7 @@ TEST(MessageText, AFolderAtADataFilesNameIsSaidToBeOne) {
         fs::create_directory(name);
         const ProgramEnd run = RunProgramAs(Headless("frames 1\n"));
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, std::string("Not a file\n") + name + " is a folder\n");
+        EXPECT_EQ(run.err, "Cannot read " + std::string(name) + "\nIs a directory\n");
     }
 }
 

@@ -17,10 +17,10 @@
 #include "app/runner/page_picture.h"
 #include "app/runner/pictures.h"
 #include "app/runner/state_dump.h"
-#include "console/safe_path.h"
 #include "platform/memory/memory_host.h"
 #include "records/game.h"
 #include "shell/main_loop.h"
+#include "files/confined_open.h"
 #include "files/replace_file.h"
 #include "fault/message_text.h"
 #include "fault/runtime_fault.h"
@@ -42,7 +42,9 @@ class HeadlessRun {
 public:
     HeadlessRun(MemoryHost& platform, const HeadlessOptions& options, std::ostream& err)
         : timedemo_(options.timedemo), namesStayInFolder_(options.namesStayInFolder),
-          missingFileAdvice_(options.missingFileAdvice), platform_(platform), game_(std::make_unique<Game>(machine_)) {
+          missingFileAdvice_(options.missingFileAdvice),
+          reach_(options.namesStayInFolder ? Reach::WorkingFolder : Reach::Anywhere), platform_(platform),
+          game_(std::make_unique<Game>(machine_)) {
         platform_.onWaitForKey = [this] { WriteWelcomeScreens(); };
         if (options.faults) ReportFaults(*game_, err);
     }
@@ -73,6 +75,7 @@ private:
     bool timedemo_;
     bool namesStayInFolder_;
     std::function<std::string(const std::string&)> missingFileAdvice_;
+    Reach reach_;  // where the script's output names may lead
     MemoryHost& platform_;
     Machine machine_{platform_};
     std::unique_ptr<Game> game_;
@@ -216,7 +219,7 @@ void HeadlessRun::SetClock(double seconds) {
 
 void HeadlessRun::Write(const std::string& file, const std::function<std::string()>& bytes) const {
     try {
-        ReplaceFile(file, bytes());
+        ReplaceFile(file, bytes(), reach_);
     } catch (const RuntimeFault& fault) {
         throw Stop{kExitFailed, AtLine(EscapedText(fault.Reason()))};
     }
@@ -226,7 +229,7 @@ void HeadlessRun::WriteWelcomeScreens() {
     const std::string picture = WelcomeScreenBmp(machine_.welcomeScreen());
     for (const auto& [number, file] : welcomeFiles_) {
         try {
-            ReplaceFile(file, picture);
+            ReplaceFile(file, picture, reach_);
         } catch (const RuntimeFault& fault) {
             // Inside the game's key wait: reported once start-up is back in the runner's hands.
             if (welcomeFailure_.empty())
@@ -240,7 +243,7 @@ void HeadlessRun::WriteWelcomeScreens() {
 void HeadlessRun::StartCapture(const std::string& file) {
     const double now = machine_.Seconds();
     Capturing([&] {
-        capture_ = std::make_unique<GifCapture>(file, now);
+        capture_ = std::make_unique<GifCapture>(file, now, Placing::Replace, reach_);
         capture_->Show(VisiblePage(game_->video), now);
     });
     presentsCaptured_ = platform_.presentCalls;
