@@ -29,6 +29,10 @@ void InputEvents::Pump(Machine& machine, Moment moment) {
 
 void InputEvents::Tick(Machine& machine) { PadKeys(gamepads_.Tick(SDL_GetTicks64()), machine); }
 
+void InputEvents::FrameRan(Machine& machine) {
+    for (const std::vector<uint8_t>& release : taps_.FrameRan()) PostKey(release, {}, machine);
+}
+
 void InputEvents::Handle(const SDL_Event& e, Machine& machine, Moment moment) {
     switch (e.type) {
         case SDL_QUIT:
@@ -101,6 +105,9 @@ void InputEvents::Mouse(double pointX, double pointY, Machine& machine) {
 }
 
 void InputEvents::PostKey(const std::vector<uint8_t>& bytes, const std::string& entry, Machine& machine) {
+    // Mended: a key tapped between two flips reached the table and left it before any frame
+    // read it; its release now waits for the next flip, and the recording gets it there.
+    if (machine.keyboardHooked() && !taps_.PassNow(bytes)) return;
     const KeyRoute route = machine.PostKey(bytes, entry);
     if (!recorder_) return;
     if (route == KeyRoute::Handler) {

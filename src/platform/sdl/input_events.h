@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/quick_taps.h"
 #include "platform/sdl/capture_keys.h"
 #include "platform/sdl/gamepads.h"
 #include "platform/sdl/flight_key_map.h"
@@ -35,6 +36,8 @@ public:
     void Handle(const SDL_Event& e, Machine& machine, Moment moment);
     // What changed without an event: a gamepad's start button held long enough.
     void Tick(Machine& machine);
+    // The game has run a frame: the releases of keys tapped before it go to the key table now.
+    void FrameRan(Machine& machine);
 
     // The window was closed.
     bool quit() const { return quit_; }
@@ -57,6 +60,7 @@ private:
     FlightKeyNames keyNames_;
     FlightKeyMap keyMap_;
     Gamepads gamepads_;
+    QuickTaps taps_;
     InputLog* recorder_ = nullptr;
     bool quit_ = false;
     bool keyPressed_ = false;

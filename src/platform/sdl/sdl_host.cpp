@@ -61,6 +61,7 @@ void SdlHost::Flip(const FrameView& page) {
     shownH_ = shown_.empty() ? 0 : page.height;
     pacer_->WaitForNextFrame(present);
     CountFrameForTitle();
+    input_->FrameRan(machine());
     input_->Pump(machine(), InputEvents::Moment::Flip);
     TakeClockReading();
     const CaptureRequests asked = input_->TakeCaptureRequests();
