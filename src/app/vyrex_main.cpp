@@ -97,7 +97,7 @@ int Watch(const std::string& path, const HeadlessOptions& options, const WindowS
         }
     }
     if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return kExitFailed;
-    return PlayBack(path == "-" ? std::cin : file, options, settings, std::cout, std::cerr);
+    return PlayBack(path == "-" ? std::cin : file, path, options, settings, std::cout, std::cerr);
 }
 
 // The game itself, its settings remembered when it ends.
