@@ -46,6 +46,8 @@ public:
     void ForgetKeyPress() { keyPressed_ = false; }
     // What the capture keys asked for since the last call.
     CaptureRequests TakeCaptureRequests() { return std::exchange(captureRequests_, {}); }
+    // Whether F12 asked for a picture since the last call; an animation asked for stays asked.
+    bool TakePictureRequest() { return std::exchange(captureRequests_.picture, false); }
 
 private:
     void KeyDown(const SDL_KeyboardEvent& key, Machine& machine);

@@ -41,6 +41,7 @@ SdlHost::~SdlHost() {
 
 void SdlHost::Show(const FrameView& picture) {
     if (!videoUp_) return;
+    still_.Keep(picture);
     ConvertPage(picture, shown_);
     ShowPicture(shown_, picture.width, picture.height);
 }
@@ -75,10 +76,12 @@ void SdlHost::WaitForKey() {
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, kWaitSliceMs)) input_->Handle(e, machine(), InputEvents::Moment::Wait);
         input_->Tick(machine());
+        CaptureStill();
     }
     // The key's own text comes right behind its press.
     input_->Pump(machine(), InputEvents::Moment::Wait);
     TakeClockReading();
+    CaptureStill();
 }
 
 void SdlHost::LeaveGraphics() {
@@ -100,6 +103,12 @@ void SdlHost::ShowPicture(const std::vector<uint32_t>& pixels, int width, int he
     shownW_ = pixels.empty() ? 0 : width;
     shownH_ = pixels.empty() ? 0 : height;
     window_->Show(pixels, width, height);
+}
+
+// Mended: F12 on the welcome screen waited for the first flip and wrote a picture of that page;
+// it now writes the welcome as it is shown.
+void SdlHost::CaptureStill() {
+    if (input_->TakePictureRequest() && flipWatcher_) flipWatcher_(still_.view(), clock_.Reading(), {.picture = true});
 }
 
 void SdlHost::TakeClockReading() {

@@ -43,7 +43,8 @@ public:
     void Record(std::unique_ptr<InputLog> recorder);
     // The frames of the last flip and after it: the game ended, the recording is complete.
     void EndSession();
-    // Told of every flip, after its input, with the clock reading of the frames ahead.
+    // Told of every flip, after its input, with the clock reading of the frames ahead; and of F12
+    // on the welcome screen, with the welcome as shown.
     void WatchFlips(FlipWatcher watcher) { flipWatcher_ = std::move(watcher); }
     double Seconds() const { return clock_.Reading(); }
 
@@ -58,6 +59,7 @@ private:
     void ShowPicture(const std::vector<uint32_t>& pixels, int width, int height);
     void TakeClockReading();
     void CountFrameForTitle();
+    void CaptureStill();
 
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<FramePacer> pacer_;
@@ -68,6 +70,7 @@ private:
 
     std::vector<uint32_t> shown_;
     int shownW_ = 0, shownH_ = 0;
+    StillPicture still_;
     GameCounters counters_;
     std::unique_ptr<InputLog> recorder_;
     FlipWatcher flipWatcher_;

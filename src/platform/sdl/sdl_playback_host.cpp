@@ -43,6 +43,7 @@ SdlPlayback::~SdlPlayback() {
 
 void SdlPlayback::Show(const FrameView& picture) {
     if (!window_) return;
+    still_.Keep(picture);
     ConvertPage(picture, shown_);
     ShowPixels(picture.width, picture.height);
 }
@@ -67,7 +68,11 @@ void SdlPlayback::Flip(const FrameView& page) {
 // The script answers the key wait; the welcome stays on show for as long as the script says.
 void SdlPlayback::WaitForKey() {
     MemoryHost::WaitForKey();
-    if (window_) PaceTo(machine().Seconds());
+    if (!window_) return;
+    PaceTo(machine().Seconds());
+    // Mended: F12 on the welcome screen wrote a picture of the first page instead of the welcome.
+    if (std::exchange(asked_.picture, false) && flipWatcher_)
+        flipWatcher_(still_.view(), machine().Seconds(), {.picture = true});
 }
 
 void SdlPlayback::LeaveGraphics() {

@@ -57,6 +57,7 @@ private:
     bool stop_ = false;
     CaptureRequests asked_;
     FlipWatcher flipWatcher_;
+    StillPicture still_;
     std::vector<uint32_t> shown_;
 };
 
