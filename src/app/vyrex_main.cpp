@@ -19,6 +19,7 @@
 #include "app/runner/session_recorder.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/unseen_messages.h"
 #include "records/game.h"
 #include "shell/main_loop.h"
 #include "fault/runtime_fault.h"
@@ -117,9 +118,8 @@ int Fly(const WindowOptions& options, const WindowSettings& settings, WindowSett
     return Play(settings, std::move(recorder), options.faults, atExit);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The program, its exit status returned.
+int Run(int argc, char** argv) {
     const WindowOptions options = ParseWindowOptions(argc, argv, std::cout, std::cerr);
     if (options.exitNow) return *options.exitNow;
     const std::optional<std::string> settingsPath = SettingsPath(options);
@@ -134,4 +134,12 @@ int main(int argc, char** argv) {
                            : Fly(options, settings, atExit);
     if (status == 0) RememberSettings(settingsPath, read, atExit);
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Started from a menu, nobody reads standard error: what stops the game is shown in a box too.
+    UnseenMessages unseen(std::cerr);
+    return unseen.Ending(Run(argc, argv));
 }
