@@ -69,8 +69,9 @@ int Play(const WindowSettings& settings, std::unique_ptr<SessionRecorder> record
     platform.WatchGame({[&g] { return g.framesBegun; }, [&g] { return g.linesDrawn; }});
     if (recorder) platform.Record(std::move(recorder));
     WindowCaptures captures(kPictureFolder, std::cout, std::cerr);
-    platform.WatchFlips([&captures](const FrameView& shown, double seconds, const CaptureRequests& asked) {
+    platform.WatchFlips([&](const FrameView& shown, double seconds, const CaptureRequests& asked) {
         captures.AtFlip(shown, seconds, asked);
+        platform.ShowCapturing(captures.animating());
     });
     try {
         StartUp(g);

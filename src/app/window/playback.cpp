@@ -19,8 +19,9 @@ int PlayInWindow(std::istream& script, const HeadlessOptions& options, const Win
                  std::ostream& out, std::ostream& err) {
     SdlPlayback window(options.timedemo, settings);
     WindowCaptures captures(kPictureFolder, out, err);
-    window.WatchFlips([&captures](const FrameView& shown, double seconds, const CaptureRequests& asked) {
+    window.WatchFlips([&](const FrameView& shown, double seconds, const CaptureRequests& asked) {
         captures.AtFlip(shown, seconds, asked);
+        window.ShowCapturing(captures.animating());
     });
     HeadlessOptions playing = options;
     playing.namesStayInFolder = true;

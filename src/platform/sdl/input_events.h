@@ -9,6 +9,7 @@
 #include "platform/sdl/capture_keys.h"
 #include "platform/sdl/gamepads.h"
 #include "platform/sdl/flight_key_map.h"
+#include "platform/sdl/idle_pointer.h"
 #include "platform/sdl/window_settings.h"
 
 union SDL_Event;
@@ -34,7 +35,7 @@ public:
     // Every event waiting, in order.
     void Pump(Machine& machine, Moment moment);
     void Handle(const SDL_Event& e, Machine& machine, Moment moment);
-    // What changed without an event: a gamepad's start button held long enough.
+    // What changed without an event: a gamepad's start button held long enough, a pointer at rest.
     void Tick(Machine& machine);
     // The game has run a frame: the releases of keys tapped before it go to the key table now.
     void FrameRan(Machine& machine);
@@ -63,6 +64,7 @@ private:
     FlightKeyMap keyMap_;
     Gamepads gamepads_;
     QuickTaps taps_;
+    IdlePointer pointer_;
     InputLog* recorder_ = nullptr;
     bool quit_ = false;
     bool keyPressed_ = false;

@@ -40,7 +40,9 @@ public:
         std::function<int32_t()> linesDrawn;
     };
     void WatchGame(GameCounters counters) { counters_ = std::move(counters); }
+    // The title says so while the session is recorded, as it does while an animation is captured.
     void Record(std::unique_ptr<InputLog> recorder);
+    void ShowCapturing(bool capturing);
     // The frames of the last flip and after it: the game ended, the recording is complete.
     void EndSession();
     // Told of every flip, after its input, with the clock reading of the frames ahead; and of F12
@@ -54,11 +56,13 @@ public:
     int shownWidth() const { return shownW_; }
     int shownHeight() const { return shownH_; }
     const SdlWindow* window() const { return window_.get(); }
+    const std::string& title() const { return title_; }
 
 private:
     void ShowPicture(const std::vector<uint32_t>& pixels, int width, int height);
     void TakeClockReading();
     void CountFrameForTitle();
+    void ShowTitle();
     void CaptureStill();
 
     std::unique_ptr<SdlWindow> window_;
@@ -76,6 +80,9 @@ private:
     FlipWatcher flipWatcher_;
     uint64_t titleTicks_ = 0;
     int titleFrames_ = 0;
+    std::string rate_;  // the frame rate and lines of the last second, once one has passed
+    bool capturing_ = false;
+    std::string title_;
 };
 
 }  // namespace vyrex

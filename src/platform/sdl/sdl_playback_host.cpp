@@ -17,6 +17,7 @@ namespace {
 
 // The longest the window goes without looking at its events while it waits.
 constexpr uint64_t kWaitSliceMs = 20;
+constexpr const char* kWatchingTitle = "Vyrex Flight 3d - watching a recording (Esc stops)";
 
 }  // namespace
 
@@ -32,7 +33,8 @@ SdlPlayback::SdlPlayback(bool asFastAsItCan, const WindowSettings& settings) : a
         return;
     }
     window_ = std::move(window);
-    window_->SetTitle("Vyrex Flight 3d - watching a recording (Esc stops)");
+    SetTitle(kWatchingTitle);
+    pointer_.Moved(SDL_GetTicks64());
     startCounter_ = SDL_GetPerformanceCounter();
 }
 
@@ -97,12 +99,18 @@ void SdlPlayback::PaceTo(double seconds) {
         if (ms == 0) return;
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, static_cast<int>(ms))) Handle(e);
+        pointer_.Update(window_->Fullscreen(), SDL_GetTicks64());
     }
+}
+
+void SdlPlayback::ShowCapturing(bool capturing) {
+    if (window_) SetTitle(std::string(kWatchingTitle) + (capturing ? " - capturing a GIF (Shift+F12 ends it)" : ""));
 }
 
 void SdlPlayback::Pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
+    pointer_.Update(window_->Fullscreen(), SDL_GetTicks64());
 }
 
 void SdlPlayback::Handle(const SDL_Event& e) {
@@ -114,6 +122,7 @@ void SdlPlayback::Handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 window_->Redraw();
             break;
+        case SDL_MOUSEMOTION: pointer_.Moved(SDL_GetTicks64()); break;
         case SDL_KEYDOWN: {
             const SDL_Scancode key = e.key.keysym.scancode;
             if (key == SDL_SCANCODE_ESCAPE) stop_ = true;
@@ -127,5 +136,11 @@ void SdlPlayback::Handle(const SDL_Event& e) {
 }
 
 void SdlPlayback::ShowPixels(int width, int height) { window_->Show(shown_, width, height); }
+
+void SdlPlayback::SetTitle(std::string title) {
+    if (title == title_) return;
+    title_ = std::move(title);
+    window_->SetTitle(title_);
+}
 
 }  // namespace vyrex
