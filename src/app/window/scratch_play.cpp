@@ -118,7 +118,8 @@ void CopyWhole(const fs::path& from, const fs::path& to) {
 
 std::string NamesTold(const std::vector<fs::path>& names) {
     std::string told;
-    for (size_t i = 0; i < names.size() && i < kNamesTold; ++i) told += (i ? ", " : "") + EscapedText(names[i].string());
+    for (size_t i = 0; i < names.size() && i < kNamesTold; ++i)
+        told += (i ? ", " : "") + EscapedText(names[i].string());
     if (names.size() > kNamesTold) told += ", and " + std::to_string(names.size() - kNamesTold) + " more";
     return told;
 }
