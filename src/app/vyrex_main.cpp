@@ -22,6 +22,7 @@
 #include "app/runner/session_recorder.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/unseen_messages.h"
 #include "records/game.h"
 #include "shell/main_loop.h"
 #include "fault/message_text.h"
@@ -79,8 +80,9 @@ int Play(const WindowSettings& settings, std::unique_ptr<SessionRecorder> record
     platform.WatchGame({[&g] { return g.framesBegun; }, [&g] { return g.linesDrawn; }});
     if (recorder) platform.Record(std::move(recorder));
     WindowCaptures captures(kPictureFolder, std::cout, std::cerr);
-    platform.WatchFlips([&captures](const FrameView& shown, double seconds, const CaptureRequests& asked) {
+    platform.WatchFlips([&](const FrameView& shown, double seconds, const CaptureRequests& asked) {
         captures.AtFlip(shown, seconds, asked);
+        platform.ShowCapturing(captures.animating());
     });
     try {
         StartUp(g);
@@ -113,7 +115,7 @@ int Watch(const std::string& path, const HeadlessOptions& options, const WindowS
         }
     }
     if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return kExitFailed;
-    return PlayBack(path == "-" ? std::cin : file, options, settings, std::cout, std::cerr);
+    return PlayBack(path == "-" ? std::cin : file, path, options, settings, std::cout, std::cerr);
 }
 
 // The game itself, its settings remembered when it ends.
@@ -135,12 +137,8 @@ int Fly(const WindowOptions& options, const WindowSettings& settings, WindowSett
     return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // A file-size limit (ulimit -f) then fails the write as a full disk does, instead of ending
-    // the game and its flight.
-    std::signal(SIGXFSZ, SIG_IGN);
+// The program, its exit status returned.
+int Run(int argc, char** argv) {
     const WindowOptions options = ParseWindowOptions(argc, argv, std::cout, std::cerr);
     if (options.exitNow) return *options.exitNow;
     const std::optional<std::string> settingsPath = SettingsPath(options);
@@ -156,4 +154,15 @@ int main(int argc, char** argv) {
                            : Fly(options, settings, atExit);
     if (status == 0) RememberSettings(settingsPath, read, atExit);
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A file-size limit (ulimit -f) then fails the write as a full disk does, instead of ending
+    // the game and its flight.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Started from a menu, nobody reads standard error: what stops the game is shown in a box too.
+    UnseenMessages unseen(std::cerr);
+    return unseen.Ending(Run(argc, argv));
 }
