@@ -1,4 +1,6 @@
 // vyrex: the game in a real window with remembered settings, optionally recording the session as a headless input script, or a script played back.
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,6 +12,7 @@
 #include "app/runner/runner.h"
 #include "app/play_folder.h"
 #include "app/window/playback.h"
+#include "app/window/recording_file.h"
 #include "app/window/settings_file.h"
 #include "app/window/settings_path.h"
 #include "app/window/window_captures.h"
@@ -19,8 +22,10 @@
 #include "app/runner/session_recorder.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/unseen_messages.h"
 #include "records/game.h"
 #include "shell/main_loop.h"
+#include "fault/message_text.h"
 #include "fault/runtime_fault.h"
 #include "shell/startup.h"
 
@@ -30,10 +35,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::unique_ptr<SessionRecorder> OpenRecording(const std::string& path) {
-    auto out = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
-    if (!*out) return nullptr;
-    return std::make_unique<SessionRecorder>(std::move(out));
+// The recorder writes through file, which outlives it and tells at the end whether every line got there.
+std::unique_ptr<SessionRecorder> OpenRecording(const std::string& path, RecordingFile& file) {
+    if (const std::string why = file.Open(path); !why.empty()) {
+        std::cerr << "vyrex: cannot write " << EscapedText(path) << ": " << why << "\n";
+        return nullptr;
+    }
+    return std::make_unique<SessionRecorder>(std::make_unique<std::ostream>(&file));
 }
 
 // The settings file named on the command line, or the usual one; none when there is no home.
@@ -52,11 +60,16 @@ SettingsRead ReadSettingsAt(const std::optional<std::string>& path) {
 }
 
 void RememberSettings(const std::optional<std::string>& path, const SettingsRead& read, const WindowSettings& atExit) {
-    if (!path || !ShouldWrite(read, atExit)) return;
+    if (!ShouldWrite(read, atExit)) return;
+    // Mended: settings with nowhere to go are said to be lost, no longer dropped without a word.
+    if (!path) {
+        std::cerr << "vyrex: settings not saved: neither HOME nor an absolute XDG_CONFIG_HOME is set\n";
+        return;
+    }
     try {
         WriteSettings(*path, atExit);
     } catch (const RuntimeFault& fault) {
-        std::cerr << "vyrex: settings not saved: " << fault.what() << ": " << fault.detail << "\n";
+        std::cerr << "vyrex: settings not saved: " << EscapedText(fault.Reason()) << "\n";
     }
 }
 
@@ -69,14 +82,16 @@ int Play(const WindowSettings& settings, std::unique_ptr<SessionRecorder> record
     platform.WatchGame({[&g] { return g.framesBegun; }, [&g] { return g.linesDrawn; }});
     if (recorder) platform.Record(std::move(recorder));
     WindowCaptures captures(kPictureFolder, std::cout, std::cerr);
-    platform.WatchFlips([&captures](const FrameView& shown, double seconds, const CaptureRequests& asked) {
+    platform.WatchFlips([&](const FrameView& shown, double seconds, const CaptureRequests& asked) {
         captures.AtFlip(shown, seconds, asked);
+        platform.ShowCapturing(captures.animating());
     });
     try {
         StartUp(g);
     } catch (const RuntimeFault& fault) {
-        std::cerr << fault.what() << "\n";
-        if (!fault.detail.empty()) std::cerr << fault.detail << "\n";
+        // The detail may quote a data file's bytes.
+        std::cerr << EscapedText(fault.what()) << "\n";
+        if (!fault.detail.empty()) std::cerr << EscapedText(fault.detail) << "\n";
         return 1;
     }
     MainLoop(g);
@@ -90,40 +105,46 @@ int Play(const WindowSettings& settings, std::unique_ptr<SessionRecorder> record
 int Watch(const std::string& path, const HeadlessOptions& options, const WindowSettings& settings) {
     std::ifstream file;
     if (path != "-") {
+        errno = 0;
         file.open(path, std::ios::binary);
+        const std::string why = file ? "it is a folder" : SystemMessage(errno);
         // A folder opens as a stream that reads nothing, which would pass for an empty script.
-        if (!file || std::filesystem::is_directory(path)) {
-            std::cerr << "vyrex: cannot open the script " << path << "\n";
+        std::error_code ec;
+        if (!file || fs::is_directory(path, ec)) {
+            std::cerr << "vyrex: cannot open the script " << EscapedText(path) << (why.empty() ? "" : ": " + why)
+                      << "\n";
             return kExitMalformedScript;
         }
     }
     if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return kExitFailed;
-    return PlayBack(path == "-" ? std::cin : file, options, settings, std::cout, std::cerr);
+    return PlayBack(path == "-" ? std::cin : file, path, options, settings, std::cout, std::cerr);
 }
 
 // The game itself, its settings remembered when it ends.
 int Fly(const WindowOptions& options, const WindowSettings& settings, WindowSettings& atExit) {
     // The recording is opened where the player stands, before the game moves to its folder.
+    RecordingFile recording;
     std::unique_ptr<SessionRecorder> recorder;
     if (options.recordFile) {
-        recorder = OpenRecording(*options.recordFile);
-        if (!recorder) {
-            std::cerr << "vyrex: cannot write " << *options.recordFile << "\n";
-            return 1;
-        }
+        recorder = OpenRecording(*options.recordFile, recording);
+        if (!recorder) return 1;
     }
     // Before the welcome screen, so a game without its data says so and ends at once.
     // Entering the play folder also clears what writers killed in an earlier session left there.
     if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return 1;
-    return Play(settings, std::move(recorder), options.faults, atExit);
+    const int status = Play(settings, std::move(recorder), options.faults, atExit);
+    // Mended: as with a picture, a recording cut short is told and the game's status stays its own.
+    if (const std::string why = recording.Close(); !why.empty())
+        std::cerr << "vyrex: the recording " << EscapedText(*options.recordFile) << " is cut short: " << why << "\n";
+    return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The program, its exit status returned.
+int Run(int argc, char** argv) {
     const WindowOptions options = ParseWindowOptions(argc, argv, std::cout, std::cerr);
     if (options.exitNow) return *options.exitNow;
     const std::optional<std::string> settingsPath = SettingsPath(options);
+    if (settingsPath) RemoveKilledSettingsWriters(*settingsPath);
     const SettingsRead read = ReadSettingsAt(settingsPath);
     WindowSettings settings = read.settings;
     ApplyOptions(options, settings);
@@ -135,4 +156,15 @@ int main(int argc, char** argv) {
                            : Fly(options, settings, atExit);
     if (status == 0) RememberSettings(settingsPath, read, atExit);
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A file-size limit (ulimit -f) then fails the write as a full disk does, instead of ending
+    // the game and its flight.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Started from a menu, nobody reads standard error: what stops the game is shown in a box too.
+    UnseenMessages unseen(std::cerr);
+    return unseen.Ending(Run(argc, argv));
 }

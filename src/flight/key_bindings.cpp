@@ -108,6 +108,7 @@ void HandleKeys(Game& g) {
         OpenConsole(g);
         return;
     }
+    // Kept: polled every frame, so F10 or G held writes a picture or switches the grid in every frame.
     if (IsKeyDown(g, kScreenshotKey)) TakeScreenshot(g);
     SteerFromArrows(g);
     if (IsKeyDown(g, kEscapeKey)) {

@@ -9,10 +9,10 @@
 #include <sstream>
 #include <system_error>
 
-#include "app/runner/escaped_text.h"
 #include "app/window/setting_values.h"
 #include "app/window/settings_fields.h"
 #include "files/replace_file.h"
+#include "fault/message_text.h"
 #include "fault/runtime_fault.h"
 
 namespace vyrex {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "files/temp_files.h"
+
 namespace vyrex {
 
 namespace fs = std::filesystem;
@@ -19,6 +21,12 @@ std::optional<std::string> DefaultSettingsPath() {
         return std::nullopt;
     }
     return (config / "vyrex" / "vyrex.ini").string();
+}
+
+// Mended: a settings write killed between its last two calls left vyrex.ini.vyrex-tmp-PID for good.
+void RemoveKilledSettingsWriters(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    RemoveStaleTemporaryFiles(folder.empty() ? "." : folder.string());
 }
 
 }  // namespace vyrex

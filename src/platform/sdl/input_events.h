@@ -5,9 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/quick_taps.h"
 #include "platform/sdl/capture_keys.h"
 #include "platform/sdl/gamepads.h"
 #include "platform/sdl/flight_key_map.h"
+#include "platform/sdl/idle_pointer.h"
 #include "platform/sdl/window_settings.h"
 
 union SDL_Event;
@@ -33,8 +35,10 @@ public:
     // Every event waiting, in order.
     void Pump(Machine& machine, Moment moment);
     void Handle(const SDL_Event& e, Machine& machine, Moment moment);
-    // What changed without an event: a gamepad's start button held long enough.
+    // What changed without an event: a gamepad's start button held long enough, a pointer at rest.
     void Tick(Machine& machine);
+    // The game has run a frame: the releases of keys tapped before it go to the key table now.
+    void FrameRan(Machine& machine);
 
     // The window was closed.
     bool quit() const { return quit_; }
@@ -43,6 +47,8 @@ public:
     void ForgetKeyPress() { keyPressed_ = false; }
     // What the capture keys asked for since the last call.
     CaptureRequests TakeCaptureRequests() { return std::exchange(captureRequests_, {}); }
+    // Whether F12 asked for a picture since the last call; an animation asked for stays asked.
+    bool TakePictureRequest() { return std::exchange(captureRequests_.picture, false); }
 
 private:
     void KeyDown(const SDL_KeyboardEvent& key, Machine& machine);
@@ -57,6 +63,8 @@ private:
     FlightKeyNames keyNames_;
     FlightKeyMap keyMap_;
     Gamepads gamepads_;
+    QuickTaps taps_;
+    IdlePointer pointer_;
     InputLog* recorder_ = nullptr;
     bool quit_ = false;
     bool keyPressed_ = false;

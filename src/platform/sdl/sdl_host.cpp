@@ -31,6 +31,7 @@ SdlHost::SdlHost(const WindowSettings& settings) {
     input_ = std::make_unique<InputEvents>(*window_, settings);
     SDL_StartTextInput();
     titleTicks_ = SDL_GetTicks64();
+    ShowTitle();
 }
 
 SdlHost::~SdlHost() {
@@ -41,6 +42,7 @@ SdlHost::~SdlHost() {
 
 void SdlHost::Show(const FrameView& picture) {
     if (!videoUp_) return;
+    still_.Keep(picture);
     ConvertPage(picture, shown_);
     ShowPicture(shown_, picture.width, picture.height);
 }
@@ -61,7 +63,7 @@ void SdlHost::Flip(const FrameView& page) {
     shownH_ = shown_.empty() ? 0 : page.height;
     pacer_->WaitForNextFrame(present);
     CountFrameForTitle();
-    // Kept: keys are taken at the flip, so a tap between two flips never reaches the key table.
+    input_->FrameRan(machine());
     input_->Pump(machine(), InputEvents::Moment::Flip);
     TakeClockReading();
     const CaptureRequests asked = input_->TakeCaptureRequests();
@@ -75,10 +77,12 @@ void SdlHost::WaitForKey() {
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, kWaitSliceMs)) input_->Handle(e, machine(), InputEvents::Moment::Wait);
         input_->Tick(machine());
+        CaptureStill();
     }
     // The key's own text comes right behind its press.
     input_->Pump(machine(), InputEvents::Moment::Wait);
     TakeClockReading();
+    CaptureStill();
 }
 
 void SdlHost::LeaveGraphics() {
@@ -88,6 +92,13 @@ void SdlHost::LeaveGraphics() {
 void SdlHost::Record(std::unique_ptr<InputLog> recorder) {
     recorder_ = std::move(recorder);
     if (input_) input_->Record(recorder_.get());
+    ShowTitle();
+}
+
+void SdlHost::ShowCapturing(bool capturing) {
+    if (capturing == capturing_) return;
+    capturing_ = capturing;
+    ShowTitle();
 }
 
 // Decided: the close that ends a session records no line of its own: the script has none.
@@ -95,12 +106,19 @@ void SdlHost::EndSession() {
     if (recorder_ && counters_.framesBegun) recorder_->FramesBegun(counters_.framesBegun());
     if (input_) input_->Record(nullptr);
     recorder_.reset();
+    ShowTitle();
 }
 
 void SdlHost::ShowPicture(const std::vector<uint32_t>& pixels, int width, int height) {
     shownW_ = pixels.empty() ? 0 : width;
     shownH_ = pixels.empty() ? 0 : height;
     window_->Show(pixels, width, height);
+}
+
+// Mended: F12 on the welcome screen waited for the first flip and wrote a picture of that page;
+// it now writes the welcome as it is shown.
+void SdlHost::CaptureStill() {
+    if (input_->TakePictureRequest() && flipWatcher_) flipWatcher_(still_.view(), clock_.Reading(), {.picture = true});
 }
 
 void SdlHost::TakeClockReading() {
@@ -114,11 +132,24 @@ void SdlHost::CountFrameForTitle() {
     const uint64_t now = SDL_GetTicks64();
     if (now - titleTicks_ < kTitleIntervalMs) return;
     const int fps = static_cast<int>(titleFrames_ * 1000 / (now - titleTicks_));
-    std::string title = "Vyrex Flight 3d - " + std::to_string(fps) + " fps";
-    if (counters_.linesDrawn) title += ", " + std::to_string(counters_.linesDrawn()) + " lines";
-    window_->SetTitle(title);
+    rate_ = std::to_string(fps) + " fps";
+    if (counters_.linesDrawn) rate_ += ", " + std::to_string(counters_.linesDrawn()) + " lines";
+    ShowTitle();
     titleTicks_ = now;
     titleFrames_ = 0;
+}
+
+void SdlHost::ShowTitle() {
+    if (!window_) return;
+    // Decided: what the window does besides the flight is said before the frame rate.
+    std::string doing = recorder_ ? "recording" : "";
+    if (capturing_) doing += (doing.empty() ? "" : ", ") + std::string("capturing a GIF (Shift+F12 ends it)");
+    std::string title = "Vyrex Flight 3d";
+    if (!doing.empty()) title += " - " + doing;
+    if (!rate_.empty()) title += " - " + rate_;
+    if (title == title_) return;
+    title_ = std::move(title);
+    window_->SetTitle(title_);
 }
 
 }  // namespace vyrex

@@ -40,10 +40,13 @@ public:
         std::function<int32_t()> linesDrawn;
     };
     void WatchGame(GameCounters counters) { counters_ = std::move(counters); }
+    // The title says so while the session is recorded, as it does while an animation is captured.
     void Record(std::unique_ptr<InputLog> recorder);
+    void ShowCapturing(bool capturing);
     // The frames of the last flip and after it: the game ended, the recording is complete.
     void EndSession();
-    // Told of every flip, after its input, with the clock reading of the frames ahead.
+    // Told of every flip, after its input, with the clock reading of the frames ahead; and of F12
+    // on the welcome screen, with the welcome as shown.
     void WatchFlips(FlipWatcher watcher) { flipWatcher_ = std::move(watcher); }
     double Seconds() const { return clock_.Reading(); }
 
@@ -53,11 +56,14 @@ public:
     int shownWidth() const { return shownW_; }
     int shownHeight() const { return shownH_; }
     const SdlWindow* window() const { return window_.get(); }
+    const std::string& title() const { return title_; }
 
 private:
     void ShowPicture(const std::vector<uint32_t>& pixels, int width, int height);
     void TakeClockReading();
     void CountFrameForTitle();
+    void ShowTitle();
+    void CaptureStill();
 
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<FramePacer> pacer_;
@@ -68,11 +74,15 @@ private:
 
     std::vector<uint32_t> shown_;
     int shownW_ = 0, shownH_ = 0;
+    StillPicture still_;
     GameCounters counters_;
     std::unique_ptr<InputLog> recorder_;
     FlipWatcher flipWatcher_;
     uint64_t titleTicks_ = 0;
     int titleFrames_ = 0;
+    std::string rate_;  // the frame rate and lines of the last second, once one has passed
+    bool capturing_ = false;
+    std::string title_;
 };
 
 }  // namespace vyrex

@@ -17,6 +17,7 @@ namespace {
 
 // The longest the window goes without looking at its events while it waits.
 constexpr uint64_t kWaitSliceMs = 20;
+constexpr const char* kWatchingTitle = "Vyrex Flight 3d - watching a recording (Esc stops)";
 
 }  // namespace
 
@@ -33,7 +34,8 @@ SdlPlayback::SdlPlayback(bool asFastAsItCan, const WindowSettings& settings) : a
         return;
     }
     window_ = std::move(window);
-    window_->SetTitle("Vyrex Flight 3d - watching a recording (Esc stops)");
+    SetTitle(kWatchingTitle);
+    pointer_.Moved(SDL_GetTicks64());
     startCounter_ = SDL_GetPerformanceCounter();
 }
 
@@ -44,6 +46,7 @@ SdlPlayback::~SdlPlayback() {
 
 void SdlPlayback::Show(const FrameView& picture) {
     if (!window_) return;
+    still_.Keep(picture);
     ConvertPage(picture, shown_);
     ShowPixels(picture.width, picture.height);
 }
@@ -68,7 +71,11 @@ void SdlPlayback::Flip(const FrameView& page) {
 // The script answers the key wait; the welcome stays on show for as long as the script says.
 void SdlPlayback::WaitForKey() {
     MemoryHost::WaitForKey();
-    if (window_) PaceTo(machine().Seconds());
+    if (!window_) return;
+    PaceTo(machine().Seconds());
+    // Mended: F12 on the welcome screen wrote a picture of the first page instead of the welcome.
+    if (std::exchange(asked_.picture, false) && flipWatcher_)
+        flipWatcher_(still_.view(), machine().Seconds(), {.picture = true});
 }
 
 void SdlPlayback::LeaveGraphics() {
@@ -93,12 +100,18 @@ void SdlPlayback::PaceTo(double seconds) {
         if (ms == 0) return;
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, static_cast<int>(ms))) Handle(e);
+        pointer_.Update(window_->Fullscreen(), SDL_GetTicks64());
     }
+}
+
+void SdlPlayback::ShowCapturing(bool capturing) {
+    if (window_) SetTitle(std::string(kWatchingTitle) + (capturing ? " - capturing a GIF (Shift+F12 ends it)" : ""));
 }
 
 void SdlPlayback::Pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
+    pointer_.Update(window_->Fullscreen(), SDL_GetTicks64());
 }
 
 // Decided: Esc or a close stops the watching; of the other keys only Alt+Enter, F12 and Shift+F12 act.
@@ -111,6 +124,7 @@ void SdlPlayback::Handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 window_->Redraw();
             break;
+        case SDL_MOUSEMOTION: pointer_.Moved(SDL_GetTicks64()); break;
         case SDL_KEYDOWN: {
             const SDL_Scancode key = e.key.keysym.scancode;
             if (key == SDL_SCANCODE_ESCAPE) stop_ = true;
@@ -124,5 +138,11 @@ void SdlPlayback::Handle(const SDL_Event& e) {
 }
 
 void SdlPlayback::ShowPixels(int width, int height) { window_->Show(shown_, width, height); }
+
+void SdlPlayback::SetTitle(std::string title) {
+    if (title == title_) return;
+    title_ = std::move(title);
+    window_->SetTitle(title_);
+}
 
 }  // namespace vyrex

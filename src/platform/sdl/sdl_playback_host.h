@@ -7,6 +7,7 @@
 
 #include "platform/memory/memory_host.h"
 #include "platform/sdl/capture_keys.h"
+#include "platform/sdl/idle_pointer.h"
 #include "platform/sdl/window_settings.h"
 
 union SDL_Event;
@@ -43,12 +44,16 @@ public:
     double Seconds() const;
     // The last picture shown, 0xAARRGGBB, through the colour table as the game's window shows it.
     const std::vector<uint32_t>& shownPixels() const { return shown_; }
+    // The title says so while an animation is being captured.
+    void ShowCapturing(bool capturing);
+    const std::string& title() const { return title_; }
 
 private:
     void PaceTo(double seconds);
     void Pump();
     void Handle(const SDL_Event& e);
     void ShowPixels(int width, int height);
+    void SetTitle(std::string title);
 
     std::unique_ptr<SdlWindow> window_;
     std::string failure_;
@@ -57,6 +62,9 @@ private:
     bool stop_ = false;
     CaptureRequests asked_;
     FlipWatcher flipWatcher_;
+    StillPicture still_;
+    IdlePointer pointer_{0};
+    std::string title_;
     std::vector<uint32_t> shown_;
 };
 

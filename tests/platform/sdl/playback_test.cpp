@@ -181,4 +181,27 @@ TEST_F(PlaybackTest, EscOrClosingTheWindowStopsTheWatchingAtTheNextFlip) {
     }
 }
 
+TEST_F(PlaybackTest, F12OnTheWelcomeScreenIsAPictureOfTheWelcomeAsItIsShown) {
+    WatchedPlayback window(true);
+    struct Asked {
+        int width, height;
+        size_t flipsBefore;
+        bool lit;
+    };
+    std::vector<Asked> pictures;
+    window.WatchFlips([&](const FrameView& shown, double, const CaptureRequests& asked) {
+        if (!asked.picture) return;
+        bool lit = false;
+        for (int i = 0; i < shown.width * shown.height; ++i) lit = lit || shown.pixels[i] != 0;
+        pictures.push_back({shown.width, shown.height, window.shown.size(), lit});
+    });
+    Press(SDL_SCANCODE_F12);
+    EXPECT_EQ(Play(window, "frames 3\n"), 0);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].width, 640);
+    EXPECT_EQ(pictures[0].height, 480);
+    EXPECT_EQ(pictures[0].flipsBefore, 0u);
+    EXPECT_TRUE(pictures[0].lit) << "the welcome's text";
+}
+
 }  // namespace vyrex

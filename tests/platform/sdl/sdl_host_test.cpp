@@ -94,10 +94,13 @@ TEST_F(SdlPlatformTest, WhileHookedKeysReachTheTableAsSetOneCodesAndTextIsDroppe
     Flip();
     EXPECT_EQ(table.keydown[0x4B], 1);
     EXPECT_EQ(table.keydown[0x29], 1);
-    EXPECT_EQ(table.keydown[0x1E], 0);
+    EXPECT_EQ(table.keydown[0x1E], 1) << "tapped between two flips, A is down for the frame after this one";
     EXPECT_EQ(table.keydown[0x1C], 1);
     EXPECT_EQ(machine.ReadKeyBuffer(), "");
     EXPECT_EQ(machine.ReadKeyBuffer(), "");
+    Flip();
+    EXPECT_EQ(table.keydown[0x1E], 0) << "and let go at the next flip";
+    EXPECT_EQ(table.keydown[0x4B], 1);
 }
 
 TEST_F(SdlPlatformTest, WhileUnhookedTextAndEditingKeysReachTheBufferAfterThisFramesRead) {

@@ -37,6 +37,8 @@ void WebHost::Blank(int width, int height) {
 }
 
 void WebHost::Flip(const FrameView& page) {
+    // The keys come while the flip waits, between this frame and the next.
+    input_.FrameRan(machine());
     NewPicture(page);
     CountFrameForStatus();
     if (testMode_) {
