@@ -7,7 +7,6 @@
 #include "platform/sdl/key_mapping.h"
 #include "platform/sdl/mouse_mapping.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/input_log.h"
 #include "platform/text_input.h"
 
 namespace vyrex {
@@ -72,42 +71,31 @@ void InputEvents::KeyDown(const SDL_KeyboardEvent& key, Machine& machine) {
     }
     if (!key.repeat) keyPressed_ = true;
     // The flight keys as the player chose them; the console's keys stay where they are.
-    PostKey(keyMap_.Bytes(scancode, true), BufferEntryForKey(scancode, key.keysym.mod), machine);
+    machine.PostKey(keyMap_.Bytes(scancode, true), BufferEntryForKey(scancode, key.keysym.mod));
 }
 
 void InputEvents::KeyUp(const SDL_KeyboardEvent& key, Machine& machine) {
     if (IsCaptureKey(key)) return;
-    PostKey(keyMap_.Bytes(key.keysym.scancode, false), {}, machine);
+    machine.PostKey(keyMap_.Bytes(key.keysym.scancode, false), {});
 }
 
 void InputEvents::PadKeys(const std::vector<KeyChange>& changes, Machine& machine) {
     for (const KeyChange& change : changes) {
         if (change.pressed) keyPressed_ = true;
         const uint8_t byte = change.pressed ? change.code : static_cast<uint8_t>(change.code | kBreakBit);
-        PostKey({byte}, change.pressed ? ConsoleEntryForPadKey(change.code) : std::string(), machine);
+        machine.PostKey({byte}, change.pressed ? ConsoleEntryForPadKey(change.code) : std::string());
     }
 }
 
 void InputEvents::Text(const char* text, Machine& machine) {
-    for (const char c : TypedCharacters(text)) PostKey({}, std::string(1, c), machine);
+    for (const char c : TypedCharacters(text)) machine.PostKey({}, std::string(1, c));
 }
 
 void InputEvents::Mouse(double pointX, double pointY, Machine& machine) {
     if (!machine.mouseHooked()) return;
     const ScreenPoint p = MapToScreen(pointX * window_.PixelsPerPointX(), pointY * window_.PixelsPerPointY(),
                                       window_.PictureRect(), machine.mouseXRange(), machine.mouseYRange());
-    const auto event = machine.PostMouse(p.x, p.y, DriverButtons(mouseButtons_));
-    if (event && recorder_) recorder_->Mouse(event->x, event->y, event->buttons);
-}
-
-void InputEvents::PostKey(const std::vector<uint8_t>& bytes, const std::string& entry, Machine& machine) {
-    const KeyRoute route = machine.PostKey(bytes, entry);
-    if (!recorder_) return;
-    if (route == KeyRoute::Handler) {
-        for (const uint8_t byte : bytes) recorder_->KeyboardByte(byte);
-    } else if (route == KeyRoute::Buffer) {
-        recorder_->BufferEntry(entry);
-    }
+    machine.PostMouse(p.x, p.y, DriverButtons(mouseButtons_));
 }
 
 }  // namespace vyrex
