@@ -5,6 +5,8 @@
 
 #include <regex>
 
+#include "fault/message_text.h"
+
 namespace vyrex {
 
 namespace {
@@ -27,15 +29,28 @@ struct Given {
     int display = 0, fps = kDefaultFps;
 };
 
+// The checks say what they were given and what they take; the help shows each option's own
+// words, not the checks' descriptions.
 CLI::Validator SizeCheck() {
     return CLI::Validator(
         [](std::string& text) {
-            return WindowSizeFrom(text) ? std::string() : std::string("not WIDTHxHEIGHT, each at least 320x240");
+            if (WindowSizeFrom(text)) return std::string();
+            return "'" + EscapedText(text) + "' is not WIDTHxHEIGHT from " +
+                   WindowSizeText({kMinWindowW, kMinWindowH}) + " to " + WindowSizeText({kMaxWindowSide, kMaxWindowSide});
         },
         "");
 }
 
-// The help shows each option's own words, not the checks' descriptions.
+CLI::Validator NumberCheck(int low, int high) {
+    return CLI::Validator(
+        [low, high](std::string& text) {
+            if (WholeNumber(text, low, high)) return std::string();
+            return "'" + EscapedText(text) + "' is not a whole number from " + std::to_string(low) + " to " +
+                   std::to_string(high);
+        },
+        "");
+}
+
 CLI::Validator Quiet(CLI::Validator check) { return check.description(""); }
 
 void Describe(CLI::App& app, Given& g) {
@@ -48,13 +63,13 @@ void Describe(CLI::App& app, Given& g) {
     app.add_flag("--windowed", g.windowed, "start in a window (the default)");
     app.add_option("--window", g.window, "the window's size in pixels, such as 1200x900")->check(SizeCheck())->type_name("WxH");
     app.add_option("--display", g.display, "open on display N, counted from 0")
-        ->check(Quiet(CLI::Range(0, kMaxDisplay)))
+        ->check(NumberCheck(0, kMaxDisplay))
         ->type_name("N");
     app.add_option("--scaling", g.scaling, "sharp (the default), integer or nearest")
         ->check(Quiet(CLI::IsMember({"sharp", "integer", "nearest"})))
         ->type_name("MODE");
     app.add_option("--fps", g.fps, "the game's frames a second, whatever the display's rate (default 60)")
-        ->check(Quiet(CLI::Range(kMinFps, kMaxFps)))
+        ->check(NumberCheck(kMinFps, kMaxFps))
         ->type_name("N");
     app.add_flag("--no-vsync", g.noVsync, "present without waiting for the display's refresh");
     app.add_flag("--vsync", g.vsync, "present in step with the display's refresh (the default)");
