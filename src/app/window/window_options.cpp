@@ -12,7 +12,8 @@ namespace vyrex {
 namespace {
 
 constexpr const char* kFooter =
-    "The game runs in the current folder when it holds level.3dl; otherwise in\n"
+    "The game runs in the current folder when it holds level.3dl (but never in the folder of\n"
+    "the shipped data); otherwise in\n"
     "$VYREX_HOME, else $XDG_DATA_HOME/vyrex, else ~/.local/share/vyrex, where it\n"
     "copies each shipped data file that is missing.\n"
     "F12 saves the shown picture as a PNG, Shift+F12 starts or ends an animated GIF,\n"
@@ -55,10 +56,10 @@ CLI::Validator Quiet(CLI::Validator check) { return check.description(""); }
 
 void Describe(CLI::App& app, Given& g) {
     app.add_option("--record", g.record, "write the session as an input script for vyrex-headless")->type_name("FILE");
-    app.add_option("--play", g.play, "watch a recording, or any vyrex-headless script, at its own pace; Esc stops it")
+    app.add_option("--play", g.play, "watch a recording, or any vyrex-headless input script, at its own pace, in a copy of the play folder; Esc stops it")
         ->type_name("FILE");
     app.add_flag("--timedemo", g.timedemo, "with --play: as fast as the window shows it, then the frame rate");
-    app.add_flag("--faults", g.faults, "write each run-time fault to standard error as \"fault: REASON\"");
+    app.add_flag("--faults", g.faults, "write each run-time fault to standard error as \"fault: frame N: REASON\"");
     app.add_flag("--fullscreen", g.fullscreen, "start on the full screen");
     app.add_flag("--windowed", g.windowed, "start in a window (the default)");
     app.add_option("--window", g.window, "the window's size in pixels, such as 1200x900")->check(SizeCheck())->type_name("WxH");
