@@ -1,4 +1,17 @@
 // What a host does for the machine it runs: the monitor, the key wait's pumping, the way back to text.
+//
+// How to use it: a host is what the old PC's screen, keyboard and clock were. Derive from Host,
+// build the Machine on it, the Game on the machine, and run the game:
+//
+//     MyHost host;                       // Show, Blank, Flip, WaitForKey, LeaveGraphics
+//     Machine machine(host);             // the host's machine() is this one from now on
+//     auto game = std::make_unique<Game>(machine);
+//     StartUp(*game);
+//     MainLoop(*game);
+//
+// In Flip (and WaitForKey) the host posts what the player did: machine().PostKey(set-1 bytes,
+// buffer entry), machine().PostMouse(x, y, buttons), machine().SetClock(seconds). The memory
+// host (platform/memory/) is the smallest example, the SDL host (platform/sdl/) the full one.
 #pragma once
 #include <string>
 
@@ -34,8 +47,11 @@ public:
     virtual bool QuitRequested() const { return false; }
 
 protected:
-    // The machine built on this host, where its input and clock readings go.
+    // The machine built on this host, where its input and clock readings go. Only while there is
+    // one: a machine lets go of its host when it ends, and what a host may be called for outside
+    // the machine's own calls (a browser's events, a clock read after the game) asks first.
     Machine& machine() const { return *machine_; }
+    bool hasMachine() const { return machine_ != nullptr; }
 
 private:
     friend class Machine;

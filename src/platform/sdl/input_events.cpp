@@ -7,7 +7,6 @@
 #include "platform/sdl/key_mapping.h"
 #include "platform/sdl/mouse_mapping.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/input_log.h"
 #include "platform/text_input.h"
 
 namespace vyrex {
@@ -122,21 +121,14 @@ void InputEvents::Mouse(double pointX, double pointY, Machine& machine) {
     if (!machine.mouseHooked()) return;
     const ScreenPoint p = MapToScreen(pointX * window_.PixelsPerPointX(), pointY * window_.PixelsPerPointY(),
                                       window_.PictureRect(), machine.mouseXRange(), machine.mouseYRange());
-    const auto event = machine.PostMouse(p.x, p.y, DriverButtons(mouseButtons_));
-    if (event && recorder_) recorder_->Mouse(event->x, event->y, event->buttons);
+    machine.PostMouse(p.x, p.y, DriverButtons(mouseButtons_));
 }
 
 void InputEvents::PostKey(const std::vector<uint8_t>& bytes, const std::string& entry, Machine& machine) {
     // Mended: a key tapped between two flips reached the table and left it before any frame
-    // read it; its release now waits for the next flip, and the recording gets it there.
+    // read it; its release now waits for the next flip, and the machine logs it there.
     if (machine.keyboardHooked() && !taps_.PassNow(bytes)) return;
-    const KeyRoute route = machine.PostKey(bytes, entry);
-    if (!recorder_) return;
-    if (route == KeyRoute::Handler) {
-        for (const uint8_t byte : bytes) recorder_->KeyboardByte(byte);
-    } else if (route == KeyRoute::Buffer) {
-        recorder_->BufferEntry(entry);
-    }
+    machine.PostKey(bytes, entry);
 }
 
 }  // namespace vyrex

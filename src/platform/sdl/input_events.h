@@ -19,7 +19,6 @@ namespace vyrex {
 
 class Machine;
 class SdlWindow;
-class InputLog;
 
 class InputEvents {
 public:
@@ -29,8 +28,6 @@ public:
 
     // The flight keys the player chose, and the gamepads with their dead zone.
     InputEvents(SdlWindow& window, const WindowSettings& settings);
-    // The recording that gets every byte, buffer entry and mouse event the game received; nullptr for none.
-    void Record(InputLog* recorder) { recorder_ = recorder; }
 
     // Every event waiting, in order.
     void Pump(Machine& machine, Moment moment);
@@ -56,7 +53,7 @@ private:
     void PadKeys(const std::vector<KeyChange>& changes, Machine& machine);
     void Text(const char* text, Machine& machine);
     void Mouse(double pointX, double pointY, Machine& machine);
-    // Posts one key to the machine; the recording gets what the game received of it.
+    // Posts one key to the machine, a quick tap's release held for the next flip.
     void PostKey(const std::vector<uint8_t>& bytes, const std::string& entry, Machine& machine);
 
     SdlWindow& window_;
@@ -65,7 +62,6 @@ private:
     Gamepads gamepads_;
     QuickTaps taps_;
     IdlePointer pointer_;
-    InputLog* recorder_ = nullptr;
     bool quit_ = false;
     bool keyPressed_ = false;
     uint32_t mouseButtons_ = 0;

@@ -1,13 +1,11 @@
-// The SDL2 host: a real window, real keys and mouse, a clock, and an optional session recording.
+// The SDL2 host: a real window, real keys and mouse, and a clock held still from one page flip to the next.
 #include "platform/sdl/sdl_host.h"
 
 #include <SDL.h>
 
 #include "platform/machine.h"
-#include "platform/sdl/display_check.h"
 #include "platform/sdl/frame_pacer.h"
-#include "platform/sdl/page_pixels.h"
-#include "platform/sdl/sdl_window.h"
+#include "platform/shown_colours.h"
 
 namespace vyrex {
 
@@ -18,15 +16,15 @@ constexpr uint32_t kWaitSliceMs = 100;
 
 }  // namespace
 
-SdlHost::SdlHost(const WindowSettings& settings) {
-    failure_ = StartVideo();
-    if (!failure_.empty()) return;
-    window_ = std::make_unique<SdlWindow>(settings);
-    if (!window_->ok()) {
-        failure_ = window_->error();
+SdlHost::SdlHost(const WindowSettings& settings) : startTicks_(SDL_GetTicks64()) {
+    failure_ = video_.failure();
+    if (!video_.up()) return;
+    auto window = std::make_unique<SdlWindow>(settings);
+    if (!window->ok()) {
+        failure_ = window->error();
         return;
     }
-    videoUp_ = true;
+    window_ = std::move(window);
     pacer_ = std::make_unique<FramePacer>(settings.fps, window_->RefreshRate(), window_->RendererSyncs());
     input_ = std::make_unique<InputEvents>(*window_, settings);
     SDL_StartTextInput();
@@ -34,29 +32,24 @@ SdlHost::SdlHost(const WindowSettings& settings) {
     ShowTitle();
 }
 
-SdlHost::~SdlHost() {
-    input_.reset();
-    window_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+SdlHost::~SdlHost() = default;
 
 void SdlHost::Show(const FrameView& picture) {
-    if (!videoUp_) return;
+    if (!window_) return;
     still_.Keep(picture);
-    ConvertPage(picture, shown_);
+    ShownPixels(picture, PixelLayout::Argb, shown_);
     ShowPicture(shown_, picture.width, picture.height);
 }
 
 void SdlHost::Blank(int width, int height) {
-    if (!videoUp_) return;
+    if (!window_) return;
     shown_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
     ShowPicture(shown_, width, height);
 }
 
 void SdlHost::Flip(const FrameView& page) {
-    if (!videoUp_) return;
-    if (recorder_ && counters_.framesBegun) recorder_->FramesBegun(counters_.framesBegun());
-    ConvertPage(page, shown_);
+    if (!window_) return;
+    ShownPixels(page, PixelLayout::Argb, shown_);
     const bool present = pacer_->PresentThisPage();
     if (present) ShowPicture(shown_, page.width, page.height);
     shownW_ = shown_.empty() ? 0 : page.width;
@@ -67,11 +60,11 @@ void SdlHost::Flip(const FrameView& page) {
     input_->Pump(machine(), InputEvents::Moment::Flip);
     TakeClockReading();
     const CaptureRequests asked = input_->TakeCaptureRequests();
-    if (flipWatcher_) flipWatcher_(page, clock_.Reading(), asked);
+    if (flipWatcher_) flipWatcher_(page, reading_, asked);
 }
 
 void SdlHost::WaitForKey() {
-    if (!videoUp_) return;
+    if (!window_) return;
     input_->ForgetKeyPress();
     while (!input_->keyPressed() && !input_->quit()) {
         SDL_Event e;
@@ -89,23 +82,15 @@ void SdlHost::LeaveGraphics() {
     if (window_) window_->Hide();
 }
 
-void SdlHost::Record(std::unique_ptr<InputLog> recorder) {
-    recorder_ = std::move(recorder);
-    if (input_) input_->Record(recorder_.get());
+void SdlHost::ShowRecording(bool recording) {
+    if (recording == recording_) return;
+    recording_ = recording;
     ShowTitle();
 }
 
 void SdlHost::ShowCapturing(bool capturing) {
     if (capturing == capturing_) return;
     capturing_ = capturing;
-    ShowTitle();
-}
-
-// Decided: the close that ends a session records no line of its own: the script has none.
-void SdlHost::EndSession() {
-    if (recorder_ && counters_.framesBegun) recorder_->FramesBegun(counters_.framesBegun());
-    if (input_) input_->Record(nullptr);
-    recorder_.reset();
     ShowTitle();
 }
 
@@ -118,13 +103,15 @@ void SdlHost::ShowPicture(const std::vector<uint32_t>& pixels, int width, int he
 // Mended: F12 on the welcome screen waited for the first flip and wrote a picture of that page;
 // it now writes the welcome as it is shown.
 void SdlHost::CaptureStill() {
-    if (input_->TakePictureRequest() && flipWatcher_) flipWatcher_(still_.view(), clock_.Reading(), {.picture = true});
+    if (input_->TakePictureRequest() && flipWatcher_) flipWatcher_(still_.view(), reading_, {.picture = true});
 }
 
+// Milliseconds since start-up, never below the last reading, the same for all of the frames ahead.
 void SdlHost::TakeClockReading() {
-    const double reading = clock_.Advance();
-    machine().SetClock(reading);
-    if (recorder_) recorder_->Clock(reading);
+    // Decided: whole milliseconds, never backwards, read at a flip or a key wait, so a frame sees one time.
+    const double now = static_cast<double>(SDL_GetTicks64() - startTicks_) / 1000.0;
+    if (now > reading_) reading_ = now;
+    machine().SetClock(reading_);
 }
 
 void SdlHost::CountFrameForTitle() {
@@ -133,7 +120,7 @@ void SdlHost::CountFrameForTitle() {
     if (now - titleTicks_ < kTitleIntervalMs) return;
     const int fps = static_cast<int>(titleFrames_ * 1000 / (now - titleTicks_));
     rate_ = std::to_string(fps) + " fps";
-    if (counters_.linesDrawn) rate_ += ", " + std::to_string(counters_.linesDrawn()) + " lines";
+    if (linesDrawn_) rate_ += ", " + std::to_string(linesDrawn_()) + " lines";
     ShowTitle();
     titleTicks_ = now;
     titleFrames_ = 0;
@@ -142,7 +129,7 @@ void SdlHost::CountFrameForTitle() {
 void SdlHost::ShowTitle() {
     if (!window_) return;
     // Decided: what the window does besides the flight is said before the frame rate.
-    std::string doing = recorder_ ? "recording" : "";
+    std::string doing = recording_ ? "recording" : "";
     if (capturing_) doing += (doing.empty() ? "" : ", ") + std::string("capturing a GIF (Shift+F12 ends it)");
     std::string title = "Vyrex Flight 3d";
     if (!doing.empty()) title += " - " + doing;

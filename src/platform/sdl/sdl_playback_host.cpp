@@ -7,9 +7,7 @@
 #include <utility>
 
 #include "platform/machine.h"
-#include "platform/sdl/display_check.h"
-#include "platform/sdl/page_pixels.h"
-#include "platform/sdl/sdl_window.h"
+#include "platform/shown_colours.h"
 
 namespace vyrex {
 
@@ -22,8 +20,8 @@ constexpr const char* kWatchingTitle = "Vyrex Flight 3d - watching a recording (
 }  // namespace
 
 SdlPlayback::SdlPlayback(bool asFastAsItCan, const WindowSettings& settings) : asFastAsItCan_(asFastAsItCan) {
-    failure_ = StartVideo();
-    if (!failure_.empty()) return;
+    failure_ = video_.failure();
+    if (!video_.up()) return;
     // Decided: as fast as it can means no pacing and a renderer that never waits for the display's refresh.
     // The renderer waits for the display's refresh unless this says otherwise as it is made.
     if (asFastAsItCan_) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
@@ -39,15 +37,10 @@ SdlPlayback::SdlPlayback(bool asFastAsItCan, const WindowSettings& settings) : a
     startCounter_ = SDL_GetPerformanceCounter();
 }
 
-SdlPlayback::~SdlPlayback() {
-    window_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 void SdlPlayback::Show(const FrameView& picture) {
     if (!window_) return;
     still_.Keep(picture);
-    ConvertPage(picture, shown_);
+    ShownPixels(picture, PixelLayout::Argb, shown_);
     ShowPixels(picture.width, picture.height);
 }
 
@@ -60,22 +53,23 @@ void SdlPlayback::Blank(int width, int height) {
 // Decided: the page of a frame is on show from the clock reading of that frame on.
 void SdlPlayback::Flip(const FrameView& page) {
     MemoryHost::Flip(page);
+    seconds_ = machine().Seconds();
     if (!window_) return;
-    PaceTo(machine().Seconds());
-    ConvertPage(page, shown_);
+    PaceTo(seconds_);
+    ShownPixels(page, PixelLayout::Argb, shown_);
     ShowPixels(page.width, page.height);
     Pump();
-    if (flipWatcher_) flipWatcher_(page, machine().Seconds(), std::exchange(asked_, {}));
+    if (flipWatcher_) flipWatcher_(page, seconds_, std::exchange(asked_, {}));
 }
 
 // The script answers the key wait; the welcome stays on show for as long as the script says.
 void SdlPlayback::WaitForKey() {
     MemoryHost::WaitForKey();
+    seconds_ = machine().Seconds();
     if (!window_) return;
-    PaceTo(machine().Seconds());
+    PaceTo(seconds_);
     // Mended: F12 on the welcome screen wrote a picture of the first page instead of the welcome.
-    if (std::exchange(asked_.picture, false) && flipWatcher_)
-        flipWatcher_(still_.view(), machine().Seconds(), {.picture = true});
+    if (std::exchange(asked_.picture, false) && flipWatcher_) flipWatcher_(still_.view(), seconds_, {.picture = true});
 }
 
 void SdlPlayback::LeaveGraphics() {
@@ -83,10 +77,11 @@ void SdlPlayback::LeaveGraphics() {
 }
 
 void SdlPlayback::HoldUntilNow() {
-    if (window_) PaceTo(machine().Seconds());
+    if (window_) PaceTo(Seconds());
 }
 
-double SdlPlayback::Seconds() const { return machine().Seconds(); }
+// After the run the machine has gone, and its clock stays where the last flip or wait saw it.
+double SdlPlayback::Seconds() const { return hasMachine() ? machine().Seconds() : seconds_; }
 
 void SdlPlayback::PaceTo(double seconds) {
     const uint64_t frequency = SDL_GetPerformanceFrequency();

@@ -11,7 +11,6 @@
 #include "app/runner/session_recorder.h"
 #include "app/runner/runner.h"
 #include "platform/machine.h"
-#include "platform/sdl/page_pixels.h"
 #include "platform/shown_colours.h"
 #include "platform/sdl/sdl_playback_host.h"
 #include "platform/sdl/sdl_host.h"
@@ -71,9 +70,8 @@ std::string RecordASession() {
     Machine machine(platform);
     auto game = std::make_unique<Game>(machine);
     Game& g = *game;
-    platform.WatchGame({[&g] { return g.framesBegun; }, [&g] { return g.linesDrawn; }});
     auto out = std::make_unique<std::ofstream>("session.txt", std::ios::binary);
-    platform.Record(std::make_unique<SessionRecorder>(std::move(out)));
+    machine.LogInput(std::make_unique<SessionRecorder>(std::move(out), [&g] { return g.framesBegun; }));
     const auto frames = [&g](int n) {
         for (int i = 0; i < n; ++i) RunGuardedFrame(g);
     };
@@ -94,7 +92,7 @@ std::string RecordASession() {
     frames(30);
     Press(SDL_SCANCODE_GRAVE, "`");
     frames(15);
-    platform.EndSession();
+    machine.EndInputLog();
     std::ifstream in("session.txt", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();

@@ -72,11 +72,11 @@ TEST_F(WindowSigns, TheTitleSaysWhileASessionIsRecordedAndWhileAnAnimationIsCapt
     SdlHost platform;
     Machine machine{platform};
     EXPECT_EQ(platform.title(), "Vyrex Flight 3d");
-    platform.Record(std::make_unique<SessionRecorder>(std::make_unique<std::ostringstream>()));
+    platform.ShowRecording(true);
     EXPECT_EQ(platform.title(), "Vyrex Flight 3d - recording");
     platform.ShowCapturing(true);
     EXPECT_EQ(platform.title(), "Vyrex Flight 3d - recording, capturing a GIF (Shift+F12 ends it)");
-    platform.EndSession();
+    platform.ShowRecording(false);
     EXPECT_EQ(platform.title(), "Vyrex Flight 3d - capturing a GIF (Shift+F12 ends it)");
     platform.ShowCapturing(false);
     EXPECT_EQ(platform.title(), "Vyrex Flight 3d");

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/machine.h"
-#include "platform/web/rgba_picture.h"
+#include "platform/shown_colours.h"
 
 namespace vyrex {
 
@@ -75,7 +75,7 @@ void WebHost::OfferAgain(const std::string& text) {
 }
 
 void WebHost::NewPicture(const FrameView& picture) {
-    ToRgba(picture, rgba_);
+    ShownPixels(picture, PixelLayout::RgbaBytes, rgba_);
     width_ = picture.width;
     height_ = picture.height;
     ++shownSerial_;
@@ -90,6 +90,7 @@ void WebHost::HoldForTest() {
 }
 
 void WebHost::TakeClockReading() {
+    if (!hasMachine()) return;
     // Decided: the test mode's clock steps 1/60 s a frame begun, as vyrex-headless's default tick does.
     if (testMode_) {
         machine().SetClock(static_cast<double>(framesBegun()) * kTestTick);
