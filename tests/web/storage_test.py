@@ -106,6 +106,27 @@ class PageInTrouble(unittest.TestCase):
         self.assertIsNone(shown_text(self.driver, 'notice'))
         self.assertEqual(self.play_file('pal256.pal'), read_bytes(os.path.join(DATA, 'pal256.pal')))
 
+    def test_the_saves_of_the_first_builds_still_load(self):
+        """A folder stored as the page's first builds stored it, before this page ever ran here."""
+        url = self.serve()
+        self.driver.get(url + 'no-page-here')
+        self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const request = indexedDB.open('/play', 21);
+            request.onupgradeneeded = () => {
+              request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', { unique: false });
+            };
+            request.onsuccess = () => {
+              const t = request.result.transaction(['FILE_DATA'], 'readwrite');
+              t.objectStore('FILE_DATA').put({ timestamp: new Date(2024, 4, 1), mode: 33206,
+                contents: new TextEncoder().encode('print "an old save"\\r\\n') }, '/play/old.txt');
+              t.oncomplete = () => { request.result.close(); done(); };
+            };""")
+        self.open_page(url)
+        self.assertIn('old.txt', file_list(self.driver))
+        self.assertEqual(self.play_file('old.txt'), b'print "an old save"\r\n')
+        self.assertIsNone(shown_text(self.driver, 'storage-note'))
+
     def test_without_indexeddb_the_folder_lives_in_memory_and_says_so(self):
         url = self.serve()
         for case, script in NO_INDEXEDDB.items():
