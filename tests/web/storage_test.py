@@ -3,8 +3,8 @@
 # crash, a page opened as a file, full screen and footer clicks, archives in and out, no network.
 import base64
 import io
-import re
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -164,6 +164,7 @@ class PageInTrouble(unittest.TestCase):
         self.take_off(second)
         self.screenshot(second)
         wait_until(lambda: 'vyrex0.BMP' in file_list(self.driver), 'the screenshot in the second tab')
+        # Two of the page's checks of its folder, in which a tab that wrote would have stored it.
         time.sleep(0.5)
         self.assertIn('mine.txt', stored_names(self.driver))
         self.assertNotIn('vyrex0.BMP', stored_names(self.driver), 'a tab that only reads stored its screenshot')
