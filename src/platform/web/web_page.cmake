@@ -1,8 +1,20 @@
 # The web page: vyrex for the browser linked with the page's scripts and the shipped data, then
-# gathered with index.html into one folder that any static web server can serve.
+# gathered with index.html, its service worker, manifest and icons into one folder that any static
+# web server can serve.
 set(VYREX_WEB_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "Folder that receives the web page")
+# The icons are drawn by vyrex_icongen, which needs libpng and so a native build (bash tools/web makes one).
+set(VYREX_WEB_ICONS "" CACHE PATH "Icon folder of a native build (its build/icons), for the page's icons")
+if(NOT EXISTS "${VYREX_WEB_ICONS}/hicolor/512x512/apps/vyrex.png")
+  message(FATAL_ERROR "The web page takes its icons from a native build's icons folder: set VYREX_WEB_ICONS "
+                      "to one (bash tools/web does)")
+endif()
 set(VYREX_PAGE ${CMAKE_CURRENT_LIST_DIR}/page)
-set(VYREX_PAGE_SCRIPTS ${VYREX_PAGE}/page.js ${VYREX_PAGE}/play_folder.js ${VYREX_PAGE}/test_mode.js)
+# offline.js comes before all else, the data package's download too, as it names the build's files;
+# then the fault screen, which catches what fails in the others.
+set(VYREX_PAGE_FIRST ${VYREX_PAGE}/offline.js)
+set(VYREX_PAGE_SCRIPTS fault_screen.js load_progress.js page.js folder_store.js storage_lock.js folder_sync.js
+    folder_archive.js play_folder.js footer_keys.js fullscreen.js test_mode.js)
+list(TRANSFORM VYREX_PAGE_SCRIPTS PREPEND ${VYREX_PAGE}/)
 file(GLOB VYREX_SHIPPED_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 
 file(GLOB VYREX_BROWSER_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/browser/*.cpp)
@@ -10,24 +22,40 @@ add_executable(vyrex-web ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${VYREX_BROWSE
 target_link_libraries(vyrex-web PRIVATE vyrex_web_host vyrex_runner)
 target_include_directories(vyrex-web PRIVATE ${CMAKE_SOURCE_DIR}/src)
 # The game's loops wait at the page flip and in the key wait; Asyncify lets the browser run there.
-target_link_options(vyrex-web PRIVATE -sASYNCIFY -sENVIRONMENT=web -lidbfs.js
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/shipped")
+target_link_options(vyrex-web PRIVATE -sASYNCIFY -sENVIRONMENT=web
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/shipped" "SHELL:--extern-pre-js ${VYREX_PAGE_FIRST}")
 foreach(script ${VYREX_PAGE_SCRIPTS})
   target_link_options(vyrex-web PRIVATE "SHELL:--pre-js ${script}")
 endforeach()
 set_target_properties(vyrex-web PROPERTIES OUTPUT_NAME vyrex
-  LINK_DEPENDS "${VYREX_PAGE_SCRIPTS};${VYREX_SHIPPED_DATA}")
+  LINK_DEPENDS "${VYREX_PAGE_FIRST};${VYREX_PAGE_SCRIPTS};${VYREX_SHIPPED_DATA}")
+
+# The icons the page shows and the manifest names, as the desktop has them.
+set(VYREX_PAGE_ICON_SIZES 32 128 256 512)
+set(VYREX_PAGE_ICONS ${VYREX_WEB_ICONS}/hicolor/scalable/apps/vyrex.svg)
+set(VYREX_SITE_ICONS icons/vyrex.svg)
+foreach(size ${VYREX_PAGE_ICON_SIZES})
+  list(APPEND VYREX_PAGE_ICONS ${VYREX_WEB_ICONS}/hicolor/${size}x${size}/apps/vyrex.png)
+  list(APPEND VYREX_SITE_ICONS icons/vyrex-${size}.png)
+endforeach()
+set(VYREX_ICON_COPIES "")
+foreach(from to IN ZIP_LISTS VYREX_PAGE_ICONS VYREX_SITE_ICONS)
+  list(APPEND VYREX_ICON_COPIES COMMAND ${CMAKE_COMMAND} -E copy ${from} ${VYREX_WEB_SITE}/${to})
+endforeach()
 
 # Mended: the folder may be any the builder names, so only the page's own files in it are replaced; an
 # earlier page is removed file by file first, so none of it outlives a failed copy.
 set(VYREX_BUILT_PAGE vyrex.js vyrex.wasm vyrex.data)
 list(TRANSFORM VYREX_BUILT_PAGE PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE VYREX_BUILT_FILES)
-set(VYREX_SITE_FILES ${VYREX_BUILT_PAGE} index.html)
+set(VYREX_SITE_FILES ${VYREX_BUILT_PAGE} index.html sw.js manifest.webmanifest ${VYREX_SITE_ICONS})
 list(TRANSFORM VYREX_SITE_FILES PREPEND ${VYREX_WEB_SITE}/)
+set(VYREX_PAGE_TEMPLATES ${VYREX_PAGE}/index.html ${VYREX_PAGE}/sw.js ${VYREX_PAGE}/manifest.webmanifest.in)
 add_custom_command(OUTPUT ${VYREX_WEB_SITE}/index.html
   COMMAND ${CMAKE_COMMAND} -E rm -f ${VYREX_SITE_FILES}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${VYREX_WEB_SITE}
-  COMMAND ${CMAKE_COMMAND} -E copy ${VYREX_BUILT_FILES} ${VYREX_PAGE}/index.html ${VYREX_WEB_SITE}
-  DEPENDS vyrex-web ${VYREX_PAGE}/index.html
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${VYREX_WEB_SITE}/icons
+  COMMAND ${CMAKE_COMMAND} -E copy ${VYREX_BUILT_FILES} ${VYREX_WEB_SITE}
+  ${VYREX_ICON_COPIES}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${VYREX_WEB_SITE} -DPAGE=${VYREX_PAGE} -P ${CMAKE_CURRENT_LIST_DIR}/stamp_site.cmake
+  DEPENDS vyrex-web ${VYREX_PAGE_TEMPLATES} ${VYREX_PAGE_ICONS} ${CMAKE_CURRENT_LIST_DIR}/stamp_site.cmake
   COMMENT "Gathering the web page in ${VYREX_WEB_SITE}")
 add_custom_target(vyrex_site ALL DEPENDS ${VYREX_WEB_SITE}/index.html)

@@ -1,12 +1,16 @@
-// The play folder: the game's working folder kept in IndexedDB, first filled with the shipped data.
+// The play folder as the player handles it: its list, download, upload, delete, restore, export and import.
 Module.vyrexFolder = (function () {
   const kPlay = '/play';
   const kShipped = '/shipped';
   const kCheckIntervalMs = 250;
+  const kArchiveName = 'vyrex-play-folder.zip';
   const list = document.getElementById('file-list');
-  let syncing = false;
-  let syncAgain = false;
-  let synced = null;
+  const note = document.getElementById('storage-note');
+  const noteText = document.getElementById('storage-text');
+  const takeOver = document.getElementById('take-over');
+  const message = document.getElementById('folder-message');
+  let listed = '';
+  let shownMode = '';
 
   // Decided: only a plain file name lands in the folder: no path, no way out of it.
   function plainName(name) {
@@ -33,53 +37,51 @@ Module.vyrexFolder = (function () {
   }
 
   function refresh() {
+    const names = files();
+    if (names.join('/') === listed) return;
+    listed = names.join('/');
     const chosen = list.value;
     list.textContent = '';
-    for (const name of files()) {
+    for (const name of names) {
       const option = document.createElement('option');
       option.value = option.textContent = name;
       list.appendChild(option);
     }
-    if (files().indexOf(chosen) >= 0) list.value = chosen;
+    if (names.indexOf(chosen) >= 0) list.value = chosen;
   }
 
-  // What the folder holds, by name, size and time, to tell when it changed since the last sync.
-  function signature() {
-    return files().map(function (name) {
-      const stat = FS.stat(kPlay + '/' + name);
-      return name + ':' + stat.size + ':' + stat.mtime.getTime();
-    }).join('/');
+  // What the tab says about where its files go: nothing while they are kept as they should be.
+  function showStorage() {
+    const sync = Module.vyrexSync;
+    const texts = {
+      memory: 'This browser keeps no files for this page (' + sync.failure() + '): the play folder lives in this ' +
+              'tab until it closes. Export keeps it as an archive.',
+      reading: 'Another tab has the play folder: what this tab writes is kept only until it closes.',
+      joining: 'Taking the play folder over...',
+      writing: sync.failure() ? 'The play folder could not be saved (' + sync.failure() + '). Export keeps it as ' +
+               'an archive.' : '',
+    };
+    const text = texts[sync.mode()] || '';
+    noteText.textContent = text;
+    note.hidden = !text;
+    if (sync.mode() !== shownMode) takeOver.disabled = false;
+    takeOver.hidden = sync.mode() !== 'reading';
+    shownMode = sync.mode();
   }
 
-  // Decided: what the game wrote reaches IndexedDB soon after: a rename (the game replaces a file through a
-  // temporary one) is seen only here, and a tab closed before then would keep the temporary file.
-  function sync() {
-    if (syncing) {
-      syncAgain = true;
-      return;
-    }
-    syncing = true;
-    const now = signature();
-    FS.syncfs(false, function (error) {
-      syncing = false;
-      if (error) console.warn('The play folder could not be saved: ' + error);
-      else synced = now;
-      refresh();
-      if (syncAgain) {
-        syncAgain = false;
-        sync();
-      }
-    });
+  function changed() {
+    refresh();
+    Module.vyrexSync.save();
   }
 
-  function syncIfChanged() {
-    if (!syncing && signature() !== synced) sync();
-  }
+  function say(text) { message.textContent = text; }
 
-  function download() {
+  function chosenFile() {
     const name = plainName(list.value);
-    if (!name || !exists(kPlay + '/' + name)) return;
-    const blob = new Blob([FS.readFile(kPlay + '/' + name)], { type: 'application/octet-stream' });
+    return name && exists(kPlay + '/' + name) ? name : null;
+  }
+
+  function hand(blob, name) {
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
     link.download = name;
@@ -89,49 +91,105 @@ Module.vyrexFolder = (function () {
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 0);
   }
 
+  function download() {
+    const name = chosenFile();
+    if (name) hand(new Blob([FS.readFile(kPlay + '/' + name)], { type: 'application/octet-stream' }), name);
+  }
+
+  function remove() {
+    const name = chosenFile();
+    if (!name || !window.confirm('Delete ' + name + ' from the play folder?')) return;
+    FS.unlink(kPlay + '/' + name);
+    say('Deleted ' + name + '.');
+    changed();
+  }
+
+  function exportFolder() {
+    hand(Module.vyrexArchive.make(files().map(function (name) {
+      const path = kPlay + '/' + name;
+      return { name: name, mtime: FS.stat(path).mtime.getTime(), contents: FS.readFile(path) };
+    })), kArchiveName);
+  }
+
+  // Decided: All of the archive or none of it: a name that leads anywhere but the folder refuses the whole.
+  async function importArchive(file) {
+    let unpacked;
+    try {
+      unpacked = await Module.vyrexArchive.read(new Uint8Array(await file.arrayBuffer()));
+    } catch (error) {
+      say(file.name + ' was not imported: ' + error.message + '.');
+      return;
+    }
+    for (const entry of unpacked) FS.writeFile(kPlay + '/' + entry.name, entry.contents);
+    say('Imported ' + unpacked.length + (unpacked.length === 1 ? ' file' : ' files') + ' from ' + file.name + '.');
+    changed();
+  }
+
   async function upload(chosen) {
     for (const file of chosen) {
       const name = plainName(file.name);
       if (!name) continue;
       FS.writeFile(kPlay + '/' + name, new Uint8Array(await file.arrayBuffer()));
     }
-    sync();
+    changed();
+  }
+
+  function pickFiles(button, input, take) {
+    document.getElementById(button).addEventListener('click', function () { input.click(); });
+    input.addEventListener('change', function () {
+      take(Array.from(input.files)).finally(function () { input.value = ''; });
+    });
   }
 
   Module.preRun = (Module.preRun || []).concat([function () {
     FS.mkdir(kPlay);
-    FS.mount(IDBFS, {}, kPlay);
     addRunDependency('play-folder');
-    FS.syncfs(true, function (error) {
-      synced = signature();
-      copyShipped(false);
-      FS.chdir(kPlay);
-      refresh();
+    Module.vyrexSync.start(function () {
+      showStorage();
+      if (FS.cwd() === kPlay) refresh();
+    }).finally(function () {
+      showStorage();
       removeRunDependency('play-folder');
-      // Without IndexedDB (a private window may refuse it) the folder lives for this visit only.
-      if (error) console.warn('The play folder cannot be kept in this browser: ' + error);
-      else setInterval(syncIfChanged, kCheckIntervalMs);
     });
   }]);
+  // Mended: The shipped files are unpacked only once every download is in, just before the game starts.
+  const earlier = Module.onRuntimeInitialized;
+  Module.onRuntimeInitialized = function () {
+    if (earlier) earlier();
+    copyShipped(false);
+    FS.chdir(kPlay);
+    changed();
+    // Decided: what the game wrote is stored soon after: a rename (the game replaces a file through a
+    // temporary one) is seen only by this check, four times a second.
+    setInterval(function () {
+      refresh();
+      Module.vyrexSync.saveIfChanged();
+    }, kCheckIntervalMs);
+  };
 
   document.getElementById('download').addEventListener('click', download);
-  const picker = document.getElementById('upload-file');
-  document.getElementById('upload').addEventListener('click', function () { picker.click(); });
-  picker.addEventListener('change', function () {
-    upload(Array.from(picker.files)).finally(function () { picker.value = ''; });
+  document.getElementById('delete').addEventListener('click', remove);
+  document.getElementById('export').addEventListener('click', exportFolder);
+  pickFiles('upload', document.getElementById('upload-file'), upload);
+  pickFiles('import', document.getElementById('import-file'), function (chosen) {
+    return chosen.length ? importArchive(chosen[0]) : Promise.resolve();
   });
   document.getElementById('restore').addEventListener('click', function () {
     copyShipped(true);
-    sync();
+    changed();
   });
-  window.addEventListener('pagehide', function () { sync(); });
+  takeOver.addEventListener('click', function () {
+    takeOver.disabled = true;
+    Module.vyrexLock.takeOver();
+  });
+  window.addEventListener('pagehide', function () { Module.vyrexSync.save(); });
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') sync();
+    if (document.visibilityState === 'hidden') Module.vyrexSync.save();
   });
 
   return {
     files: files,
     // Everything in the folder is in IndexedDB too.
-    saved: function () { return !syncing && signature() === synced; },
+    saved: function () { return Module.vyrexSync.saved(); },
   };
 })();
