@@ -7,6 +7,7 @@ build=$1 source=$2 version=$3 component=$4
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/../support/checks.sh"
+need_programs appstreamcli man
 
 prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
