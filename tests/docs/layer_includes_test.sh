@@ -61,14 +61,15 @@ while IFS= read -r file; do
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\/[^"]*\)".*/\1/p' "src/$file")
   while IFS= read -r library; do
     case "$library" in
-      SDL*) [[ ${system[$own]} == *SDL* ]] || complain "src/$file includes <$library>: only the SDL host's folders may" ;;
-      X11/*) [[ ${system[$own]} == *X11* ]] || complain "src/$file includes <$library>: only the rows that name Xlib may" ;;
+      SDL*) [[ ${system[$own]} == *SDL* ]] || complain "src/$file includes <$library>: only rows naming SDL may" ;;
+      X11/*) [[ ${system[$own]} == *X11* ]] || complain "src/$file includes <$library>: only rows naming Xlib may" ;;
       emscripten*)
         folder=$(dirname "$file")
         [[ -n ${system[emscripten:$folder]:-} || ${system[$own]} == *emscripten* ]] ||
           complain "src/$file includes <$library>: emscripten is for its one folder alone" ;;
     esac
-  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*<\(SDL[^>]*\|X11\/[^>]*\|emscripten[^>]*\)>.*/\1/p' "src/$file")
+  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*<\(SDL[^>]*\|X11\/[^>]*\|emscripten[^>]*\)>.*/\1/p' \
+             "src/$file")
 done < <(cd src && find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort)
 
 [ "$status" -eq 0 ] && echo "every folder under src/ includes only what docs/hacking.md's layer table allows"

@@ -12,7 +12,10 @@ output=$("$compiler" -std=c++20 -fsyntax-only "${options[@]}" "$source" 2>&1)
 status=$?
 case "$expected" in
   fails)
-    [ "$status" -ne 0 ] || { echo "FAILED: $(basename "$source") compiled: $header is found from ${options[*]}"; exit 1; }
+    if [ "$status" -eq 0 ]; then
+      echo "FAILED: $(basename "$source") compiled: $header is found from ${options[*]}"
+      exit 1
+    fi
     if ! grep -q "$header.*\(No such file\|not found\)" <<<"$output"; then
       echo "FAILED: $(basename "$source") did not compile, but not for want of $header:"
       echo "$output"
