@@ -7,7 +7,7 @@
 #include "app/runner/page_picture.h"
 #include "app/runner/png_picture.h"
 #include "bench_game.h"
-#include "shell/run_frame.h"
+#include "shell/main_loop.h"
 
 namespace vyrex {
 

@@ -3,7 +3,7 @@
 
 #include "bench_game.h"
 #include "console/console_draw.h"
-#include "shell/run_frame.h"
+#include "shell/main_loop.h"
 
 namespace vyrex {
 

@@ -5,7 +5,7 @@
 
 #include "bench_game.h"
 #include "world/depth_sort.h"
-#include "world/draw_pass.h"
+#include "world/render.h"
 #include "world/transform.h"
 
 namespace vyrex {

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "bench_game.h"
-#include "platform/sdl/page_pixels.h"
+#include "platform/shown_colours.h"
 
 namespace vyrex {
 
 namespace {
 
-void BM_ConvertPage(benchmark::State& state) {
+void BM_ShownPixels(benchmark::State& state) {
     StartedGame started;
     const VideoState& video = started.g().video;
     FrameView frame;
@@ -21,11 +21,11 @@ void BM_ConvertPage(benchmark::State& state) {
     frame.colours = &video.colourTable;
     std::vector<uint32_t> pixels;
     for (auto _ : state) {
-        ConvertPage(frame, pixels);
+        ShownPixels(frame, PixelLayout::Argb, pixels);
         benchmark::DoNotOptimize(pixels.data());
     }
 }
-BENCHMARK(BM_ConvertPage);
+BENCHMARK(BM_ShownPixels);
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include "display/primitives.h"
 #include "fuzz_support.h"
 #include "world/clip_line.h"
-#include "world/draw_range.h"
 
 namespace vyrex {
 

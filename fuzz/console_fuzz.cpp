@@ -4,7 +4,6 @@
 #include "console/console_keys.h"
 #include "fuzz_support.h"
 #include "shell/main_loop.h"
-#include "shell/run_frame.h"
 #include "fault/runtime_fault.h"
 #include "shell/startup.h"
 

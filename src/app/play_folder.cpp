@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/shipped_data.h"
+#include "fault/message_text.h"
 #include "fault/runtime_fault.h"
 #include "files/staged_file.h"
 #include "files/temp_files.h"
@@ -52,9 +53,21 @@ void ReportMissingData(const std::vector<fs::path>& candidates, std::ostream& er
         errors << "vyrex: cannot tell which folder the program is in, so cannot find the game's data\n";
     } else {
         errors << "vyrex: cannot find the game's data (" << kLevelFileName << " and the files beside it); looked in:\n";
-        for (const fs::path& folder : candidates) errors << "  " << folder.string() << "\n";
+        for (const fs::path& folder : candidates) errors << "  " << EscapedText(folder.string()) << "\n";
     }
     errors << "Install the game again, or start it in a folder that holds " << kLevelFileName << ".\n";
+}
+
+// Both name one folder that exists, however each is spelled or linked.
+bool SameFolder(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec);
+}
+
+// The installed data is the install's own: installing again replaces it and removing the game
+// deletes it, so the game never plays there, where it would lose the player's edits with it.
+bool IsShippedData(const fs::path& folder, const std::optional<fs::path>& shipped) {
+    return shipped && SameFolder(folder, *shipped);
 }
 
 }  // namespace
@@ -73,7 +86,9 @@ std::optional<fs::path> ChoosePlayFolder(const PlayFolderSettings& settings) {
 void FillPlayFolder(const fs::path& shipped, const fs::path& play) {
     std::error_code ec;
     fs::create_directories(play, ec);
-    if (ec || !fs::is_directory(play, ec)) throw std::runtime_error("cannot make the folder " + play.string());
+    // A file of that name may be there without the system saying so.
+    if (!ec && !fs::is_directory(play, ec) && !ec) ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec) throw std::runtime_error("cannot make the folder " + play.string() + ": " + ec.message());
     fs::directory_iterator entries(shipped, ec);
     if (ec) throw std::runtime_error("cannot read the folder " + shipped.string() + ": " + ec.message());
     for (const fs::directory_entry& entry : entries) {
@@ -84,14 +99,16 @@ void FillPlayFolder(const fs::path& shipped, const fs::path& play) {
 
 bool EnterPlayFolder(const std::optional<fs::path>& programFolder, const PlayFolderSettings& settings,
                      std::ostream& errors) {
-    // Started where a level lies, the game plays right there, as it always has.
+    const std::vector<fs::path> candidates =
+        programFolder ? ShippedDataCandidates(*programFolder) : std::vector<fs::path>{};
+    const std::optional<fs::path> shipped = FindShippedData(candidates);
+    // Started where a level lies, the game plays right there, as it always has; started in the
+    // installed data, it plays in the play folder instead.
     std::error_code ec;
-    if (fs::exists(kLevelFileName, ec)) {
+    if (fs::exists(kLevelFileName, ec) && !IsShippedData(".", shipped)) {
         RemoveKilledWritersFiles();
         return true;
     }
-    const std::vector<fs::path> candidates = programFolder ? ShippedDataCandidates(*programFolder) : std::vector<fs::path>{};
-    const std::optional<fs::path> shipped = FindShippedData(candidates);
     if (!shipped) {
         ReportMissingData(candidates, errors);
         return false;
@@ -101,24 +118,31 @@ bool EnterPlayFolder(const std::optional<fs::path>& programFolder, const PlayFol
         errors << "vyrex: no folder to play in: neither VYREX_HOME nor HOME is set\n";
         return false;
     }
+    if (IsShippedData(*play, shipped)) {
+        errors << "vyrex: will not play in " << play->string() << ": it is the folder the game's data is installed in, "
+               << "which installing the game again replaces and removing it deletes; choose another with VYREX_HOME\n";
+        return false;
+    }
     try {
         FillPlayFolder(*shipped, *play);
     } catch (const std::runtime_error& e) {
-        errors << "vyrex: " << e.what() << "\n";
+        // The folders named come from the environment, and may hold any byte.
+        errors << "vyrex: " << EscapedText(e.what()) << "\n";
         return false;
     }
     fs::current_path(*play, ec);
     if (ec) {
-        errors << "vyrex: cannot enter " << play->string() << ": " << ec.message() << "\n";
+        errors << "vyrex: cannot enter " << EscapedText(play->string()) << ": " << ec.message() << "\n";
         return false;
     }
     RemoveKilledWritersFiles();
     return true;
 }
 
+// Mended: screenshots/ is swept only where it lies beneath the play folder, never through a link out.
 void RemoveKilledWritersFiles() {
-    RemoveStaleTemporaryFiles(".");
-    RemoveStaleTemporaryFiles(kPictureFolder);
+    RemoveStaleTemporaryFiles(".", Reach::WorkingFolder);
+    RemoveStaleTemporaryFiles(kPictureFolder, Reach::WorkingFolder);
 }
 
 }  // namespace vyrex

@@ -27,10 +27,11 @@ std::optional<std::filesystem::path> ChoosePlayFolder(const PlayFolderSettings& 
 // the folder or file that could not be made.
 void FillPlayFolder(const std::filesystem::path& shipped, const std::filesystem::path& play);
 
-// Moves the program into the folder it plays in: the starting folder when it holds a level,
-// else the play folder, filled from the shipped data found from programFolder (nothing when
-// the program cannot tell where it is). False, with the reason written to errors, when
-// there is no folder to play in. Once there, what writers killed in an earlier session left
+// Moves the program into the folder it plays in: the starting folder when it holds a level and
+// is not the shipped data's own, else the play folder, filled from the shipped data found from
+// programFolder (nothing when the program cannot tell where it is). False, with the reason
+// written to errors, when there is no folder to play in or the play folder is the shipped
+// data's own. Once there, what writers killed in an earlier session left
 // in it and in its picture folder is cleared away (RemoveKilledWritersFiles).
 bool EnterPlayFolder(const std::optional<std::filesystem::path>& programFolder, const PlayFolderSettings& settings,
                      std::ostream& errors);

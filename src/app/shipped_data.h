@@ -10,7 +10,7 @@ namespace vyrex {
 inline constexpr const char* kLevelFileName = "level.3dl";
 
 // The folders that may hold the shipped data, in the order they are tried: the install
-// layout's data folder (../share/vyrex beside bin), then a data folder beside the program,
+// layout's data folder (../share/games/vyrex beside bin), then a data folder beside the program,
 // as in a build folder.
 std::vector<std::filesystem::path> ShippedDataCandidates(const std::filesystem::path& programFolder);
 

@@ -1,4 +1,6 @@
 // vyrex: the game in a real window with remembered settings, optionally recording the session as a headless input script, or a script played back.
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -6,22 +8,26 @@
 #include <optional>
 #include <string>
 
+#include "app/play_folder.h"
+#include "fault/message_text.h"
 #include "app/runner/fault_report.h"
 #include "app/runner/runner.h"
-#include "app/play_folder.h"
+#include "app/runner/session_recorder.h"
 #include "app/window/playback.h"
+#include "app/window/recording_file.h"
+#include "app/window/setting_values.h"
 #include "app/window/settings_file.h"
-#include "app/window/settings_path.h"
 #include "app/window/window_captures.h"
 #include "app/window/window_options.h"
+#include "fault/runtime_fault.h"
 #include "platform/machine.h"
-#include "platform/sdl/program_folder.h"
-#include "app/runner/session_recorder.h"
+#include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/unseen_messages.h"
 #include "records/game.h"
 #include "shell/main_loop.h"
-#include "fault/runtime_fault.h"
+#include "fault/message_text.h"
 #include "shell/startup.h"
 
 using namespace vyrex;
@@ -30,10 +36,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::unique_ptr<SessionRecorder> OpenRecording(const std::string& path) {
-    auto out = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
-    if (!*out) return nullptr;
-    return std::make_unique<SessionRecorder>(std::move(out));
+// How many of a settings file's refused lines are named at start; the rest are counted.
+constexpr size_t kRefusalsShown = 10;
+
+// The folder the running program's file lies in, as SDL finds it (links followed); none when
+// the system does not tell.
+std::optional<fs::path> ProgramFolder() {
+    const SdlHandle<char> base(SDL_GetBasePath());
+    if (!base) return std::nullopt;
+    return fs::path(base.get());
+}
+
+// The recording writes through file, which outlives it and tells at the end whether every line got there.
+std::unique_ptr<std::ostream> OpenRecording(const std::string& path, RecordingFile& file) {
+    if (const std::string why = file.Open(path); !why.empty()) {
+        std::cerr << "vyrex: cannot write " << EscapedText(path) << ": " << why << "\n";
+        return nullptr;
+    }
+    return std::make_unique<std::ostream>(&file);
 }
 
 // The settings file named on the command line, or the usual one; none when there is no home.
@@ -46,42 +66,81 @@ std::optional<std::string> SettingsPath(const WindowOptions& options) {
 SettingsRead ReadSettingsAt(const std::optional<std::string>& path) {
     if (!path) return {};
     SettingsRead read = ReadSettings(*path);
-    if (read.status == SettingsRead::Status::Broken) std::cerr << "vyrex: " << read.problem << "; the defaults are used\n";
+    const char* outcome =
+        read.status == SettingsRead::Status::Unreadable ? "; the defaults are used" : "; the line is left out";
+    for (size_t i = 0; i < read.problems.size() && i < kRefusalsShown; ++i)
+        std::cerr << "vyrex: " << read.problems[i] << outcome << "\n";
+    if (read.problems.size() > kRefusalsShown) {
+        std::cerr << "vyrex: " << EscapedText(*path) << ": " << read.problems.size() - kRefusalsShown
+                  << " more lines are left out\n";
+    }
     return read;
 }
 
 void RememberSettings(const std::optional<std::string>& path, const SettingsRead& read, const WindowSettings& atExit) {
-    if (!path || !ShouldWrite(read, atExit)) return;
+    if (!ShouldWrite(read, atExit)) return;
+    if (!path) {
+        std::cerr << "vyrex: settings not saved: neither HOME nor an absolute XDG_CONFIG_HOME is set\n";
+        return;
+    }
     try {
-        WriteSettings(*path, atExit);
+        const std::string copy = WriteSettings(*path, read, atExit);
+        if (!copy.empty()) {
+            std::cerr << "vyrex: the settings are saved in " << EscapedText(*path) << "; the file as it was is kept as "
+                      << EscapedText(copy) << "\n";
+        }
     } catch (const RuntimeFault& fault) {
-        std::cerr << "vyrex: settings not saved: " << fault.what() << ": " << fault.detail << "\n";
+        std::cerr << "vyrex: settings not saved: " << EscapedText(fault.Reason()) << "\n";
     }
 }
 
-int Play(const WindowSettings& settings, std::unique_ptr<SessionRecorder> recorder, bool faults, WindowSettings& atExit) {
+// Decided: a size given on the command line that the display cannot hold is said to be held,
+// and remembered as held; a remembered one is held at every start and kept for a larger display.
+void HoldTheGivenSize(const WindowOptions& options, const SdlWindow& window, WindowSettings& started) {
+    const WindowPlace& opened = window.asked();
+    if (!options.window || (WindowSize{opened.width, opened.height} == *options.window)) return;
+    const std::vector<DisplayArea> displays = Displays();
+    const auto display = static_cast<size_t>(opened.display);
+    const PixelRect usable = display < displays.size() ? displays[display].usable : PixelRect{};
+    std::cerr << "vyrex: --window " << WindowSizeText(*options.window) << " does not fit display " << opened.display
+              << ", which holds at most " << WindowSizeText({usable.w, usable.h}) << ": the window opens at "
+              << WindowSizeText({opened.width, opened.height}) << "\n";
+    started.width = opened.width;
+    started.height = opened.height;
+}
+
+int Play(const WindowOptions& options, const WindowSettings& settings, std::unique_ptr<std::ostream> recording,
+         WindowSettings& atExit) {
     SdlHost platform(settings);
     Machine machine(platform);
     auto game = std::make_unique<Game>(machine);
     Game& g = *game;
-    if (faults) ReportFaults(g, std::cerr);
-    platform.WatchGame({[&g] { return g.framesBegun; }, [&g] { return g.linesDrawn; }});
-    if (recorder) platform.Record(std::move(recorder));
+    if (options.faults) ReportFaults(g, std::cerr);
+    platform.WatchLines([&g] { return g.linesDrawn; });
+    if (recording) {
+        machine.LogInput(std::make_unique<SessionRecorder>(std::move(recording), [&g] { return g.framesBegun; }));
+        platform.ShowRecording(true);
+    }
+    WindowSettings started = settings;
+    if (const SdlWindow* window = platform.window()) HoldTheGivenSize(options, *window, started);
     WindowCaptures captures(kPictureFolder, std::cout, std::cerr);
-    platform.WatchFlips([&captures](const FrameView& shown, double seconds, const CaptureRequests& asked) {
+    platform.WatchFlips([&](const FrameView& shown, double seconds, const CaptureRequests& asked) {
         captures.AtFlip(shown, seconds, asked);
+        platform.ShowCapturing(captures.animating());
     });
     try {
         StartUp(g);
     } catch (const RuntimeFault& fault) {
-        std::cerr << fault.what() << "\n";
-        if (!fault.detail.empty()) std::cerr << fault.detail << "\n";
+        // The detail may quote a data file's bytes.
+        std::cerr << EscapedText(fault.what()) << "\n";
+        if (!fault.detail.empty()) std::cerr << EscapedText(fault.detail) << "\n";
         return 1;
     }
     MainLoop(g);
-    platform.EndSession();
+    machine.EndInputLog();
+    platform.ShowRecording(false);
     captures.Finish(platform.Seconds());
-    if (const SdlWindow* window = platform.window()) atExit = SettingsAtExit(settings, window->asked(), window->Place());
+    if (const SdlWindow* window = platform.window()) atExit = SettingsAtExit(started, window->asked(), window->Place());
     return 0;
 }
 
@@ -89,40 +148,46 @@ int Play(const WindowSettings& settings, std::unique_ptr<SessionRecorder> record
 int Watch(const std::string& path, const HeadlessOptions& options, const WindowSettings& settings) {
     std::ifstream file;
     if (path != "-") {
+        errno = 0;
         file.open(path, std::ios::binary);
+        const std::string why = file ? "it is a folder" : SystemMessage(errno);
         // A folder opens as a stream that reads nothing, which would pass for an empty script.
-        if (!file || std::filesystem::is_directory(path)) {
-            std::cerr << "vyrex: cannot open the script " << path << "\n";
+        std::error_code ec;
+        if (!file || fs::is_directory(path, ec)) {
+            std::cerr << "vyrex: cannot open the script " << EscapedText(path) << (why.empty() ? "" : ": " + why)
+                      << "\n";
             return kExitMalformedScript;
         }
     }
     if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return kExitFailed;
-    return PlayBack(path == "-" ? std::cin : file, options, settings, std::cout, std::cerr);
+    return PlayBack(path == "-" ? std::cin : file, path, options, settings, std::cout, std::cerr);
 }
 
 // The game itself, its settings remembered when it ends.
 int Fly(const WindowOptions& options, const WindowSettings& settings, WindowSettings& atExit) {
     // The recording is opened where the player stands, before the game moves to its folder.
-    std::unique_ptr<SessionRecorder> recorder;
+    RecordingFile file;
+    std::unique_ptr<std::ostream> recording;
     if (options.recordFile) {
-        recorder = OpenRecording(*options.recordFile);
-        if (!recorder) {
-            std::cerr << "vyrex: cannot write " << *options.recordFile << "\n";
-            return 1;
-        }
+        recording = OpenRecording(*options.recordFile, file);
+        if (!recording) return 1;
     }
     // Before the welcome screen, so a game without its data says so and ends at once.
     // Entering the play folder also clears what writers killed in an earlier session left there.
     if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return 1;
-    return Play(settings, std::move(recorder), options.faults, atExit);
+    const int status = Play(options, settings, std::move(recording), atExit);
+    // Decided: as with a picture, a recording cut short is told and the game's status stays its own.
+    if (const std::string why = file.Close(); !why.empty())
+        std::cerr << "vyrex: the recording " << EscapedText(*options.recordFile) << " is cut short: " << why << "\n";
+    return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The program, its exit status returned.
+int Run(int argc, char** argv) {
     const WindowOptions options = ParseWindowOptions(argc, argv, std::cout, std::cerr);
     if (options.exitNow) return *options.exitNow;
     const std::optional<std::string> settingsPath = SettingsPath(options);
+    if (settingsPath) RemoveKilledSettingsWriters(*settingsPath);
     const SettingsRead read = ReadSettingsAt(settingsPath);
     WindowSettings settings = read.settings;
     ApplyOptions(options, settings);
@@ -134,4 +199,15 @@ int main(int argc, char** argv) {
                            : Fly(options, settings, atExit);
     if (status == 0) RememberSettings(settingsPath, read, atExit);
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A file-size limit (ulimit -f) then fails the write as a full disk does, instead of ending
+    // the game and its flight.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Started from a menu, nobody reads standard error: what stops the game is shown in a box too.
+    UnseenMessages unseen(std::cerr);
+    return unseen.Ending(Run(argc, argv));
 }

@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "console/format_number.h"
-#include "console/console_local.h"
-#include "console/line_index.h"
-#include "console/trim_blanks.h"
+#include "console/console_text.h"
+#include "console/interpreter.h"
+#include "console/registry.h"
 #include "display/text.h"
 #include "flight/keyboard.h"
 #include "records/game.h"

@@ -7,6 +7,8 @@ namespace vyrex {
 struct Game;
 
 inline constexpr int kConsoleRows = 7;
+// Text rows of the open console; the status line shows only at this height.
+inline constexpr float kConsoleFullHeight = 8;
 
 void DrawConsole(Game& g);
 // Row 1 to 7 as DrawConsole paints it: ":" and the line, the cursor on row 7, from viewStart on.

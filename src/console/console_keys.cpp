@@ -3,9 +3,8 @@
 
 #include <string>
 
-#include "console/console_local.h"
+#include "console/console_draw.h"
 #include "console/interpreter.h"
-#include "console/line_index.h"
 #include "flight/keyboard.h"
 #include "records/game.h"
 

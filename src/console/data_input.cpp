@@ -2,14 +2,17 @@
 #include "console/data_input.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <string>
 
-#include "console/number_value.h"
+#include "console/console_text.h"
 #include "console/registry.h"
 #include "console/safe_path.h"
-#include "records/game.h"
+#include "files/confined_open.h"
+#include "files/descriptor_stream.h"
 #include "fault/runtime_fault.h"
+#include "records/game.h"
 
 namespace vyrex {
 
@@ -86,11 +89,13 @@ void OpenCommand(Game& g) {
     if (g.console.words[2] != "input") return;
     const std::string& name = g.console.words[1];
     g.files.inputName = name;
-    // Mended: a file outside the game's folder is not read.
+    // Mended: a file outside the game's folder is not read, whether the name or a link in it leads
+    // there; nor a FIFO or a device, which would stop the game waiting or feed it without end.
     RequireInWorkingFolder(name, "Cannot open " + name + " for input");
-    errno = 0;
-    channel.open(name, std::ios::in | std::ios::binary);
-    if (!channel.is_open()) throw RuntimeFault("Cannot open " + name + " for input", SystemMessage(errno));
+    Opened file = OpenFileBeneath(name, O_RDONLY);
+    if (!file.ok()) throw RuntimeFault("Cannot open " + name + " for input", file.reason);
+    if (!AttachDescriptor(*channel.rdbuf(), std::move(file.fd), std::ios::in | std::ios::binary))
+        throw RuntimeFault("Cannot open " + name + " for input", SystemMessage(errno));
 }
 
 // A name with both kinds of type character reads a number and then a string, as it always did.

@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "console/console_local.h"
-#include "console/expressions_condition.h"
+#include "console/expressions.h"
 #include "console/interpreter.h"
-#include "console/line_index.h"
+#include "console/registry.h"
 #include "records/game.h"
 
 namespace vyrex {

@@ -1,15 +1,15 @@
-// The command interpreter: a line split into word slots and dispatched to its command.
+// The command interpreter: the line buffer's indices, a line split into word slots and dispatched.
 #include "console/interpreter.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "console/console_text.h"
 #include "console/data_input.h"
-#include "console/expressions_assignment.h"
+#include "console/expressions.h"
 #include "console/flow_commands.h"
-#include "console/line_index.h"
-#include "console/number_value.h"
 #include "console/output_commands.h"
 #include "console/registry.h"
 #include "console/script_files.h"
@@ -83,6 +83,19 @@ std::string* FirstEmptySlot(Game& g) {
 }
 
 }  // namespace
+
+int16_t ClampLine(int index) { return static_cast<int16_t>(std::clamp(index, 0, kLastConsoleLine)); }
+
+const std::string& LineText(const ConsoleState& console, int index) {
+    static const std::string kNoLine;
+    if (index < 0 || index > kLastConsoleLine) return kNoLine;
+    return console.lines[static_cast<size_t>(index)];
+}
+
+std::string& CurrentLine(ConsoleState& console) {
+    console.current = ClampLine(console.current);
+    return console.lines[static_cast<size_t>(console.current)];
+}
 
 void DispatchCommand(Game& g) {
     for (const CommandRow& row : kCommands) {

@@ -4,9 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "console/expressions_operands.h"
-#include "console/format_number.h"
-#include "console/number_value.h"
+#include "console/console_text.h"
+#include "console/expressions.h"
 #include "console/registry.h"
 #include "display/primitives.h"
 #include "display/text.h"

@@ -1,9 +1,7 @@
-// SetVariable and GetVariable: console names to GameState fields, with their conversions.
+// The console variable registry: one record per GameState variable, its console name and its dump name.
 #include "console/registry.h"
 
-#include "console/console_local.h"
-#include "console/expressions_function.h"
-#include "console/registry_tables.h"
+#include "console/expressions.h"
 #include "records/game.h"
 #include "records/number_conversions.h"
 
@@ -14,9 +12,58 @@ namespace {
 // A double that no single or int16 field can hold: a read that leaves it found nothing.
 constexpr double kNotFound = -724.902310311;
 
-const VariableName* Find(std::span<const VariableName> table, const std::string& name) {
-    for (const VariableName& entry : table)
-        if (entry.name == name) return &entry;
+constexpr ConsoleAccess kBoth = ConsoleAccess::ReadWrite;
+constexpr ConsoleAccess kRead = ConsoleAccess::ReadOnly;
+constexpr ConsoleAccess kWrite = ConsoleAccess::WriteOnly;
+constexpr ConsoleAccess kDump = ConsoleAccess::DumpOnly;
+
+// A field under its own name, so the dump cannot drift from the record.
+#define VYREX_FIELD(field) #field, &GameState::field
+
+// A new variable is a field of GameState and a row here; docs/console.md's table of variables
+// names it too. Console names are unique, so the order of the rows is the dump's alone.
+constexpr GameVariable kGameVariables[] = {
+    {VYREX_FIELD(dx), "dx!", kBoth}, {VYREX_FIELD(dy), "dy!", kBoth}, {VYREX_FIELD(dz), "dz!", kBoth},
+    {VYREX_FIELD(dxspeed), "dxspeed!", kBoth}, {VYREX_FIELD(dyspeed), "dyspeed!", kBoth},
+    {VYREX_FIELD(dzspeed), "dzspeed!", kBoth},
+    {VYREX_FIELD(theta), "theta!", kBoth}, {VYREX_FIELD(phi), "phi!", kBoth},
+    {VYREX_FIELD(stheta), "stheta!", kBoth}, {VYREX_FIELD(sphi), "sphi!", kBoth},
+    {VYREX_FIELD(movespeed), "", kDump},
+    {VYREX_FIELD(thetarate), "", kDump}, {VYREX_FIELD(phirate), "", kDump},
+    {VYREX_FIELD(sthetarate), "", kDump}, {VYREX_FIELD(sphirate), "", kDump},
+    {VYREX_FIELD(speed), "speed!", kBoth},
+    {VYREX_FIELD(per), "", kDump}, {VYREX_FIELD(centrex), "", kDump}, {VYREX_FIELD(centrey), "", kDump},
+    {VYREX_FIELD(constphi), "constphi!", kBoth}, {VYREX_FIELD(gridon), "", kDump},
+    {VYREX_FIELD(sdx), "sdx!", kBoth}, {VYREX_FIELD(sdy), "sdy!", kBoth}, {VYREX_FIELD(sdz), "sdz!", kBoth},
+    {VYREX_FIELD(sortit), "sortit%", kBoth}, {VYREX_FIELD(col), "col%", kBoth},
+    {VYREX_FIELD(var1), "var1!", kBoth}, {VYREX_FIELD(var2), "var2!", kBoth},
+    {VYREX_FIELD(var3), "var3!", kBoth}, {VYREX_FIELD(var4), "var4!", kBoth},
+    {VYREX_FIELD(var1str), "var1$", kBoth},
+    {VYREX_FIELD(drawpage), "", kDump}, {VYREX_FIELD(shotcount), "", kDump},
+    {VYREX_FIELD(levelfile), "", kDump}, {VYREX_FIELD(shipfile), "", kDump},
+    {VYREX_FIELD(keytext), "", kDump}, {VYREX_FIELD(steps), "steps!", kBoth},
+    {VYREX_FIELD(printx), "printx%", kBoth}, {VYREX_FIELD(printy), "printy%", kBoth},
+    {VYREX_FIELD(printc), "printc%", kBoth},
+    {VYREX_FIELD(accelerate), "accelerate!", kBoth}, {VYREX_FIELD(speedvar), "speedvar!", kBoth},
+    {VYREX_FIELD(jumpspeed), "jumpspeed!", kBoth},
+    {VYREX_FIELD(adx), "adx!", kRead}, {VYREX_FIELD(ady), "ady!", kRead},
+    {VYREX_FIELD(iniy), "iniy%", kBoth}, {VYREX_FIELD(jumpdown), "jumpdown%", kWrite},
+    {VYREX_FIELD(ac), "ac%", kBoth}, {VYREX_FIELD(eac), "eac%", kBoth}, {VYREX_FIELD(mac), "mac%", kBoth},
+    {VYREX_FIELD(bac), "bac%", kBoth}, {VYREX_FIELD(inispeed), "inispeed", kBoth},
+    {VYREX_FIELD(downn), "downn%", kBoth},
+    {VYREX_FIELD(levellimit), "levellimit%", kWrite}, {VYREX_FIELD(levellimit2), "levellimit2%", kWrite},
+    {VYREX_FIELD(obj), "obj%", kBoth}, {VYREX_FIELD(spiker), "spiker%", kBoth},
+    {VYREX_FIELD(grad), "grad%", kBoth}, {VYREX_FIELD(zero), "zero%", kBoth},
+    {VYREX_FIELD(gravity), "gravity%", kBoth}, {VYREX_FIELD(wall), "wall%", kBoth},
+    {VYREX_FIELD(fixfps), "fixfps%", kBoth}, {VYREX_FIELD(mouseon), "mouseon%", kBoth},
+    {VYREX_FIELD(lb), "lb%", kRead}, {VYREX_FIELD(rb), "rb%", kRead},
+};
+
+#undef VYREX_FIELD
+
+const GameVariable* Find(const std::string& name, bool (GameVariable::*reaches)() const) {
+    for (const GameVariable& variable : kGameVariables)
+        if (variable.consoleName == name && (variable.*reaches)()) return &variable;
     return nullptr;
 }
 
@@ -45,10 +92,12 @@ bool NamesFunction(const std::string& word) {
 
 }  // namespace
 
+std::span<const GameVariable> GameVariables() { return kGameVariables; }
+
 void SetVariable(Game& g) {
     std::string& name = g.console.words[0];
-    if (const VariableName* entry = Find(WriteTable(), name)) {
-        std::visit(StoreInto{g}, entry->field);
+    if (const GameVariable* variable = Find(name, &GameVariable::Writable)) {
+        std::visit(StoreInto{g}, variable->field);
         return;
     }
     name = kInvalidCommandWord;
@@ -61,7 +110,7 @@ void GetVariable(Game& g) {
         EvaluateFunction(g);
         return;
     }
-    if (const VariableName* entry = Find(ReadTable(), name)) std::visit(LoadFrom{g}, entry->field);
+    if (const GameVariable* variable = Find(name, &GameVariable::Readable)) std::visit(LoadFrom{g}, variable->field);
     if (g.console.resultValue == kNotFound) {
         name = kInvalidCommandWord;
         g.console.resultValue = 0;

@@ -1,9 +1,37 @@
-// The console variable registry: game variables by their console names.
+// The console variable registry: one record per GameState variable, its console name and its dump name.
 #pragma once
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "records/game_state.h"
 
 namespace vyrex {
 
 struct Game;
+
+// What a failed lookup or a refused command leaves in word slot 0.
+inline constexpr std::string_view kInvalidCommandWord = "invalid command";
+
+// A field by its type: "!" single, "%" (and inispeed) int16, "$" string.
+using VariableField = std::variant<float GameState::*, int16_t GameState::*, std::string GameState::*>;
+
+// How the console reaches a variable; DumpOnly for a field that has no console name at all.
+enum class ConsoleAccess { DumpOnly, ReadOnly, WriteOnly, ReadWrite };
+
+struct GameVariable {
+    std::string_view dumpedAs;  // the field's own name, under which the state dump shows it
+    VariableField field;
+    std::string_view consoleName;  // "" for DumpOnly
+    ConsoleAccess access;
+
+    constexpr bool Readable() const { return access == ConsoleAccess::ReadOnly || access == ConsoleAccess::ReadWrite; }
+    constexpr bool Writable() const { return access == ConsoleAccess::WriteOnly || access == ConsoleAccess::ReadWrite; }
+};
+
+// GameState's scalar fields, in the order the state dump's "game" object lists them.
+std::span<const GameVariable> GameVariables();
 
 // Stores resultValue (or stringOperand) into the field named by word slot 0.
 void SetVariable(Game& g);

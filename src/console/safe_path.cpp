@@ -5,22 +5,6 @@
 
 namespace vyrex {
 
-bool StaysInWorkingFolder(std::string_view name) {
-    if (name.starts_with('/')) return false;
-    int depth = 0;
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t end = name.find('/', start);
-        if (end == std::string_view::npos) end = name.size();
-        const std::string_view part = name.substr(start, end - start);
-        if (part == "..") --depth;
-        else if (!part.empty() && part != ".") ++depth;
-        if (depth < 0) return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 void RequireInWorkingFolder(const std::string& name, const std::string& failure) {
     if (!StaysInWorkingFolder(name)) throw RuntimeFault(failure, "the name reaches outside the game's folder");
 }

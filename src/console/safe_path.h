@@ -1,16 +1,14 @@
 // The console's file names stay inside the game's folder: save, load and open refuse the others.
 #pragma once
 #include <string>
-#include <string_view>
+
+#include "files/confined_open.h"
 
 namespace vyrex {
 
-// False for a name that starts at the root, or whose path, taken part by part from the working
-// folder, goes above it at any point ("a/../../b"). Symbolic links are not looked at.
-bool StaysInWorkingFolder(std::string_view name);
-
-// Unless the name stays, a RuntimeFault with the message failure (what cannot be done) and the
-// reason "the name reaches outside the game's folder".
+// Unless the name stays (StaysInWorkingFolder), a RuntimeFault with the message failure (what
+// cannot be done) and the reason "the name reaches outside the game's folder". Links in a name
+// that stays are held inside by the opener (files/confined_open.h).
 void RequireInWorkingFolder(const std::string& name, const std::string& failure);
 
 }  // namespace vyrex

@@ -3,17 +3,21 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
-#include "console/line_index.h"
+#include "console/console_text.h"
+#include "console/interpreter.h"
 #include "console/safe_path.h"
-#include "console/trim_blanks.h"
-#include "records/game.h"
-#include "files/replace_file.h"
+#include "files/confined_open.h"
+#include "files/descriptor_stream.h"
 #include "fault/runtime_fault.h"
+#include "files/replace_file.h"
+#include "records/game.h"
 
 namespace vyrex {
 
@@ -47,25 +51,23 @@ std::string SavedBytes(const Game& g) {
 std::string ReadWholeScript(Game& g, const std::string& name) {
     std::fstream& channel = g.files.script;
     channel.clear();
-    errno = 0;
-    channel.open(name, std::ios::in | std::ios::binary);
-    if (!channel.is_open()) throw RuntimeFault("Cannot read " + name, SystemMessage(errno));
+    Opened file = OpenFileBeneath(name, O_RDONLY);
+    if (!file.ok()) throw RuntimeFault("Cannot read " + name, file.reason);
+    if (!AttachDescriptor(*channel.rdbuf(), std::move(file.fd), std::ios::in | std::ios::binary))
+        throw RuntimeFault("Cannot read " + name, SystemMessage(errno));
     std::string bytes{std::istreambuf_iterator<char>(channel), std::istreambuf_iterator<char>()};
     channel.close();
     return bytes;
 }
 
 // Opening for appending makes the file when it is missing, as the old load did.
-bool ScriptIsEmpty(Game& g, const std::string& name) {
-    std::fstream& channel = g.files.script;
-    channel.clear();
-    errno = 0;
-    channel.open(name, std::ios::out | std::ios::app | std::ios::binary);
-    if (!channel.is_open()) throw RuntimeFault("Cannot open " + name, SystemMessage(errno));
-    channel.seekp(0, std::ios::end);
-    const bool empty = channel.tellp() == 0;
-    channel.close();
-    return empty;
+// Mended: only a regular file beneath the game's folder is opened, so a link that leads out
+// makes nothing there and a FIFO never stops the game waiting for a writer.
+bool ScriptIsEmpty(const std::string& name) {
+    const Opened file = OpenFileBeneath(name, O_WRONLY | O_CREAT | O_APPEND);
+    if (!file.ok()) throw RuntimeFault("Cannot open " + name, file.reason);
+    struct stat status {};
+    return ::fstat(file.fd.get(), &status) == 0 && status.st_size == 0;
 }
 
 // One line of the file from `from` on: it ends at CR (with the LF after it) or at a lone LF.
@@ -85,15 +87,16 @@ void SaveCommand(Game& g) {
     name = ScriptFileName(name);
     // Mended: a name that leaves the game's folder is refused; the dot rule has already run.
     RequireInWorkingFolder(name, "Cannot write " + name);
-    // Mended: written whole beside the old file and renamed over it, so a failed save keeps the old script.
-    ReplaceFile(name, SavedBytes(g));
+    // Mended: written whole beside the old file and renamed over it, so a failed save keeps the old script;
+    // and written only beneath the game's folder, however the name's links lead.
+    ReplaceFile(name, SavedBytes(g), Reach::WorkingFolder);
 }
 
 void LoadCommand(Game& g) {
     const std::string name = g.console.words[1] + std::string(kScriptExtension);
     // Mended: a name that leaves the game's folder is refused before the missing file is made.
     RequireInWorkingFolder(name, "Cannot open " + name);
-    if (ScriptIsEmpty(g, name)) return;
+    if (ScriptIsEmpty(name)) return;
     const std::string bytes = ReadWholeScript(g, name);
     int line = ClampLine(g.console.current) + 1;
     // Lines that would fall past the end of the buffer are dropped, markers and all.

@@ -2,8 +2,6 @@
 #include "console/script_runner.h"
 
 #include "console/interpreter.h"
-#include "console/line_index.h"
-#include "records/game.h"
 #include "records/game.h"
 
 namespace vyrex {

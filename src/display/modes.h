@@ -1,4 +1,4 @@
-// Finding the mode of a size and depth and setting it, the presence test of VESA, and text mode again.
+// The video modes: the presence test of VESA, the scan for a mode of a size and depth, setting it, and text mode again.
 #pragma once
 #include <cstdint>
 

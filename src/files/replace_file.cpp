@@ -7,8 +7,8 @@ namespace vyrex {
 
 namespace {
 
-void Replace(const std::string& path, std::string_view bytes, Staging staging) {
-    StagedFile file(path, Placing::Replace, staging);
+void Replace(const std::string& path, std::string_view bytes, Staging staging, Reach reach) {
+    StagedFile file(path, Placing::Replace, staging, reach);
     file.Append(bytes);
     file.Place();
 }
@@ -16,11 +16,15 @@ void Replace(const std::string& path, std::string_view bytes, Staging staging) {
 }  // namespace
 
 void ReplaceFile(const std::string& path, std::string_view bytes) {
-    Replace(path, bytes, Staging::UnnamedWherePossible);
+    Replace(path, bytes, Staging::UnnamedWherePossible, Reach::Anywhere);
+}
+
+void ReplaceFile(const std::string& path, std::string_view bytes, Reach reach) {
+    Replace(path, bytes, Staging::UnnamedWherePossible, reach);
 }
 
 void ReplaceFileThroughTemporaryName(const std::string& path, std::string_view bytes) {
-    Replace(path, bytes, Staging::TemporaryName);
+    Replace(path, bytes, Staging::TemporaryName, Reach::Anywhere);
 }
 
 }  // namespace vyrex

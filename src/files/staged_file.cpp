@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -28,14 +29,17 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// NAME.EXT for the first, then NAME-2.EXT, NAME-3.EXT, ...
-std::string NumberedName(const std::string& path, int n) {
-    if (n == 1) return path;
-    const size_t dot = path.rfind('.');
+std::string EntryOf(const std::string& path) {
     const size_t slash = path.rfind('/');
-    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    if (!hasExtension) return path + "-" + std::to_string(n);
-    return path.substr(0, dot) + "-" + std::to_string(n) + path.substr(dot);
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// NAME.EXT for the first, then NAME-2.EXT, NAME-3.EXT, ...
+std::string NumberedName(const std::string& entry, int n) {
+    if (n == 1) return entry;
+    const size_t dot = entry.rfind('.');
+    if (dot == std::string::npos) return entry + "-" + std::to_string(n);
+    return entry.substr(0, dot) + "-" + std::to_string(n) + entry.substr(dot);
 }
 
 }  // namespace
@@ -44,19 +48,44 @@ void SetWriteFailureForTesting(std::function<bool(const std::string& path)> fail
     WriteFailure() = std::move(failWrite);
 }
 
-StagedFile::StagedFile(std::string path, Placing placing, Staging staging)
-    : path_(std::move(path)), placing_(placing) {
+StagedFile::StagedFile(std::string path, Placing placing, Staging staging, Reach reach)
+    : path_(std::move(path)), entry_(EntryOf(path_)), placing_(placing) {
+    OpenFolder(reach);
+    if (reach == Reach::WorkingFolder && placing_ == Placing::Replace) RefuseNoRegularFile();
     if (staging == Staging::UnnamedWherePossible && OpenUnnamed()) return;
     OpenUnderTemporaryName();
 }
 
 StagedFile::~StagedFile() { Discard(); }
 
+// Mended: a player's name is found beneath the working folder, so a link in it that leads out (an
+// archive carries them) never has the file written outside.
+void StagedFile::OpenFolder(Reach reach) {
+    if (reach == Reach::Anywhere) {
+        folder_ = Descriptor(::open(FolderOf(path_).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!folder_.valid()) Fail(path_, errno);
+        return;
+    }
+    Opened folder = OpenFolderBeneath(FolderOf(path_));
+    if (!folder.ok()) throw RuntimeFault("Cannot write " + path_, folder.reason);
+    folder_ = std::move(folder.fd);
+}
+
+// A link at the name is replaced as a file would be; what else is there is no file of the player's
+// to replace.
+void StagedFile::RefuseNoRegularFile() const {
+    struct stat status {};
+    if (::fstatat(folder_.get(), entry_.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(status.st_mode))
+        return;
+    if (const std::string why = NotARegularFile(status.st_mode); !why.empty())
+        throw RuntimeFault("Cannot write " + path_, why);
+}
+
 // Mended: the contents go into a file without a name, which vanishes with a writer killed before
 // the end. False, with nothing made, where the file system has no unnamed files or they cannot
 // be given a name later.
 bool StagedFile::OpenUnnamed() {
-    fd_ = ::open(FolderOf(path_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    fd_ = ::openat(folder_.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
     if (fd_ < 0) {
         // EINVAL: a system that knows no such flag at all, such as the WebAssembly build's.
         if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) return false;
@@ -73,9 +102,9 @@ bool StagedFile::OpenUnnamed() {
 // Mended: created only where no file of the name is, so a link planted at this predictable name
 // never gets its target overwritten; our own name left by an earlier process with this id goes.
 void StagedFile::OpenUnderTemporaryName() {
-    const std::string temporary = TemporaryNameFor(path_);
-    ::unlink(temporary.c_str());
-    fd_ = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const std::string temporary = TemporaryNameFor(entry_);
+    ::unlinkat(folder_.get(), temporary.c_str(), 0);
+    fd_ = ::openat(folder_.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd_ < 0) Fail(path_, errno);
     temporary_ = temporary;
 }
@@ -97,15 +126,15 @@ std::string StagedFile::Place() {
     if (::fsync(fd_) != 0) GiveUp(errno);
     if (unnamed_) {
         if (placing_ == Placing::NeverOverwrite) return PlaceUnnamedBesideOthers();
-        if (LinkInPlace(path_)) return path_;
+        if (LinkInPlace(entry_)) return path_;
         // An existing file is replaced by a rename only, so the contents are named just before it.
         NameContents();
     }
     // Synced above: once named, nothing of the write depends on the descriptor.
     if (::close(std::exchange(fd_, -1)) != 0) GiveUp(errno);
-    const std::string name = placing_ == Placing::Replace ? path_ : ClaimFreeName();
-    RenameTo(name);
-    return name;
+    const std::string entry = placing_ == Placing::Replace ? entry_ : ClaimFreeName();
+    RenameTo(entry);
+    return PathOf(entry);
 }
 
 void StagedFile::Flush() {
@@ -128,8 +157,8 @@ void StagedFile::WriteOut(std::string_view bytes) {
 std::string StagedFile::ContentsLink() const { return "/proc/self/fd/" + std::to_string(fd_); }
 
 // False when a file of the name is there already; linking never replaces one.
-bool StagedFile::LinkInPlace(const std::string& name) {
-    if (::linkat(AT_FDCWD, ContentsLink().c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+bool StagedFile::LinkInPlace(const std::string& entry) {
+    if (::linkat(AT_FDCWD, ContentsLink().c_str(), folder_.get(), entry.c_str(), AT_SYMLINK_FOLLOW) == 0) {
         Discard();
         return true;
     }
@@ -139,15 +168,15 @@ bool StagedFile::LinkInPlace(const std::string& name) {
 
 std::string StagedFile::PlaceUnnamedBesideOthers() {
     for (int n = 1;; ++n) {
-        const std::string name = NumberedName(path_, n);
-        if (LinkInPlace(name)) return name;
+        const std::string entry = NumberedName(entry_, n);
+        if (LinkInPlace(entry)) return PathOf(entry);
     }
 }
 
 void StagedFile::NameContents() {
-    const std::string temporary = TemporaryNameFor(path_);
-    ::unlink(temporary.c_str());  // left by an earlier process that had this id
-    if (::linkat(AT_FDCWD, ContentsLink().c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0)
+    const std::string temporary = TemporaryNameFor(entry_);
+    ::unlinkat(folder_.get(), temporary.c_str(), 0);  // left by an earlier process that had this id
+    if (::linkat(AT_FDCWD, ContentsLink().c_str(), folder_.get(), temporary.c_str(), AT_SYMLINK_FOLLOW) != 0)
         GiveUp(errno);
     temporary_ = temporary;
 }
@@ -156,33 +185,39 @@ void StagedFile::NameContents() {
 // renamed over that empty file of their own: every file system allows both.
 std::string StagedFile::ClaimFreeName() {
     for (int n = 1;; ++n) {
-        const std::string name = NumberedName(path_, n);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const std::string entry = NumberedName(entry_, n);
+        const int fd =
+            ::openat(folder_.get(), entry.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) {
             const int error = errno;
             Discard();
-            Fail(name, error);
+            Fail(PathOf(entry), error);
         }
         ::close(fd);
-        return name;
+        return entry;
     }
 }
 
-void StagedFile::RenameTo(const std::string& name) {
-    if (std::rename(temporary_.c_str(), name.c_str()) == 0) {
+void StagedFile::RenameTo(const std::string& entry) {
+    if (::renameat(folder_.get(), temporary_.c_str(), folder_.get(), entry.c_str()) == 0) {
         temporary_.clear();
         return;
     }
     const int error = errno;
-    if (name != path_) ::unlink(name.c_str());  // the empty file that claimed the free name
+    if (entry != entry_) ::unlinkat(folder_.get(), entry.c_str(), 0);  // the empty file that claimed the free name
     GiveUp(error);
+}
+
+// The path of an entry of the folder, written as the path the file was asked for.
+std::string StagedFile::PathOf(const std::string& entry) const {
+    return path_.substr(0, path_.size() - entry_.size()) + entry;
 }
 
 // Whatever is left of the file apart goes: its descriptor and its temporary name.
 void StagedFile::Discard() {
     if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-    if (!temporary_.empty()) ::unlink(std::exchange(temporary_, std::string()).c_str());
+    if (!temporary_.empty()) ::unlinkat(folder_.get(), std::exchange(temporary_, std::string()).c_str(), 0);
     held_.clear();
 }
 

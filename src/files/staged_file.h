@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "files/confined_open.h"
+#include "files/descriptor.h"
+
 namespace vyrex {
 
 // How a finished file takes its place: over the file of its name, or beside every file there
@@ -16,12 +19,16 @@ enum class Placing { Replace, NeverOverwrite };
 enum class Staging { UnnamedWherePossible, TemporaryName };
 
 // Until it is placed, the file's place keeps what it held before; a file given up (by a failed
-// write, or by destruction before Place) leaves no temporary behind.
+// write, or by destruction before Place) leaves no temporary behind. Every step happens in the
+// folder as it was found at the start, whatever is renamed or linked in its place meanwhile.
 class StagedFile {
 public:
-    // Creates the file apart; throws RuntimeFault when it cannot be made.
+    // Creates the file apart; throws RuntimeFault when it cannot be made. With Reach::WorkingFolder
+    // the folder is found beneath the working folder (files/confined_open.h), and a file to be
+    // replaced that is a FIFO, device, socket or folder is refused at once; a link at the name is
+    // replaced, never followed, either way.
     explicit StagedFile(std::string path, Placing placing = Placing::Replace,
-                        Staging staging = Staging::UnnamedWherePossible);
+                        Staging staging = Staging::UnnamedWherePossible, Reach reach = Reach::Anywhere);
     ~StagedFile();
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
@@ -35,23 +42,28 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    void OpenFolder(Reach reach);
+    void RefuseNoRegularFile() const;
     bool OpenUnnamed();
     void OpenUnderTemporaryName();
     void Flush();
     void WriteOut(std::string_view bytes);
     std::string ContentsLink() const;
-    bool LinkInPlace(const std::string& name);
+    bool LinkInPlace(const std::string& entry);
     std::string PlaceUnnamedBesideOthers();
     void NameContents();
     std::string ClaimFreeName();
-    void RenameTo(const std::string& name);
+    void RenameTo(const std::string& entry);
+    std::string PathOf(const std::string& entry) const;
     void Discard();
     [[noreturn]] void GiveUp(int error);
     [[noreturn]] void Fail(const std::string& name, int error) const;
 
     std::string path_;
+    std::string entry_;  // the name in its folder, path_'s last part
     Placing placing_;
-    std::string temporary_;  // the contents' name while they wait; empty while they have none
+    Descriptor folder_;
+    std::string temporary_;  // the contents' name in the folder while they wait; empty while they have none
     std::string held_;
     int fd_ = -1;
     bool unnamed_ = false;

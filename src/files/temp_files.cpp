@@ -4,16 +4,18 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
-#include <filesystem>
+#include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
-namespace vyrex {
+#include "files/descriptor.h"
 
-namespace fs = std::filesystem;
+namespace vyrex {
 
 namespace {
 
@@ -34,14 +36,34 @@ std::optional<pid_t> WriterOf(std::string_view name) {
 // A process we may not signal is still running; only "no such process" means it is gone.
 bool IsRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
+// The folder to read, or none: a player's folder is found beneath the working folder, so a link
+// that leads out (screenshots/ unpacked from an archive) never has files removed out there.
+Descriptor FolderToRead(const std::string& folder, Reach reach) {
+    if (reach == Reach::Anywhere) return Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Opened found = OpenFolderBeneath(folder);
+    if (!found.ok()) return Descriptor();
+    return Descriptor(::openat(found.fd.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
 // Links and folders are never ours: only a regular file of a temporary's name is removed.
-void RemoveTemporaryFiles(const std::string& folder, const std::function<bool(pid_t writer)>& removable) {
-    std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-        const std::optional<pid_t> writer = WriterOf(entry.path().filename().native());
-        if (!writer || !removable(*writer) || !entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
-        fs::remove(entry.path(), ec);
+void RemoveTemporaryFiles(const std::string& folder, Reach reach, const std::function<bool(pid_t writer)>& removable) {
+    Descriptor at = FolderToRead(folder, reach);
+    if (!at.valid()) return;
+    const int fd = at.Release();
+    DIR* entries = ::fdopendir(fd);
+    if (!entries) {
+        ::close(fd);
+        return;
     }
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::optional<pid_t> writer = WriterOf(entry->d_name);
+        struct stat status {};
+        if (!writer || !removable(*writer) || ::fstatat(fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(status.st_mode))
+            continue;
+        ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(entries);
 }
 
 }  // namespace
@@ -50,12 +72,12 @@ std::string TemporaryNameFor(const std::string& path) {
     return path + std::string(kMark) + std::to_string(::getpid());
 }
 
-void RemoveStaleTemporaryFiles(const std::string& folder) {
-    RemoveTemporaryFiles(folder, [](pid_t writer) { return !IsRunning(writer); });
+void RemoveStaleTemporaryFiles(const std::string& folder, Reach reach) {
+    RemoveTemporaryFiles(folder, reach, [](pid_t writer) { return !IsRunning(writer); });
 }
 
-void RemoveEveryTemporaryFile(const std::string& folder) {
-    RemoveTemporaryFiles(folder, [](pid_t) { return true; });
+void RemoveEveryTemporaryFile(const std::string& folder, Reach reach) {
+    RemoveTemporaryFiles(folder, reach, [](pid_t) { return true; });
 }
 
 }  // namespace vyrex

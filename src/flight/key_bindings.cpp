@@ -1,11 +1,10 @@
-// HandleKeys: console mode hands the key to the console, flight mode polls the ten flight keys.
+// HandleKeys and the flight key routines: the key to the console, or each flight key's step for one frame.
 #include "flight/key_bindings.h"
 
 #include <string>
 
 #include "console/console_keys.h"
 #include "display/modes.h"
-#include "flight/key_routines.h"
 #include "flight/keyboard.h"
 #include "images/screenshot.h"
 #include "records/game.h"
@@ -26,6 +25,47 @@ constexpr int16_t kDiveKey = 0x48;   // Up arrow
 constexpr int16_t kClimbKey = 0x50;  // Down arrow
 constexpr int16_t kThrustKey = 0x1E; // A
 constexpr int16_t kBrakeKey = 0x2C;  // Z
+
+// What a key held for one frame adds to a rate or the speed.
+constexpr double kTurnStep = 1.25;
+constexpr double kPitchStep = 1.0;
+constexpr double kShipPitchStep = 0.5;
+constexpr double kSpeedStep = 2.5;
+// Below this the nose does not answer the stick: a stalled aircraft must gather speed first.
+constexpr float kPitchMinimumSpeed = 5.0f;
+
+void TurnLeft(Game& g) {
+    GameState& s = g.state;
+    s.thetarate = ToSingle(double(s.thetarate) + kTurnStep);
+    s.sthetarate = ToSingle(double(s.sthetarate) - kTurnStep);
+}
+
+void TurnRight(Game& g) {
+    GameState& s = g.state;
+    s.thetarate = ToSingle(double(s.thetarate) - kTurnStep);
+    s.sthetarate = ToSingle(double(s.sthetarate) + kTurnStep);
+}
+
+void NoseDown(Game& g) {
+    GameState& s = g.state;
+    if (!(s.movespeed > kPitchMinimumSpeed)) return;
+    s.phirate = ToSingle(double(s.phirate) + kPitchStep);
+    s.sphirate = ToSingle(double(s.sphirate) - kShipPitchStep);
+}
+
+void NoseUp(Game& g) {
+    GameState& s = g.state;
+    if (!(s.movespeed > kPitchMinimumSpeed)) return;
+    s.phirate = ToSingle(double(s.phirate) - kPitchStep);
+    s.sphirate = ToSingle(double(s.sphirate) + kShipPitchStep);
+}
+
+void Thrust(Game& g) { g.state.movespeed = ToSingle(double(g.state.movespeed) + kSpeedStep); }
+
+// No lower bound: braking on goes into reverse.
+void Brake(Game& g) { g.state.movespeed = ToSingle(double(g.state.movespeed) - kSpeedStep); }
+
+void ToggleGrid(Game& g) { g.state.gridon = g.state.gridon == 1 ? 0 : 1; }
 
 void TakeScreenshot(Game& g) {
     std::string fileName;

@@ -1,4 +1,4 @@
-// HandleKeys: console mode hands the key to the console, flight mode polls the ten flight keys.
+// HandleKeys and the flight key routines: the key to the console, or each flight key's step for one frame.
 #pragma once
 
 namespace vyrex {

@@ -105,8 +105,9 @@ void WriteScreenshot(Game& g, std::string& fileName, float x1, float y1, float x
     const int32_t height = static_cast<int32_t>(std::floor(double(y2) - y1)) + 1;
     std::string bytes = BmpHeaders8(width, height, g.video.colourTable);
     AppendRows(g, bytes, x1, y2, width, height);
-    // Mended: built whole and swapped in, so a full disk leaves the old picture as it was.
-    ReplaceFile(fileName, bytes);
+    // Mended: built whole and swapped in, so a full disk leaves the old picture as it was; and
+    // never over a FIFO or a device that has the picture's name.
+    ReplaceFile(fileName, bytes, Reach::WorkingFolder);
     g.files.CloseAll();
 }
 

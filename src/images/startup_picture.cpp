@@ -2,9 +2,13 @@
 #include "images/startup_picture.h"
 
 #include <array>
+#include <fcntl.h>
 #include <fstream>
+#include <utility>
 
 #include "records/game.h"
+#include "files/confined_open.h"
+#include "files/descriptor_stream.h"
 
 namespace vyrex {
 
@@ -15,15 +19,12 @@ constexpr std::streamoff kRowBytes = 320;
 constexpr int kRows = 198;
 
 // Mended: read and write, creating a missing file empty; an existing file is never truncated.
+// Mended: only a regular file beneath the game's folder, so a link that leads out has nothing made
+// or opened out there.
 bool OpenForReadAndWrite(std::fstream& channel, const std::string& fileName) {
-    constexpr auto kReadWrite = std::ios::in | std::ios::out | std::ios::binary;
-    channel.open(fileName, kReadWrite);
-    if (channel.is_open()) return true;
-    channel.clear();
-    std::ofstream(fileName, std::ios::app | std::ios::binary);
-    channel.open(fileName, kReadWrite);
-    channel.clear();
-    return channel.is_open();
+    Opened file = OpenFileBeneath(fileName, O_RDWR | O_CREAT);
+    if (!file.ok()) return false;
+    return AttachDescriptor(*channel.rdbuf(), std::move(file.fd), std::ios::in | std::ios::out | std::ios::binary);
 }
 
 std::streamoff FileSize(std::fstream& channel) {
@@ -48,7 +49,7 @@ void ReadStartupPicture(Game& g, const std::string& fileName) {
     std::fstream& channel = g.files.startupPicture;
     if (channel.is_open()) channel.close();
     channel.clear();
-    // Mended: a picture that is a folder or cannot be opened or made is passed over; start-up goes on.
+    // Mended: a picture that is a folder or a FIFO, or cannot be opened or made, is passed over; start-up goes on.
     if (!OpenForReadAndWrite(channel, fileName)) return;
     const std::streamoff size = FileSize(channel);
     if (size < 2) return;

@@ -34,8 +34,11 @@ public:
     virtual bool QuitRequested() const { return false; }
 
 protected:
-    // The machine built on this host, where its input and clock readings go.
+    // The machine built on this host, where its input and clock readings go. Only while there is
+    // one: a machine lets go of its host when it ends, and what a host may be called for outside
+    // the machine's own calls (a browser's events, a clock read after the game) asks first.
     Machine& machine() const { return *machine_; }
+    bool hasMachine() const { return machine_ != nullptr; }
 
 private:
     friend class Machine;

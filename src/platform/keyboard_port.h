@@ -1,4 +1,4 @@
-// The keyboard port and the keyboard buffer: set-1 bytes to a hooked handler, keys into the buffer otherwise.
+// The PC keyboard: the set-1 bytes a key sends, the port that hands them to a hooked handler, and the keyboard buffer.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +8,12 @@
 #include <vector>
 
 namespace vyrex {
+
+// The key's make code on the press, the same code with the break bit on the release.
+std::vector<uint8_t> SetOneBytes(uint8_t makeCode, bool pressed);
+// Pause has no code of its own: it sends Ctrl and Num Lock, made and broken, on the press, and
+// nothing on the release.
+std::vector<uint8_t> PauseBytes(bool pressed);
 
 // Where one key of the host went.
 enum class KeyRoute { Handler, Buffer, Nowhere };

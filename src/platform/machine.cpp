@@ -24,6 +24,11 @@ Machine::Machine(Host& host) : vesaPresent(host.HasDisplay()), offersMode(host.H
     host.machine_ = this;
 }
 
+Machine::~Machine() {
+    // A later machine on the same host has taken it over; the host is its now.
+    if (host_.machine_ == this) host_.machine_ = nullptr;
+}
+
 void Machine::ShowWelcome(const std::vector<std::string>& lines) {
     welcomeLines_ = lines;
     welcomeScreen_ = DrawWelcomeScreen(lines);
@@ -70,6 +75,7 @@ void Machine::SetDisplayStart(uint16_t column, uint16_t line) {
 }
 
 void Machine::Present(const FrameView& frame) {
+    if (log_) log_->PageFlip();
     keyboard_.AdmitLate();
     showingPage_ = true;
     host_.Flip(frame);
@@ -93,11 +99,30 @@ double Machine::Seconds() { return clock_; }
 bool Machine::QuitRequested() { return host_.QuitRequested(); }
 
 KeyRoute Machine::PostKey(const std::vector<uint8_t>& bytes, const std::string& entry) {
-    return keyboard_.Post(bytes, entry, showingPage_);
+    const KeyRoute route = keyboard_.Post(bytes, entry, showingPage_);
+    if (!log_) return route;
+    if (route == KeyRoute::Handler) {
+        for (const uint8_t byte : bytes) log_->KeyboardByte(byte);
+    } else if (route == KeyRoute::Buffer) {
+        log_->BufferEntry(entry);
+    }
+    return route;
 }
 
 std::optional<MouseEvent> Machine::PostMouse(int16_t x, int16_t y, int16_t buttons) {
-    return mouse_.Post(x, y, buttons);
+    const auto event = mouse_.Post(x, y, buttons);
+    if (event && log_) log_->Mouse(event->x, event->y, event->buttons);
+    return event;
+}
+
+void Machine::SetClock(double seconds) {
+    clock_ = seconds;
+    if (log_) log_->Clock(seconds);
+}
+
+void Machine::EndInputLog() {
+    if (log_) log_->End();
+    log_.reset();
 }
 
 }  // namespace vyrex

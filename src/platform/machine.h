@@ -3,11 +3,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/input_log.h"
 #include "platform/keyboard_port.h"
 #include "platform/mouse_driver.h"
 #include "platform/video_hardware.h"
@@ -25,7 +27,8 @@ class Machine {
 public:
     // Built on its host, which from then on posts its input here.
     explicit Machine(Host& host);
-    virtual ~Machine() = default;
+    // Lets go of its host, which keeps no way to a machine that has gone.
+    virtual ~Machine();
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
@@ -69,7 +72,13 @@ public:
     // though they came between this frame and the next.
     KeyRoute PostKey(const std::vector<uint8_t>& bytes, const std::string& entry);
     std::optional<MouseEvent> PostMouse(int16_t x, int16_t y, int16_t buttons);
-    void SetClock(double seconds) { clock_ = seconds; }
+    void SetClock(double seconds);
+
+    // From here on the log is told of every input the machine routes to the game, as the game
+    // gets it, and of every page flip; whichever host posts it, a recording is the same.
+    void LogInput(std::unique_ptr<InputLog> log) { log_ = std::move(log); }
+    // The game has ended: the log is told so and let go.
+    void EndInputLog();
 
     // The card, as a host or a test may set it before start-up; a host without a display has neither.
     bool vesaPresent;
@@ -95,6 +104,7 @@ private:
     KeyboardPort keyboard_;
     MouseDriver mouse_;
     double clock_ = 0;
+    std::unique_ptr<InputLog> log_;
     std::vector<std::string> welcomeLines_;
     std::vector<uint8_t> welcomeScreen_;
 };

@@ -1,7 +1,8 @@
-// The colours a monitor shows for the colour table: six-bit register levels as eight-bit light.
+// The colours a monitor shows: the colour table's six-bit register levels as eight-bit light, for a colour or a whole page.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/video_hardware.h"
 
@@ -9,5 +10,16 @@ namespace vyrex {
 
 // 0xAARRGGBB for each colour index, as the colour registers showed it.
 std::array<uint32_t, 256> ShownColours(const ColourTable& colours);
+
+// How the 32 bits of a shown pixel are laid out for what takes them.
+enum class PixelLayout {
+    Argb,       // one word 0xAARRGGBB, as the window's textures take it
+    RgbaBytes,  // the bytes red, green, blue, opaque in memory order, as a canvas takes them
+};
+
+// Every pixel of the page through its colour table, row after row without the padding of its
+// lines; empty for an empty page. One routine for the window and the web page, so both show the
+// same light for the same page.
+void ShownPixels(const FrameView& page, PixelLayout layout, std::vector<uint32_t>& pixels);
 
 }  // namespace vyrex

@@ -1,4 +1,4 @@
-// Start-up: the welcome screen, the video mode, the data files, the tables and the first values.
+// Start-up: the welcome text and its screen, the video mode, the data files, the tables and the first values.
 #include "shell/startup.h"
 
 #include "display/colour_table.h"
@@ -8,7 +8,6 @@
 #include "records/angle_tables.h"
 #include "records/game.h"
 #include "shell/start_values.h"
-#include "shell/welcome_text.h"
 #include "world/line_files.h"
 
 namespace vyrex {
@@ -44,6 +43,41 @@ void StartUp(Game& g) {
     SetFirstFlightValues(g.state);
     // 14. The flight keys are read from the key table from now on; MainLoop (step 15) is the caller's.
     InstallKeyboardHandler(g);
+}
+
+const std::vector<std::string>& WelcomeText() {
+    // Line 28 names "p" for screenshots though the game takes them on F10: the old text, as it was.
+    static const std::vector<std::string> lines = {
+        "",
+        "Welcome to the first version of Vyrex Flight 3d. In this game, made for",
+        "Kelvo 4.5, you fly around a 3d vector grid called section alpha. So ",
+        "far, only the training mode has been created. It is a single level",
+        "which is designed to enable the pilot to get to grips with the air craft",
+        "",
+        "You may notice something special in the 3d environment. I have",
+        "included a mathematically drawn spiral in order to demontrate that",
+        "curves are possible in a 3d environment, even one rendered in kelvo",
+        "In order to get a decent frame rate, you must have a reasonably decent",
+        "computer, ie, at least 500+ megahertz. But you can play this game",
+        "however slowly on any machine with a video card that has at least 1 meg",
+        "of memory.",
+        "",
+        "__________  Written by the Vyrex Flight 3d team  __________",
+        "",
+        "To learn more about Kelvo, look for the Kelvo language's home page on the web.",
+        std::string(64, '_'),
+        "",
+        "CONTROLs",
+        "Leftarrow   : steers aircraft to the left",
+        "rightarrow  : steers aircraft to the right",
+        "uparrow     : makes the aircraft dive",
+        "downarrow   : makes the aircraft climb",
+        "a           : provides forward thrust",
+        "z           : acts as a brake",
+        "g           : turns grid on or off",
+        "p           : saves a screenshot in bmp format to vyrexN.bmp",
+    };
+    return lines;
 }
 
 }  // namespace vyrex

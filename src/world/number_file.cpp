@@ -2,9 +2,14 @@
 #include "world/number_file.h"
 
 #include <cmath>
+#include <fcntl.h>
 #include <system_error>
+#include <utility>
 
 #include "records/read_decimal.h"
+#include "fault/message_text.h"
+#include "files/confined_open.h"
+#include "files/descriptor_stream.h"
 #include "fault/runtime_fault.h"
 
 namespace vyrex {
@@ -47,8 +52,14 @@ bool ParseDecimal(const std::string& item, Number& value) {
 
 }  // namespace
 
-NumberFile::NumberFile(const std::string& name) : in_(name, std::ios::binary), name_(name) {
-    if (!in_.is_open()) throw RuntimeFault("File not found", name);
+// Mended: the data files of a shared level may be links: one that leads out of the game's folder
+// is not read, nor a FIFO (the game would wait for a writer for ever) or a device (/dev/zero would
+// fill the memory); each says why. A file the system cannot open is not found, as always.
+NumberFile::NumberFile(const std::string& name) : name_(name) {
+    Opened file = OpenFileBeneath(name, O_RDONLY);
+    if (!file.ok() && file.error == 0) throw RuntimeFault("Cannot read " + name, file.reason);
+    if (!file.ok() || !AttachDescriptor(*in_.rdbuf(), std::move(file.fd), std::ios::in | std::ios::binary))
+        throw RuntimeFault("File not found", name);
 }
 
 void NumberFile::SkipBlanks() {
@@ -94,13 +105,15 @@ bool NumberFile::AtEnd() {
     return in_.peek() == std::char_traits<char>::eof();
 }
 
+// Mended: an item is quoted whole only up to a readable length; one of a hundred megabytes was
+// all written to the terminal.
 void NumberFile::RefuseLastItem(const std::string& allowed) const {
-    throw RuntimeFault("Number out of range",
-                       name_ + ", item " + std::to_string(itemNumber_) + ": " + lastItem_ + " is outside " + allowed);
+    throw RuntimeFault("Number out of range", name_ + ", item " + std::to_string(itemNumber_) + ": " +
+                                                  Quoted(lastItem_, "") + " is outside " + allowed);
 }
 
 void NumberFile::RefuseNotANumber() const {
-    const std::string what = lastItem_.empty() ? "empty item" : "\"" + lastItem_ + "\"";
+    const std::string what = lastItem_.empty() ? "empty item" : Quoted(lastItem_);
     throw RuntimeFault("Not a number", name_ + ", item " + std::to_string(itemNumber_) + ": " + what);
 }
 

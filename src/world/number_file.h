@@ -10,7 +10,8 @@ namespace vyrex {
 // empty item, which is refused like any other item that is not a number.
 class NumberFile {
 public:
-    // Throws RuntimeFault "File not found" with the name as detail.
+    // Throws RuntimeFault "File not found" with the name as detail, or "Cannot read NAME" with the
+    // reason the name was refused (files/confined_open.h).
     explicit NumberFile(const std::string& name);
 
     // The next item as a single; "Input past end of file" when none is left.

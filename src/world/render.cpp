@@ -1,16 +1,30 @@
-// RenderWorld: the grid, level and ship passes, each transformed, culled, sorted and drawn.
+// RenderWorld and DrawPass: the grid, level and ship passes, each transformed, culled, sorted and drawn.
 #include "world/render.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
+#include "display/primitives.h"
 #include "records/game.h"
+#include "world/clip_line.h"
 #include "world/depth_sort.h"
-#include "world/draw_pass.h"
 #include "world/transform.h"
 
 namespace vyrex {
 
 namespace {
+
+int16_t Pixel(float coordinate) { return static_cast<int16_t>(std::nearbyint(coordinate)); }
+
+void DrawEntry(Game& g, const LineRecord& entry) {
+    ScreenLine l = ProjectLine(g.state, entry);
+    if (!ClipLine(l.sx1, l.sy1, l.sx2, l.sy2)) return;
+    // Mended: the one line ClipLine leaves uncut is cut to where DrawLine's 16-bit stepping is exact.
+    if (!FitDrawRange(l)) return;
+    DrawLine(g.video, Pixel(l.sx1), Pixel(l.sy1), Pixel(l.sx2), Pixel(l.sy2), int32_t(entry.colour), kSolidLine);
+    ++g.linesDrawn;
+}
 
 template <typename Table>
 void CollectPass(Game& g, const Table& lines, const Camera& camera, float farLimit) {
@@ -31,6 +45,23 @@ void SortedPass(Game& g) {
 }
 
 }  // namespace
+
+void DrawPass(Game& g, bool sorted) {
+    const GameState& s = g.state;
+    int k = sorted ? s.sortcount - 1 : 0;
+    size_t n = 0;
+    while (true) {
+        if (sorted) {
+            if (k < 0) return;
+            n = static_cast<size_t>(s.sortorder[k]);
+        }
+        // A line whose across coordinate is exactly 0.2 ends the pass like the closing entry.
+        if (s.drawlist[n].x1 == kListEndValue) return;
+        DrawEntry(g, s.drawlist[n]);
+        if (sorted) --k;
+        else ++n;
+    }
+}
 
 void RenderWorld(Game& g) {
     GameState& s = g.state;

@@ -26,6 +26,13 @@ std::string ConsoleLines(const std::vector<std::string>& lines) {
     return script;
 }
 
+// The name of the dump written after the i-th frame of a run.
+std::string DumpName(int i) {
+    std::string name = "d";
+    name += std::to_string(i);
+    return name += ".json";
+}
+
 // The report's lines without their frame numbers, and the frame numbers alone.
 std::string WithoutFrames(const std::string& report) {
     return std::regex_replace(report, std::regex("^fault: frame [0-9]+: ", std::regex::multiline), "fault: ");
@@ -114,14 +121,14 @@ TEST(FaultReport, TheFaultsFrameIsTheFrameBegunWhenItHappened) {
     FaultFolder world;
     std::string script = ConsoleLines({});
     script += "type var1! = 10 / 0\nkey enter\n";
-    for (int i = 0; i < 40; ++i) script += "frames 1\ndump d" + std::to_string(i) + ".json\n";
+    for (int i = 0; i < 40; ++i) script.append("frames 1\ndump ").append(DumpName(i)).append("\n");
     const ScriptRun run = RunScript(script, false, true);
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<int64_t> frames = FramesOf(run.err);
     ASSERT_EQ(frames.size(), 1u) << run.err;
     int64_t before = -1;
     for (int i = 0; i < 40; ++i) {
-        const JsonValue dump = ParseJson(world.folder.Read("d" + std::to_string(i) + ".json"));
+        const JsonValue dump = ParseJson(world.folder.Read(DumpName(i)));
         const int64_t frame = static_cast<int64_t>(dump["frame"].number());
         const int64_t faultFrame = static_cast<int64_t>(dump["lastFaultFrame"].number());
         EXPECT_EQ(faultFrame, frame < frames[0] ? -1 : frames[0]) << "after frame " << frame;

@@ -34,8 +34,9 @@ ScriptRun RunScript(const std::string& script, bool timedemo, bool faults) {
 
 ScriptRun RunProgram(const std::string& arguments, const std::string& standardInput, int fileBlocks) {
     std::ofstream("program.in", std::ios::binary) << standardInput;
-    // Past the limit a write fails with "File too large"; the signal it also sends is ignored.
-    const std::string limit = fileBlocks > 0 ? "trap '' XFSZ; ulimit -f " + std::to_string(fileBlocks) + "; " : "";
+    // Past the limit a write fails with "File too large"; the signal it also sends is the
+    // program's to ignore.
+    const std::string limit = fileBlocks > 0 ? "ulimit -f " + std::to_string(fileBlocks) + "; " : "";
     const std::string command = limit + "'" + VYREX_HEADLESS + "' " + arguments +
                                 " < program.in > program.out 2> program.err";
     const int raw = std::system(command.c_str());

@@ -14,7 +14,7 @@
 #include "json_reader.h"
 #include "platform/welcome_screen.h"
 #include "runner_support.h"
-#include "shell/welcome_text.h"
+#include "shell/startup.h"
 #include "support/recording_machine.h"
 #include "support/test_support.h"
 

@@ -1,9 +1,12 @@
-// The recorder writes every delivery as a line of the headless input script.
+// The recorder writes every delivery as a line of the headless input script, each key by the
+// name the input script gives it.
 #include "app/runner/session_recorder.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+#include "app/runner/input_script.h"
 
 namespace vyrex {
 
@@ -13,11 +16,14 @@ struct Recording {
     Recording() {
         auto stream = std::make_unique<std::ostringstream>();
         out = stream.get();
-        recorder = std::make_unique<SessionRecorder>(std::move(stream));
+        recorder = std::make_unique<SessionRecorder>(std::move(stream), [this] { return frames; });
     }
     std::ostringstream* out;
+    uint64_t frames = 0;
     std::unique_ptr<SessionRecorder> recorder;
 };
+
+constexpr const char* kStart = "# a session of vyrex, for vyrex-headless\ntick 0\n";
 
 }  // namespace
 
@@ -27,35 +33,44 @@ TEST(SessionRecorder, WritesTheScriptLinesInDeliveryOrder) {
     r.recorder->Clock(1.25);
     r.recorder->KeyboardByte(0x1E);
     r.recorder->KeyboardByte(0x9E);
-    r.recorder->FramesBegun(1);
+    r.frames = 1;
+    r.recorder->PageFlip();
     r.recorder->Clock(1.25);
-    r.recorder->FramesBegun(3);  // a frame abandoned before its flip still counts
-    r.recorder->FramesBegun(3);
+    r.frames = 3;  // a frame abandoned before its flip still counts
+    r.recorder->PageFlip();
+    r.recorder->PageFlip();
     r.recorder->Clock(0.1 + 0.2);
     r.recorder->Mouse(800, 0, 5);
-    EXPECT_EQ(r.out->str(),
-              "# a session of vyrex, for vyrex-headless\n"
-              "tick 0\n"
-              "clock 1.25\n"
-              "down 1E\n"
-              "up 1E\n"
-              "frames 1\n"
-              "frames 2\n"
-              "clock 0.30000000000000004\n"
-              "mouse 800 0 5\n");
+    r.frames = 4;  // the last frame ends without a flip, on Escape
+    r.recorder->End();
+    EXPECT_EQ(r.out->str(), std::string(kStart) +
+                                "clock 1.25\n"
+                                "down 1E\n"
+                                "up 1E\n"
+                                "frames 1\n"
+                                "frames 2\n"
+                                "clock 0.30000000000000004\n"
+                                "mouse 800 0 5\n"
+                                "frames 1\n");
 }
 
-TEST(SessionRecorder, BufferEntriesAsTypeOrKeyLines) {
+// Every name of the input script's table comes back as its key line; any other character as a
+// type line, and an extended key the script cannot name not at all.
+TEST(SessionRecorder, BufferEntriesAsTheKeyLinesOfTheScriptsOwnNames) {
     Recording r;
-    for (const std::string entry : {"a", "\r", "\x1b", "\b", "\t", " ", "`", "\xE9"}) r.recorder->BufferEntry(entry);
-    for (const int code : {72, 80, 75, 77, 73, 81, 71, 79, 82, 83, 59, 68}) {
-        r.recorder->BufferEntry(std::string{'\0', static_cast<char>(code)});
+    std::string expected = kStart;
+    for (const ScriptKeyName& key : kScriptKeyNames) {
+        r.recorder->BufferEntry(key.extended ? std::string{'\0', static_cast<char>(key.code)}
+                                             : std::string(1, static_cast<char>(key.code)));
+        expected += "key " + std::string(key.name) + "\n";
     }
-    EXPECT_EQ(r.out->str(),
-              "# a session of vyrex, for vyrex-headless\ntick 0\n"
-              "type a\nkey enter\nkey esc\nkey bksp\nkey tab\nkey space\nkey backquote\ntype \xE9\n"
-              "key up\nkey down\nkey left\nkey right\nkey pgup\nkey pgdn\nkey home\nkey end\n"
-              "key ins\nkey del\nkey f1\nkey f10\n");
+    for (const std::string entry : {"a", "#", "\xE9"}) {
+        r.recorder->BufferEntry(entry);
+        expected += "type " + entry + "\n";
+    }
+    r.recorder->BufferEntry(std::string{'\0', 0x57});  // F11
+    r.recorder->BufferEntry("");
+    EXPECT_EQ(r.out->str(), expected);
 }
 
 }  // namespace vyrex

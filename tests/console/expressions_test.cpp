@@ -4,10 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "console/expressions_assignment.h"
-#include "console/expressions_condition.h"
-#include "console/expressions_function.h"
-#include "console/expressions_operands.h"
+#include "console/expressions.h"
 #include "fault/runtime_fault.h"
 #include "support/test_support.h"
 

@@ -50,7 +50,10 @@ TEST(DesktopMetadata, TheMetadataShowsEveryScreenshotOfDocsImagesAndThisRelease)
     for (const auto& entry : fs::directory_iterator(std::string(VYREX_SOURCE_DIR) + "/docs/images"))
         if (entry.path().extension() == ".png") shipped.insert(entry.path().filename().string());
     EXPECT_EQ(shown, shipped);
-    EXPECT_EQ(Matches(metainfo, "<release version=\"([^\"]*)\""), std::vector<std::string>{VYREX_VERSION});
+    // The newest release comes first, and is the one being built.
+    const std::vector<std::string> releases = Matches(metainfo, "<release version=\"([^\"]*)\"");
+    ASSERT_FALSE(releases.empty());
+    EXPECT_EQ(releases.front(), VYREX_VERSION);
 }
 
 }  // namespace vyrex

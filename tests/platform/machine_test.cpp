@@ -1,9 +1,10 @@
 // The machine every host shares: key routing and the late keys of a flip, the card's answers, the
-// screen calls it hands its host, and the key wait.
+// screen calls it hands its host, the key wait, the log of what it routed, and a host let go.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,31 @@ public:
     static std::string Size(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
     void Note(const std::string& call) { calls.push_back(call); }
 
+    bool hasOne() const { return hasMachine(); }
+    Machine& one() const { return machine(); }
+
     bool display = true;
     std::function<void(Machine&)> atFlip, atWait;
     std::vector<std::string> calls;
+};
+
+// An input log that writes down what it is told, a word a call.
+class NotedLog : public InputLog {
+public:
+    explicit NotedLog(std::vector<std::string>& notes) : notes_(notes) {}
+    void Clock(double seconds) override { notes_.push_back("clock " + std::to_string(seconds)); }
+    void KeyboardByte(uint8_t byte) override { notes_.push_back("byte " + std::to_string(byte)); }
+    void BufferEntry(const std::string& entry) override {
+        notes_.push_back("entry " + (entry[0] ? entry : "0+" + std::to_string(entry[1])));
+    }
+    void Mouse(int16_t x, int16_t y, int16_t buttons) override {
+        notes_.push_back("mouse " + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(buttons));
+    }
+    void PageFlip() override { notes_.push_back("flip"); }
+    void End() override { notes_.push_back("end"); }
+
+private:
+    std::vector<std::string>& notes_;
 };
 
 TEST(MachineKeys, AHookedHandlerGetsTheBytesAndTheBufferNothingUnhookedTheBufferGetsTheEntries) {
@@ -150,6 +173,54 @@ TEST(MachineMouse, EventsReachOnlyAHookedHandlerAndTheLastHookSetsTheRange) {
     machine.UnhookMouse();
     EXPECT_FALSE(machine.PostMouse(5, 5, 0).has_value());
     EXPECT_EQ(events, (std::vector<std::string>{"320,200,1"}));
+}
+
+// The log hears what the game got, as the machine routed it: the bytes of a hooked handler, the
+// entries that joined the buffer, the events the mouse handler got as the driver gave them, the
+// clock, and the flips; never what went nowhere.
+TEST(MachineLog, TheLogHearsWhatTheGameGotInTheOrderItGotIt) {
+    ScriptedHost host;
+    Machine machine(host);
+    std::vector<std::string> notes;
+    machine.PostKey({}, "x");  // before the log: not heard
+    machine.LogInput(std::make_unique<NotedLog>(notes));
+    machine.SetClock(0.5);
+    machine.PostKey({0x1E}, "a");
+    machine.PostKey({0x9E}, {});  // a release types nothing
+    machine.HookKeyboard([](uint8_t) {});
+    machine.PostKey({0xE0, 0x48}, std::string{'\0', 72});
+    machine.PostKey({}, "b");  // text while hooked: dropped
+    machine.UnhookKeyboard();
+    machine.PostMouse(1, 1, 0);  // no handler: no event
+    machine.HookMouse([](int16_t, int16_t, int16_t) {}, 320, 200);
+    machine.PostMouse(400, -3, 2);
+    host.atFlip = [](Machine& m) { m.PostKey({}, "c"); };
+    machine.Present({});
+    machine.EndInputLog();
+    machine.PostKey({}, "d");  // after the end: not heard
+    EXPECT_EQ(notes, (std::vector<std::string>{"clock 0.500000", "entry a", "byte 224", "byte 72", "mouse 320,0,2",
+                                               "flip", "entry c", "end"}));
+}
+
+TEST(MachineHost, AHostKeepsNoWayToAMachineThatHasGone) {
+    ScriptedHost host;
+    EXPECT_FALSE(host.hasOne());
+    {
+        Machine first(host);
+        EXPECT_EQ(&host.one(), &first);
+        {
+            Machine second(host);
+            EXPECT_EQ(&host.one(), &second);
+        }
+        EXPECT_FALSE(host.hasOne()) << "the host was the later machine's";
+    }
+    {
+        auto first = std::make_unique<Machine>(host);
+        Machine second(host);
+        first.reset();
+        EXPECT_EQ(&host.one(), &second) << "an earlier machine's end leaves the later one its host";
+    }
+    EXPECT_FALSE(host.hasOne());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "shell/main_loop.h"
-#include "shell/run_frame.h"
 #include "fault/runtime_fault.h"
 #include "shell/startup.h"
 #include "support/recording_machine.h"

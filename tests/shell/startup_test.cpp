@@ -6,7 +6,6 @@
 
 #include "fault/runtime_fault.h"
 #include "shell/startup.h"
-#include "shell/welcome_text.h"
 #include "support/recording_machine.h"
 #include "support/test_support.h"
 

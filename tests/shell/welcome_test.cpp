@@ -3,7 +3,7 @@
 
 #include "platform/rom_font.h"
 #include "platform/welcome_screen.h"
-#include "shell/welcome_text.h"
+#include "shell/startup.h"
 
 namespace vyrex {
 

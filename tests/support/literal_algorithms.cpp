@@ -9,7 +9,6 @@
 #include "records/game.h"
 #include "world/clip_line.h"
 #include "world/depth_sort.h"
-#include "world/draw_range.h"
 #include "world/transform.h"
 
 namespace vyrex {

@@ -187,6 +187,15 @@ class Flight:
         self.keys += 1
         self.script.append('up %02X' % SCAN[code])
 
+    def quick_tap(self, code):
+        """Down and up in one go, as test drivers, on-screen keyboards and remote desktops send a key:
+        the game still sees it down for one frame, and the script says so."""
+        ActionChains(self.driver).key_down(SELENIUM_KEY[code]).key_up(SELENIUM_KEY[code]).perform()
+        self.keys += 2
+        self.script.append('down %02X' % SCAN[code])
+        self.run(1)
+        self.script.append('up %02X' % SCAN[code])
+
     def tap(self, code, frames=1):
         self.press(code)
         self.run(frames)
@@ -277,6 +286,25 @@ class BrowserPage(unittest.TestCase):
         self.end_and_fly_again(flight, welcome)
         self.reload_and_find_the_files(folder)
         self.download(folder, 'mytrip.txt')
+
+    def test_a_key_sent_down_and_up_at_once_reaches_the_game(self):
+        self.driver.get(self.url + '?test')
+        flight = Flight(self.driver)
+        flight.wait_for('welcome')
+        flight.press('Space')
+        flight.release('Space')
+        flight.held(1)
+        flight.run(2)
+        flight.quick_tap('KeyG')
+        flight.run(2)
+        flight.shot('grid-tapped')
+        flight.quick_tap('Backquote')
+        flight.run(12)
+        flight.shot('console-tapped')
+        folder = self.headless(flight.script)
+        for name, shown in flight.shots.items():
+            self.assertSamePicture(shown, os.path.join(folder, name + '.bmp'), 'the page at "%s"' % name)
+        self.assertNotEqual(flight.shots['grid-tapped'], flight.shots['console-tapped'], 'the console dropped')
 
     def upload(self, upload):
         """A file sent through the page's own file input lands in the play folder."""

@@ -49,8 +49,8 @@ std::string ReadFile(const fs::path& path) {
     return bytes.str();
 }
 
-// An installed copy in the scratch folder: prefix/bin for the program, prefix/share/vyrex for
-// the data, and the player's folders beside it.
+// An installed copy in the scratch folder: prefix/bin for the program, prefix/share/games/vyrex
+// for the data, and the player's folders beside it.
 struct Installed {
     Installed() {
         for (const char* name : {"level.3dl", "nship.3dl", "pal256.pal", "tour.txt"})
@@ -61,7 +61,7 @@ struct Installed {
     }
     ScratchFolder folder;
     fs::path bin = folder.path() / "prefix" / "bin";
-    fs::path shipped = folder.path() / "prefix" / "share" / "vyrex";
+    fs::path shipped = folder.path() / "prefix" / "share" / "games" / "vyrex";
     fs::path start = folder.path() / "start";
     fs::path home = folder.path() / "home";
     std::ostringstream errors;
@@ -146,6 +146,46 @@ TEST(PlayFolder, StartedWhereALevelLiesTheGamePlaysThereAndNeedsNoShippedData) {
     ASSERT_TRUE(EnterPlayFolder(std::nullopt, {}, installed.errors));
     EXPECT_EQ(fs::current_path(), installed.start);
     EXPECT_FALSE(fs::exists(installed.home));
+}
+
+// Installing again replaces the shipped data and removing the game deletes it, so a player's
+// edits there would be lost: however the play folder comes to name it, the start is refused.
+TEST(PlayFolder, IsNeverTheShippedDataFolderHoweverItIsNamed) {
+    Installed installed;
+    fs::create_directory_symlink(installed.shipped, installed.folder.path() / "linked");
+    const fs::path data = installed.folder.path() / "prefix" / "share";
+    const PlayFolderSettings named[] = {
+        {installed.shipped.string(), "", installed.home.string()},
+        {(installed.bin / ".." / "share" / "games" / "vyrex").string(), "", ""},
+        {(installed.folder.path() / "linked").string(), "", ""},
+        {"", (data / "games").string(), installed.home.string()},
+    };
+    for (const PlayFolderSettings& settings : named) {
+        SCOPED_TRACE(settings.vyrexHome + "|" + settings.xdgDataHome);
+        std::ostringstream errors;
+        WriteFile(installed.shipped / "mine.txt", "saved there by hand");
+        EXPECT_FALSE(EnterPlayFolder(installed.bin, settings, errors));
+        EXPECT_NE(errors.str().find("will not play in " + ChoosePlayFolder(settings)->string() + ": it is the folder the "
+                                    "game's data is installed in"),
+                  std::string::npos)
+            << errors.str();
+        EXPECT_EQ(fs::current_path(), installed.start);
+        EXPECT_EQ(Names(installed.shipped),
+                  (std::set<std::string>{"level.3dl", "mine.txt", "nship.3dl", "pal256.pal", "tour.txt"}));
+        EXPECT_FALSE(fs::exists(installed.home));
+    }
+}
+
+// Started in the shipped data, where a level lies, the game goes to the play folder instead.
+TEST(PlayFolder, StartedInTheShippedDataTheGamePlaysInThePlayFolder) {
+    Installed installed;
+    fs::current_path(installed.shipped);
+    ASSERT_TRUE(EnterPlayFolder(installed.bin, {"", "", installed.home.string()}, installed.errors))
+        << installed.errors.str();
+    const fs::path play = installed.home / ".local" / "share" / "vyrex";
+    EXPECT_EQ(fs::current_path(), play);
+    EXPECT_EQ(Names(play), Names(installed.shipped));
+    EXPECT_EQ(installed.errors.str(), "");
 }
 
 TEST(PlayFolder, MissingShippedDataIsReportedWithEveryFolderLookedIn) {

@@ -11,13 +11,11 @@
 #include "app/runner/session_recorder.h"
 #include "app/runner/runner.h"
 #include "platform/machine.h"
-#include "platform/sdl/page_pixels.h"
 #include "platform/shown_colours.h"
 #include "platform/sdl/sdl_playback_host.h"
 #include "platform/sdl/sdl_host.h"
 #include "pushed_events.h"
 #include "records/game.h"
-#include "shell/run_frame.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "support/picture_decoding.h"
@@ -72,9 +70,8 @@ std::string RecordASession() {
     Machine machine(platform);
     auto game = std::make_unique<Game>(machine);
     Game& g = *game;
-    platform.WatchGame({[&g] { return g.framesBegun; }, [&g] { return g.linesDrawn; }});
     auto out = std::make_unique<std::ofstream>("session.txt", std::ios::binary);
-    platform.Record(std::make_unique<SessionRecorder>(std::move(out)));
+    machine.LogInput(std::make_unique<SessionRecorder>(std::move(out), [&g] { return g.framesBegun; }));
     const auto frames = [&g](int n) {
         for (int i = 0; i < n; ++i) RunGuardedFrame(g);
     };
@@ -95,7 +92,7 @@ std::string RecordASession() {
     frames(30);
     Press(SDL_SCANCODE_GRAVE, "`");
     frames(15);
-    platform.EndSession();
+    machine.EndInputLog();
     std::ifstream in("session.txt", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -180,6 +177,29 @@ TEST_F(PlaybackTest, EscOrClosingTheWindowStopsTheWatchingAtTheNextFlip) {
         EXPECT_EQ(window.shown.size(), 5u);
         EXPECT_FALSE(std::filesystem::exists("after.json")) << "no line runs after the stop";
     }
+}
+
+TEST_F(PlaybackTest, F12OnTheWelcomeScreenIsAPictureOfTheWelcomeAsItIsShown) {
+    WatchedPlayback window(true);
+    struct Asked {
+        int width, height;
+        size_t flipsBefore;
+        bool lit;
+    };
+    std::vector<Asked> pictures;
+    window.WatchFlips([&](const FrameView& shown, double, const CaptureRequests& asked) {
+        if (!asked.picture) return;
+        bool lit = false;
+        for (int i = 0; i < shown.width * shown.height; ++i) lit = lit || shown.pixels[i] != 0;
+        pictures.push_back({shown.width, shown.height, window.shown.size(), lit});
+    });
+    Press(SDL_SCANCODE_F12);
+    EXPECT_EQ(Play(window, "frames 3\n"), 0);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].width, 640);
+    EXPECT_EQ(pictures[0].height, 480);
+    EXPECT_EQ(pictures[0].flipsBefore, 0u);
+    EXPECT_TRUE(pictures[0].lit) << "the welcome's text";
 }
 
 }  // namespace vyrex

@@ -77,6 +77,26 @@ TEST_F(SdlGameTest, ARecordedSessionReplaysHeadlessToTheSameState) {
     EXPECT_EQ(Replay("session.txt"), StateDump(g())) << folder.Read("session.txt");
 }
 
+// As test drivers, on-screen keyboards and remote desktops send keys: down and up in one breath.
+TEST_F(SdlGameTest, AKeyTappedBetweenTwoFlipsIsSeenByOneFrameAndItsRecordingReplaysSo) {
+    Record("taps.txt");
+    StartWithAKey();
+    Frames(2);
+    const int16_t grid = g().state.gridon;
+    Press(SDL_SCANCODE_G);
+    Frames(1);  // the flip that takes both keys; the next frame sees G down
+    Frames(3);
+    EXPECT_EQ(g().state.gridon, grid == 1 ? 0 : 1) << "G toggles the grid once, in the one frame it is down";
+    EXPECT_EQ(g().keyboard.keydown[0x22], 0);
+
+    Press(SDL_SCANCODE_GRAVE);
+    Frames(2);
+    EXPECT_EQ(g().console.open, 1) << "the backquote tapped opens the console";
+    EXPECT_EQ(Replay("taps.txt"), StateDump(g())) << folder.Read("taps.txt");
+    const std::string script = folder.Read("taps.txt");
+    EXPECT_TRUE(std::regex_search(script, std::regex("\ndown 22\n(clock [0-9.]+\n)?frames 1\nup 22\n"))) << script;
+}
+
 TEST_F(SdlGameTest, WithTheFaultReportEachFailedLineIsToldAndTheGameGoesOn) {
     std::ostringstream report;
     ReportFaults(g(), report);

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/runner/state_dump.h"
+#include "platform/sdl/gamepad_keys.h"
 #include "shell/main_loop.h"
+#include "shell/startup.h"
 #include "window_game.h"
 
 namespace vyrex {
@@ -141,6 +143,37 @@ TEST_F(GamepadGameTest, StartEndsTheFlightOnlyWhenHeldASecond) {
     EXPECT_TRUE(g().ended);
     EXPECT_GE(SDL_GetTicks64() - again, 1000u);
     EXPECT_GT(again, pressed);
+}
+
+// Should start not end the key wait, this guard ends it after three seconds, as a closed window would.
+uint32_t QuitNow(uint32_t, void*) {
+    PushWindowClose();
+    return 0;
+}
+
+TEST_F(GamepadGameTest, AShortPressOfStartOnTheWelcomeStartsTheFlightAndThatPressNeverLeavesIt) {
+    index_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                       SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index_, 0) << SDL_GetError();
+    // A key wait that takes the pad's arrival, then a key without any text.
+    Press(SDL_SCANCODE_LSHIFT);
+    platform.WaitForKey();
+    pad_ = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index_));
+    ASSERT_NE(pad_, nullptr) << "the host did not open the pad";
+
+    const SDL_TimerID guard = SDL_AddTimer(3000, QuitNow, nullptr);
+    const uint64_t pressed = SDL_GetTicks64();
+    Button(SDL_CONTROLLER_BUTTON_START, true);
+    StartUp(g());
+    SDL_RemoveTimer(guard);
+    EXPECT_FALSE(platform.QuitRequested()) << "the welcome waited on after start was pressed";
+    EXPECT_LT(SDL_GetTicks64() - pressed, 1000u);
+    // Held on past a second into the flight, the press that started it is not Escape.
+    while (SDL_GetTicks64() - pressed < kStartHoldMs + 300) Frames(1);
+    EXPECT_FALSE(g().ended);
+    Button(SDL_CONTROLLER_BUTTON_START, false);
+    Frames(2);
+    EXPECT_FALSE(g().ended);
 }
 
 TEST_F(GamepadGameTest, AFlightByPadIsRecordedAsKeysAndReplaysHeadlessToTheSameState) {

@@ -94,10 +94,13 @@ TEST_F(SdlPlatformTest, WhileHookedKeysReachTheTableAsSetOneCodesAndTextIsDroppe
     Flip();
     EXPECT_EQ(table.keydown[0x4B], 1);
     EXPECT_EQ(table.keydown[0x29], 1);
-    EXPECT_EQ(table.keydown[0x1E], 0);
+    EXPECT_EQ(table.keydown[0x1E], 1) << "tapped between two flips, A is down for the frame after this one";
     EXPECT_EQ(table.keydown[0x1C], 1);
     EXPECT_EQ(machine.ReadKeyBuffer(), "");
     EXPECT_EQ(machine.ReadKeyBuffer(), "");
+    Flip();
+    EXPECT_EQ(table.keydown[0x1E], 0) << "and let go at the next flip";
+    EXPECT_EQ(table.keydown[0x4B], 1);
 }
 
 TEST_F(SdlPlatformTest, WhileUnhookedTextAndEditingKeysReachTheBufferAfterThisFramesRead) {
@@ -220,8 +223,7 @@ TEST_F(SdlPlatformTest, RecordingPutsTheFlipsInputAfterItsFrameAndTheNextClockBe
     std::stringbuf written;  // outlives the stream, which the end of the session closes
     auto stream = std::make_unique<std::ostream>(&written);
     uint64_t frames = 0;
-    platform.WatchGame({[&frames] { return frames; }, [] { return 0; }});
-    platform.Record(std::make_unique<SessionRecorder>(std::move(stream)));
+    machine.LogInput(std::make_unique<SessionRecorder>(std::move(stream), [&frames] { return frames; }));
     KeyboardTable table;
     machine.HookKeyboard(Into(table));
     SDL_Delay(5);
@@ -230,7 +232,7 @@ TEST_F(SdlPlatformTest, RecordingPutsTheFlipsInputAfterItsFrameAndTheNextClockBe
     Flip();
     const double clock = machine.Seconds();
     frames = 2;  // the last frame ends without a flip, on Escape
-    platform.EndSession();
+    machine.EndInputLog();
     std::istringstream lines(written.str());
     std::string line;
     std::vector<std::string> script;

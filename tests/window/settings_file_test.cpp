@@ -1,21 +1,19 @@
-// vyrex.ini: every setting written and read back the same, a broken file refused in one line
-// with the defaults, and the file put in place whole or not at all.
+// vyrex.ini read: every setting written and read back the same, a hand-written file read as meant,
+// and a line with a mistake left out and named while every other line holds.
 #include "app/window/settings_file.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "app/window/settings_path.h"
-#include "platform/sdl/key_names.h"
-#include "files/replace_file.h"
-#include "fault/runtime_fault.h"
-#include "files/staged_file.h"
+#include "platform/sdl/flight_key_map.h"
 #include "support/test_support.h"
 
 namespace vyrex {
@@ -39,21 +37,24 @@ WindowSettings Unusual() {
     return s;
 }
 
+SettingsRead WrittenAndRead(const WindowSettings& written) {
+    WriteSettings("vyrex.ini", SettingsRead{}, written);
+    return ReadSettings("vyrex.ini");
+}
+
 }  // namespace
 
 TEST(SettingsFile, EverySettingIsReadBackAsItWasWritten) {
     ScratchFolder folder;
     for (const WindowSettings& written : {WindowSettings{}, Unusual()}) {
-        WriteSettings("vyrex.ini", written);
-        const SettingsRead read = ReadSettings("vyrex.ini");
-        ASSERT_EQ(read.status, SettingsRead::Status::Read) << read.problem << "\n" << folder.Read("vyrex.ini");
+        const SettingsRead read = WrittenAndRead(written);
+        ASSERT_EQ(read.status, SettingsRead::Status::Read) << folder.Read("vyrex.ini");
         EXPECT_TRUE(read.settings == written) << folder.Read("vyrex.ini");
     }
     for (const Scaling scaling : {Scaling::Sharp, Scaling::Integer, Scaling::Nearest}) {
         WindowSettings written;
         written.scaling = scaling;
-        WriteSettings("vyrex.ini", written);
-        EXPECT_EQ(ReadSettings("vyrex.ini").settings.scaling, scaling);
+        EXPECT_EQ(WrittenAndRead(written).settings.scaling, scaling);
     }
 }
 
@@ -73,9 +74,8 @@ TEST(SettingsFile, EveryKeySdlNamesIsReadBackAsItWasWritten) {
         if (name.empty() || someKeysDefault || WindowKeepsKey(name)) continue;
         WindowSettings written;
         written.keys[8] = name;
-        WriteSettings("vyrex.ini", written);
-        const SettingsRead read = ReadSettings("vyrex.ini");
-        ASSERT_EQ(read.status, SettingsRead::Status::Read) << name << ": " << read.problem;
+        const SettingsRead read = WrittenAndRead(written);
+        ASSERT_EQ(read.status, SettingsRead::Status::Read) << name << ": " << read.problems[0];
         EXPECT_EQ(read.settings.keys[8], name);
         ++tried;
     }
@@ -92,11 +92,11 @@ TEST(SettingsFile, AHandWrittenFileIsReadAsThePlayerMeantIt) {
                  "\n"
                  "[window]\n"
                  "# comments of both kinds\n"
-                 "fullscreen = YES\n"
+                 "fullscreen = YES\r\n"
                  "scaling = Integer\n"
-                 "fps=30\n");
+                 "fps=30");
     const SettingsRead read = ReadSettings("vyrex.ini");
-    ASSERT_EQ(read.status, SettingsRead::Status::Read) << read.problem;
+    ASSERT_EQ(read.status, SettingsRead::Status::Read) << read.problems[0];
     WindowSettings expected;
     expected.keys[8].assign(1, 'Q');
     expected.keys[2] = std::string("Keypad 4");
@@ -111,78 +111,94 @@ TEST(SettingsFile, AMissingFileGivesTheDefaultsWithoutAWord) {
     const SettingsRead read = ReadSettings("vyrex.ini");
     EXPECT_EQ(read.status, SettingsRead::Status::Missing);
     EXPECT_TRUE(read.settings == WindowSettings{});
-    EXPECT_EQ(read.problem, "");
+    EXPECT_TRUE(read.problems.empty());
 }
 
-TEST(SettingsFile, ABrokenFileGivesTheDefaultsAndOneLineSayingWhereAndWhat) {
+// Each case: the file, what is said of it, and what its lines that hold still set.
+TEST(SettingsFile, ALineWithAMistakeIsLeftOutAndNamedAndEveryOtherLineHolds) {
     struct Case {
         std::string text;
-        std::string problem;
+        std::vector<std::string> problems;
+        std::function<void(WindowSettings&)> holds;
     };
-    const Case cases[] = {
-        {"[window]\nfps = 0\n", "vyrex.ini: line 2: fps must be a whole number from 1 to 1000"},
-        {"[window]\nfps = 60 frames\n", "vyrex.ini: line 2: fps must be a whole number from 1 to 1000"},
-        {"[window]\nwidth = 100\nheight = 100\n", "vyrex.ini: line 2: width must be a whole number from 320 to 16384"},
-        {"[window]\nfullscreen = maybe\n", "vyrex.ini: line 2: fullscreen must be true or false"},
-        {"[window]\nscaling = blurry\n", "vyrex.ini: line 2: scaling must be sharp, integer or nearest"},
-        {"[gamepad]\ndead_zone = 100\n", "vyrex.ini: line 2: dead_zone must be a whole number from 0 to 95"},
-        {"[keys]\nthrust = Thrust Key\n", "vyrex.ini: line 2: no key is named 'Thrust Key'"},
-        {"[keys]\nthrust = ;\n", "vyrex.ini: line 2: thrust names no key (a ; after a blank starts a comment: write thrust =;)"},
-        {"[keys]\nthurst = Q\n", "vyrex.ini: line 2: no setting 'thurst' in [keys]"},
-        {"[keys]\nscreenshot = f12\n", "vyrex.ini: line 2: F12 is the window's own key for pictures"},
-        {"fps = 60\n", "vyrex.ini: line 1: no setting 'fps' in []"},
-        {"[screen]\nfps = 60\n", "vyrex.ini: line 2: no setting 'fps' in [screen]"},
-        {"[window]\nfps 60\n", "vyrex.ini: line 2: not a [section] or a 'name = value' line"},
-        {"[window\nfps = 60\n", "vyrex.ini: line 1: not a [section] or a 'name = value' line"},
-        {"[window]\n\nfps = 61\nfps = 0\nvsync = nope\n", "vyrex.ini: line 4: fps must be a whole number from 1 to 1000"},
-        {"[window]\nx = 10\n", "vyrex.ini: x and y come together"},
-        {"[window]\nheight = 600\n", "vyrex.ini: width and height come together"},
-        {"[keys]\nthrust = Q\nbrake = q\n", "vyrex.ini: Q is the key of both thrust and brake"},
-        {"[keys]\nthrust = Z\n", "vyrex.ini: Z is the key of both thrust and brake"},
-        {"[window]\n; " + std::string(300, 'x') + "\nfps = 0\n", "vyrex.ini: line 2: too long"},
-        {std::string("\x7f" "ELF\x02\x01\x01\0\0\0\n", 10), "vyrex.ini: line 1: not a [section] or a 'name = value' line"},
+    const auto none = [](WindowSettings&) {};
+    const auto integer = [](WindowSettings& s) { s.scaling = Scaling::Integer; };
+    const std::vector<Case> cases = {
+        {"[window]\nfps = 0\nscaling = integer\n", {"line 2: fps must be a whole number from 1 to 1000"}, integer},
+        {"[window]\nfps = 60 frames\n", {"line 2: fps must be a whole number from 1 to 1000"}, none},
+        {"[window]\nwidth = 100\nheight = 600\n",
+         {"line 2: width must be a whole number from 320 to 16384", "line 3: width and height come together"}, none},
+        {"[window]\nfullscreen = maybe\n", {"line 2: fullscreen must be true or false"}, none},
+        {"[window]\nscaling = blurry\n", {"line 2: scaling must be sharp, integer or nearest"}, none},
+        {"[gamepad]\ndead_zone = 100\n", {"line 2: dead_zone must be a whole number from 0 to 95"}, none},
+        {"[keys]\nthrust = Thrust Key\nbrake = Q\n", {"line 2: no key is named 'Thrust Key'"},
+         [](WindowSettings& s) { s.keys[9] = std::string("Q"); }},
+        {"[keys]\nthrust = ;\n",
+         {"line 2: thrust names no key (a ; after a blank starts a comment: write thrust =;)"}, none},
+        {"[keys]\nthurst = Q\n", {"line 2: no setting 'thurst' in [keys]"}, none},
+        {"[keys]\nscreenshot = f12\n", {"line 2: F12 is the window's own key for pictures"}, none},
+        {"fps = 60\n[window]\nscaling = integer\n", {"line 1: no setting 'fps' in []"}, integer},
+        {"[screen]\nfps = 60\n", {"line 2: no setting 'fps' in [screen]"}, none},
+        {"[window]\nfps 60\nscaling = integer\n", {"line 2: not a [section] or a 'name = value' line"}, integer},
+        {"[window\nfps = 60\n",
+         {"line 1: not a [section] or a 'name = value' line", "line 2: no setting 'fps' in []"}, none},
+        {"[window]\n\nfps = 61\nfps = 0\nvsync = nope\n",
+         {"line 4: fps must be a whole number from 1 to 1000", "line 5: vsync must be true or false"},
+         [](WindowSettings& s) { s.fps = 61; }},
+        {"[window]\nx = 10\n", {"line 2: x and y come together"}, none},
+        {"[window]\nheight = 600\n", {"line 2: width and height come together"}, none},
+        {"[keys]\nthrust = Q\nbrake = q\n", {"line 3: Q is the key of both thrust and brake"},
+         [](WindowSettings& s) { s.keys[8] = std::string("Q"); }},
+        {"[keys]\nthrust = Z\n", {"line 2: Z is the key of both thrust and brake"}, none},
+        // The later of two lines goes; the key it sends home may clash with another line in turn.
+        {"[keys]\nbrake = A\nthrust = A\n",
+         {"line 2: A is the key of both thrust and brake", "line 3: A is the key of both thrust and brake"}, none},
+        {"[window]\nfps = " + std::string(300, '9') + "\nscaling = integer\n", {"line 2: too long"}, integer},
+        {"[window]\n; " + std::string(300, 'x') + "\nscaling = integer\n", {}, integer},
+        {std::string("\x7f" "ELF\x02\x01\x01\0\0\0\n", 10), {"line 1: not a [section] or a 'name = value' line"}, none},
         // What the file says is quoted with its control characters as escapes, never sent to the terminal.
-        {"[keys]\nthrust = A\x1b[2JB\n", "vyrex.ini: line 2: no key is named 'A\\x1B[2JB'"},
-        {"[keys]\nthr\rust = Q\n", "vyrex.ini: line 2: no setting 'thr\\rust' in [keys]"},
-        {"[win\x07" "dow]\nfps = 60\n", "vyrex.ini: line 2: no setting 'fps' in [win\\x07dow]"},
+        {"[keys]\nthrust = A\x1b[2JB\n", {"line 2: no key is named 'A\\x1B[2JB'"}, none},
+        {"[keys]\nthr\rust = Q\n", {"line 2: no setting 'thr\\rust' in [keys]"}, none},
+        {"[win\x07" "dow]\nfps = 60\n", {"line 2: no setting 'fps' in [win\\x07dow]"}, none},
     };
     ScratchFolder folder;
     for (const Case& c : cases) {
         folder.Write("vyrex.ini", c.text);
         const SettingsRead read = ReadSettings("vyrex.ini");
-        EXPECT_EQ(read.status, SettingsRead::Status::Broken) << c.text;
-        EXPECT_TRUE(read.settings == WindowSettings{}) << c.text;
-        EXPECT_EQ(read.problem, c.problem) << c.text;
+        std::vector<std::string> expected;
+        for (const std::string& problem : c.problems) expected.push_back("vyrex.ini: " + problem);
+        EXPECT_EQ(read.problems, expected) << c.text;
+        EXPECT_EQ(read.status, expected.empty() ? SettingsRead::Status::Read : SettingsRead::Status::RefusedInPart);
+        WindowSettings holds;
+        c.holds(holds);
+        EXPECT_TRUE(read.settings == holds) << c.text;
+        EXPECT_EQ(read.text, c.text);
     }
-    std::filesystem::create_directory("folder.ini");
-    EXPECT_EQ(ReadSettings("folder.ini").problem, "folder.ini: a folder, not a file");
 }
 
-TEST(SettingsFile, ItIsWrittenWhenMissingOrChangedAndABrokenOneIsKeptUntilTheNextChange) {
-    WindowSettings changed;
-    changed.fps = 30;
-    const SettingsRead missing{SettingsRead::Status::Missing, {}, ""};
-    const SettingsRead read{SettingsRead::Status::Read, Unusual(), ""};
-    const SettingsRead broken{SettingsRead::Status::Broken, {}, "vyrex.ini: line 2: ..."};
-    EXPECT_TRUE(ShouldWrite(missing, WindowSettings{}));
-    EXPECT_FALSE(ShouldWrite(read, Unusual()));
-    EXPECT_TRUE(ShouldWrite(read, changed));
-    EXPECT_FALSE(ShouldWrite(broken, WindowSettings{}));
-    EXPECT_TRUE(ShouldWrite(broken, changed));
-}
-
-TEST(SettingsFile, WritingMakesTheFolderAndAFailedWriteLeavesTheOldFileWhole) {
+TEST(SettingsFile, WhatIsNoFileOrCannotBeReadGivesTheDefaultsAndSaysWhy) {
     ScratchFolder folder;
-    WriteSettings("config/vyrex/vyrex.ini", Unusual());
-    const std::string before = folder.Read("config/vyrex/vyrex.ini");
-    SetWriteFailureForTesting([](const std::string&) { return true; });
-    EXPECT_THROW(WriteSettings("config/vyrex/vyrex.ini", WindowSettings{}), RuntimeFault);
-    SetWriteFailureForTesting(nullptr);
-    EXPECT_EQ(folder.Read("config/vyrex/vyrex.ini"), before);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("config/vyrex"), {}), 1);  // no temporary left
-
-    folder.Write("blocked", "a file where the folder should be");
-    EXPECT_THROW(WriteSettings("blocked/vyrex.ini", WindowSettings{}), RuntimeFault);
+    std::filesystem::create_directory("folder.ini");
+    // A FIFO is not opened at all: opening one would wait for a writer for good.
+    ASSERT_EQ(mkfifo("fifo.ini", 0600), 0);
+    folder.Write("locked.ini", "[window]\nfps = 30\n");
+    folder.Write("large.ini", "[window]\n" + std::string(1 << 20, ';'));
+    std::filesystem::permissions("locked.ini", std::filesystem::perms::none);
+    struct Case {
+        const char* name;
+        std::string problem;
+    };
+    std::vector<Case> cases = {{"folder.ini", "folder.ini: a folder, not a file"},
+                               {"fifo.ini", "fifo.ini: not a regular file"},
+                               {"large.ini", "large.ini: larger than 1 MiB, so no settings file"}};
+    // Root reads through any permission.
+    if (geteuid() != 0) cases.push_back({"locked.ini", "locked.ini: cannot be read (Permission denied)"});
+    for (const Case& c : cases) {
+        const SettingsRead read = ReadSettings(c.name);
+        EXPECT_EQ(read.status, SettingsRead::Status::Unreadable) << c.name;
+        EXPECT_EQ(read.problems, std::vector<std::string>{c.problem});
+        EXPECT_TRUE(read.settings == WindowSettings{});
+    }
 }
 
 TEST(SettingsPath, TheConfigFolderOfTheBaseDirectoryRules) {

@@ -13,6 +13,7 @@
 #include "flight/keyboard.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/welcome_screen.h"
 #include "pushed_events.h"
 #include "records/game.h"
 #include "shell/main_loop.h"
@@ -172,17 +173,15 @@ TEST(WindowCaptures, AFullDiskLosesNoEarlierPictureAndLeavesNoPartOfTheNewOne) {
     EXPECT_EQ(FilesIn("screenshots", ".png").size(), 2u);
 }
 
-class GameWindowCaptures : public ::testing::Test {
+// The game on a window whose captures go to screenshots/, not yet started.
+class WindowCapturesOfTheGame : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
-    GameWindowCaptures() {
+    WindowCapturesOfTheGame() {
         for (const char* name : {"level.3dl", "nship.3dl", "pal256.pal"}) fs::copy_file(DataPath(name), name);
         platform.WatchFlips([this](const FrameView& shown, double seconds, const CaptureRequests& asked) {
             captures.AtFlip(shown, seconds, asked);
         });
-        Press(SDL_SCANCODE_SPACE, " ");
-        StartUp(g());
-        PushKey(SDL_SCANCODE_A, true);  // thrust, so the pages change
     }
     // The page each frame left on show; its flip's clock reading goes into seconds.
     std::vector<PagePicture> Frames(int n) {
@@ -204,6 +203,47 @@ protected:
     std::unique_ptr<Game> game = std::make_unique<Game>(machine);
     std::vector<double> seconds;
 };
+
+class GameWindowCaptures : public WindowCapturesOfTheGame {
+protected:
+    GameWindowCaptures() {
+        Press(SDL_SCANCODE_SPACE, " ");
+        StartUp(g());
+        PushKey(SDL_SCANCODE_A, true);  // thrust, so the pages change
+    }
+};
+
+using WelcomeWindowCaptures = WindowCapturesOfTheGame;
+
+TEST_F(WelcomeWindowCaptures, F12OnTheWelcomeScreenWritesTheWelcomeAsItIsShown) {
+    ASSERT_TRUE(platform.videoUp()) << platform.FailureReason();
+    Press(SDL_SCANCODE_F12);
+    Press(SDL_SCANCODE_F12, nullptr, KMOD_LSHIFT);  // the animation starts with the first page
+    Press(SDL_SCANCODE_SPACE, " ");
+    StartUp(g());
+    const auto welcome = FilesIn("screenshots", ".png");
+    ASSERT_EQ(welcome.size(), 1u) << "written while the welcome is on show: " << err.str();
+    const DecodedPng png = DecodePng(folder.Read(welcome[0]));
+    EXPECT_EQ(png.width, 640);
+    EXPECT_EQ(png.height, 480);
+    EXPECT_EQ(png.pixels, machine.welcomeScreen());
+    ASSERT_EQ(png.palette.size(), 256u);
+    for (size_t i = 0; i < 256; ++i) {
+        const auto& colour = WelcomeColours()[i];
+        EXPECT_EQ(png.palette[i], (std::array<uint8_t, 3>{StoredLevel(colour[0]), StoredLevel(colour[1]),
+                                                         StoredLevel(colour[2])}))
+            << i;
+    }
+    EXPECT_FALSE(captures.animating());
+    Frames(3);
+    EXPECT_TRUE(captures.animating());
+    EXPECT_EQ(FilesIn("screenshots", ".png").size(), 1u);
+    captures.Finish(platform.Seconds());
+    const auto animation = FilesIn("screenshots", ".gif");
+    ASSERT_EQ(animation.size(), 1u) << err.str();
+    const DecodedGif gif = DecodeGif(folder.Read(animation[0]));
+    EXPECT_EQ(gif.width, kPageWidth) << "the game's pages, not the welcome";
+}
 
 TEST_F(GameWindowCaptures, F12WritesThePageShownAtItsFlipAndNeverReachesTheGame) {
     ASSERT_TRUE(platform.videoUp()) << platform.FailureReason();

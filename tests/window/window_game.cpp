@@ -29,7 +29,7 @@ WindowGame::WindowGame(const WindowSettings& settings) : platform(settings), gam
         bytes << in.rdbuf();
         folder.Write(name, bytes.str());
     }
-    platform.WatchGame({[this] { return game_->framesBegun; }, [this] { return game_->linesDrawn; }});
+    platform.WatchLines([this] { return game_->linesDrawn; });
 }
 
 void WindowGame::StartWithAKey() {
@@ -56,11 +56,11 @@ void WindowGame::TypeLine(const char* text) {
 
 void WindowGame::Record(const std::string& name) {
     auto out = std::make_unique<std::ofstream>(name, std::ios::binary);
-    platform.Record(std::make_unique<SessionRecorder>(std::move(out)));
+    machine.LogInput(std::make_unique<SessionRecorder>(std::move(out), [this] { return game_->framesBegun; }));
 }
 
 std::string WindowGame::Replay(const std::string& name) {
-    platform.EndSession();
+    machine.EndInputLog();
     std::ofstream(name, std::ios::app) << "dump replayed.json\n";
     EXPECT_EQ(std::system((std::string(VYREX_HEADLESS) + " " + name).c_str()), 0) << folder.Read(name);
     return folder.Read("replayed.json");

@@ -75,6 +75,23 @@ TEST(WindowOptions, ABadOptionIsRefusedWithStatusTwoAndAHint) {
     }
 }
 
+// A number or a size that is refused says what was given and what the option takes.
+TEST(WindowOptions, ARefusedValueNamesWhatTheOptionTakes) {
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+        {{"--fps", "30.5"}, "vyrex: --fps: '30.5' is not a whole number from 1 to 1000\n"},
+        {{"--fps", "0"}, "vyrex: --fps: '0' is not a whole number from 1 to 1000\n"},
+        {{"--display", "one"}, "vyrex: --display: 'one' is not a whole number from 0 to 63\n"},
+        {{"--window", "16385x900"}, "vyrex: --window: '16385x900' is not WIDTHxHEIGHT from 320x240 to 16384x16384\n"},
+        {{"--window", "100x\x1b[2J"},
+         "vyrex: --window: '100x\\x1B[2J' is not WIDTHxHEIGHT from 320x240 to 16384x16384\n"},
+    };
+    for (const auto& [args, said] : cases) {
+        const Parsed p = Parse(args);
+        EXPECT_EQ(p.options.exitNow, 2) << args[1];
+        EXPECT_EQ(p.err.substr(0, p.err.find('\n') + 1), said);
+    }
+}
+
 TEST(WindowOptions, HelpListsEveryOptionAndVersionSaysTheVersion) {
     const Parsed help = Parse({"--help"});
     EXPECT_EQ(help.options.exitNow, 0);
@@ -99,7 +116,7 @@ TEST(WindowOptions, OptionsGivenAreWrittenToTheSettingsAndReadBackEqual) {
         ASSERT_FALSE(p.options.exitNow) << p.err;
         WindowSettings given;
         ApplyOptions(p.options, given);
-        WriteSettings("vyrex.ini", given);
+        WriteSettings("vyrex.ini", SettingsRead{}, given);
         const SettingsRead read = ReadSettings("vyrex.ini");
         EXPECT_TRUE(read.settings == given) << args[0] << "\n" << folder.Read("vyrex.ini");
         const WindowSettings& s = read.settings;

@@ -101,4 +101,15 @@ xdotool key alt+Return
 await "$window" "$moved" "Alt+Enter from --fullscreen"
 finish
 
+# A remembered place and size that the screen no longer holds (a display unplugged, a window
+# dragged away) open the window wholly on the screen, and the file keeps what the player chose.
+sed -i -E 's/^x = .*/x = 3000/; s/^y = .*/y = -2000/; s/^width = .*/width = 1000/; s/^height = .*/height = 750/' \
+  "$scratch/config/vyrex/vyrex.ini"
+start
+read -r x y w h <<<"$(settled "$window")"
+(( x >= 0 && y >= 0 && x + w <= 1600 && y + h <= 1200 && w == 1000 && h == 750 )) ||
+  fail "a window remembered off the screen opens at $x $y $w $h"
+finish
+grep -qx 'x = 3000' "$scratch/config/vyrex/vyrex.ini" || fail "the place the player chose is not kept in the file"
+
 all_passed "window under Xvfb ($manager)"

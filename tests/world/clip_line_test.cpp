@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "world/clip_line.h"
-#include "world/draw_range.h"
 
 namespace vyrex {
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "world/clip_line.h"
-#include "world/draw_range.h"
 
 namespace vyrex {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/runner/escaped_text.h"
+#include "fault/message_text.h"
 #include "records/game.h"
 
 namespace vyrex {

@@ -24,8 +24,8 @@ bool SameRow(const PagePicture& a, const PagePicture& b, int y) {
 
 }  // namespace
 
-GifCapture::GifCapture(const std::string& path, double startSeconds, Placing placing)
-    : stream_(path, placing), startSeconds_(startSeconds) {}
+GifCapture::GifCapture(const std::string& path, double startSeconds, Placing placing, Reach reach)
+    : stream_(path, placing, reach), startSeconds_(startSeconds) {}
 
 // Counted from the start rather than frame by frame, so the delays add up to the clock's time.
 int64_t GifCapture::Hundredths(double seconds) const {

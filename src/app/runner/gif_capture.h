@@ -14,7 +14,8 @@ namespace vyrex {
 // failure throws RuntimeFault and gives the capture up, leaving the file's place as it was.
 class GifCapture {
 public:
-    GifCapture(const std::string& path, double startSeconds, Placing placing = Placing::Replace);
+    GifCapture(const std::string& path, double startSeconds, Placing placing = Placing::Replace,
+               Reach reach = Reach::Anywhere);
 
     // page is on show from seconds on (seconds never below the last ones given).
     void Show(const PagePicture& page, double seconds);

@@ -33,7 +33,8 @@ std::string Reason(int error) {
 
 }  // namespace
 
-GifStream::GifStream(const std::string& path, Placing placing) : file_(path, placing) {
+GifStream::GifStream(const std::string& path, Placing placing, Reach reach)
+    : file_(path, placing, Staging::UnnamedWherePossible, reach) {
     // giflib calls back from C: a failed write is noted here and turned into a fault after.
     const OutputFunc write = [](GifFileType* gif, const GifByteType* bytes, int length) -> int {
         auto* self = static_cast<GifStream*>(gif->UserData);

@@ -20,7 +20,7 @@ struct PictureRect {
 // place holds the whole GIF or what it held before. Every failure throws RuntimeFault.
 class GifStream {
 public:
-    GifStream(const std::string& path, Placing placing);
+    GifStream(const std::string& path, Placing placing, Reach reach = Reach::Anywhere);
     ~GifStream();
     GifStream(const GifStream&) = delete;
     GifStream& operator=(const GifStream&) = delete;

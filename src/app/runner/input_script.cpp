@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/runner/escaped_text.h"
+#include "fault/message_text.h"
 #include "records/read_decimal.h"
 
 namespace vyrex {
@@ -28,8 +28,9 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     return words;
 }
 
-// A control character in the word would be invisible in the message, or break its line.
-std::string Quoted(std::string_view word) { return "\"" + EscapedText(word) + "\""; }
+// A control character in the word would be invisible in the message, or break its line; a line
+// of a megabyte would fill the terminal.
+std::string QuotedWord(std::string_view word) { return EscapedText(Quoted(word)); }
 
 void ExpectArguments(const std::vector<std::string_view>& words, size_t count) {
     if (words.size() < count + 1) throw MalformedLine("missing argument");
@@ -40,7 +41,7 @@ uint64_t WholeCount(std::string_view word) {
     uint64_t value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (word.empty() || error != std::errc() || end != word.data() + word.size())
-        throw MalformedLine(Quoted(word) + " is not a whole number >= 0");
+        throw MalformedLine(QuotedWord(word) + " is not a whole number >= 0");
     return value;
 }
 
@@ -49,7 +50,7 @@ uint8_t ScanCode(std::string_view word) {
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, 16);
     if (word.empty() || word.size() > 2 || error != std::errc() || end != word.data() + word.size() ||
         value < 0x01 || value > 0x7F)
-        throw MalformedLine(Quoted(word) + " is not a scan code from 01 to 7F");
+        throw MalformedLine(QuotedWord(word) + " is not a scan code from 01 to 7F");
     return static_cast<uint8_t>(value);
 }
 
@@ -58,7 +59,7 @@ double Seconds(std::string_view word) {
     const auto [end, error] = ReadDecimal(word.data(), word.data() + word.size(), value);
     if (word.empty() || error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) ||
         value < 0)
-        throw MalformedLine(Quoted(word) + " is not a number of seconds >= 0");
+        throw MalformedLine(QuotedWord(word) + " is not a number of seconds >= 0");
     return value;
 }
 
@@ -66,7 +67,7 @@ int16_t MouseNumber(std::string_view word) {
     int16_t value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (word.empty() || error != std::errc() || end != word.data() + word.size())
-        throw MalformedLine(Quoted(word) + " is not a whole number from -32768 to 32767");
+        throw MalformedLine(QuotedWord(word) + " is not a whole number from -32768 to 32767");
     return value;
 }
 
@@ -78,13 +79,13 @@ void NameKey(ScriptLine& line, std::string_view name) {
         else line.character = static_cast<char>(key.code);
         return;
     }
-    throw MalformedLine("unknown key name " + Quoted(name));
+    throw MalformedLine("unknown key name " + QuotedWord(name));
 }
 
 ScriptCommand CommandNamed(std::string_view name) {
     for (const ScriptCommandWord& known : kScriptCommandWords)
         if (name == known.word) return known.command;
-    throw MalformedLine("unknown command " + Quoted(name));
+    throw MalformedLine("unknown command " + QuotedWord(name));
 }
 
 // Everything after the one blank that follows the word "type", blanks included.

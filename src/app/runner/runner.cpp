@@ -8,20 +8,21 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "app/runner/escaped_text.h"
 #include "app/runner/fault_report.h"
 #include "app/runner/gif_capture.h"
 #include "app/runner/input_script.h"
 #include "app/runner/page_picture.h"
 #include "app/runner/pictures.h"
 #include "app/runner/state_dump.h"
-#include "console/safe_path.h"
 #include "platform/memory/memory_host.h"
 #include "records/game.h"
 #include "shell/main_loop.h"
+#include "files/confined_open.h"
 #include "files/replace_file.h"
+#include "fault/message_text.h"
 #include "fault/runtime_fault.h"
 #include "shell/startup.h"
 
@@ -40,7 +41,9 @@ struct Stop {
 class HeadlessRun {
 public:
     HeadlessRun(MemoryHost& platform, const HeadlessOptions& options, std::ostream& err)
-        : timedemo_(options.timedemo), namesStayInFolder_(options.namesStayInFolder), platform_(platform),
+        : timedemo_(options.timedemo), namesStayInFolder_(options.namesStayInFolder),
+          missingFileAdvice_(options.missingFileAdvice),
+          reach_(options.namesStayInFolder ? Reach::WorkingFolder : Reach::Anywhere), platform_(platform),
           game_(std::make_unique<Game>(machine_)) {
         platform_.onWaitForKey = [this] { WriteWelcomeScreens(); };
         if (options.faults) ReportFaults(*game_, err);
@@ -59,6 +62,7 @@ private:
     void Check(const ScriptLine& line);
     void Execute(const ScriptLine& line);
     void EnsureStarted();
+    std::string StartUpFailure(const RuntimeFault& fault) const;
     void RunFrames(uint64_t count);
     void SetClock(double seconds);
     void Write(const std::string& file, const std::function<std::string()>& bytes) const;
@@ -70,6 +74,8 @@ private:
 
     bool timedemo_;
     bool namesStayInFolder_;
+    std::function<std::string(const std::string&)> missingFileAdvice_;
+    Reach reach_;  // where the script's output names may lead
     MemoryHost& platform_;
     Machine machine_{platform_};
     std::unique_ptr<Game> game_;
@@ -116,7 +122,7 @@ void HeadlessRun::Check(const ScriptLine& line) {
     const bool namesFile = line.command == ScriptCommand::Dump || line.command == ScriptCommand::Shot ||
                            line.command == ScriptCommand::Welcome || line.command == ScriptCommand::Gif;
     if (namesStayInFolder_ && namesFile && !StaysInWorkingFolder(line.text))
-        throw Stop{kExitMalformedScript, AtLine("\"" + EscapedText(line.text) + "\" reaches outside the game's folder")};
+        throw Stop{kExitMalformedScript, AtLine(EscapedText(Quoted(line.text)) + " reaches outside the game's folder")};
 }
 
 void HeadlessRun::Execute(const ScriptLine& line) {
@@ -174,10 +180,20 @@ void HeadlessRun::EnsureStarted() {
         StartUp(*game_);
     } catch (const RuntimeFault& fault) {
         if (!welcomeFailure_.empty()) throw Stop{kExitFailed, welcomeFailure_};
-        const std::string message = fault.what();
-        throw Stop{kExitFailed, fault.detail.empty() ? message : message + "\n" + fault.detail};
+        throw Stop{kExitFailed, StartUpFailure(fault)};
     }
     if (!welcomeFailure_.empty()) throw Stop{kExitFailed, welcomeFailure_};
+}
+
+// The game's message and its detail on a line each, as the game gave them; the detail may quote
+// a data file's bytes, which are escaped here, at the terminal's edge.
+std::string HeadlessRun::StartUpFailure(const RuntimeFault& fault) const {
+    std::string message = EscapedText(fault.what());
+    if (!fault.detail.empty()) message += "\n" + EscapedText(fault.detail);
+    // Start-up reads no file but its data files, so a file not found is one of them.
+    if (missingFileAdvice_ && fault.what() == std::string_view("File not found"))
+        message += "\n" + EscapedText(missingFileAdvice_(fault.detail));
+    return message;
 }
 
 void HeadlessRun::RunFrames(uint64_t count) {
@@ -203,9 +219,9 @@ void HeadlessRun::SetClock(double seconds) {
 
 void HeadlessRun::Write(const std::string& file, const std::function<std::string()>& bytes) const {
     try {
-        ReplaceFile(file, bytes());
+        ReplaceFile(file, bytes(), reach_);
     } catch (const RuntimeFault& fault) {
-        throw Stop{kExitFailed, AtLine(std::string(fault.what()) + ": " + fault.detail)};
+        throw Stop{kExitFailed, AtLine(EscapedText(fault.Reason()))};
     }
 }
 
@@ -213,11 +229,11 @@ void HeadlessRun::WriteWelcomeScreens() {
     const std::string picture = WelcomeScreenBmp(machine_.welcomeScreen());
     for (const auto& [number, file] : welcomeFiles_) {
         try {
-            ReplaceFile(file, picture);
+            ReplaceFile(file, picture, reach_);
         } catch (const RuntimeFault& fault) {
             // Inside the game's key wait: reported once start-up is back in the runner's hands.
             if (welcomeFailure_.empty())
-                welcomeFailure_ = "line " + std::to_string(number) + ": " + fault.what() + ": " + fault.detail;
+                welcomeFailure_ = "line " + std::to_string(number) + ": " + EscapedText(fault.Reason());
         }
     }
     welcomeFiles_.clear();
@@ -227,7 +243,7 @@ void HeadlessRun::WriteWelcomeScreens() {
 void HeadlessRun::StartCapture(const std::string& file) {
     const double now = machine_.Seconds();
     Capturing([&] {
-        capture_ = std::make_unique<GifCapture>(file, now);
+        capture_ = std::make_unique<GifCapture>(file, now, Placing::Replace, reach_);
         capture_->Show(VisiblePage(game_->video), now);
     });
     presentsCaptured_ = platform_.presentCalls;
@@ -251,7 +267,7 @@ void HeadlessRun::Capturing(const std::function<void()>& step) {
         step();
     } catch (const RuntimeFault& fault) {
         capture_.reset();
-        throw Stop{kExitFailed, AtLine(std::string(fault.what()) + ": " + fault.detail)};
+        throw Stop{kExitFailed, AtLine(EscapedText(fault.Reason()))};
     }
 }
 

@@ -15,6 +15,7 @@
 #pragma once
 #include <functional>
 #include <iosfwd>
+#include <string>
 
 namespace vyrex {
 
@@ -28,8 +29,12 @@ struct HeadlessOptions {
     bool timedemo = false;  // the last line on out is "N frames, S s, F fps"
     bool faults = false;    // each run-time fault as a line "fault: frame N: REASON" on err
     // vyrex --play: a script from anywhere may name no file outside the working folder to write;
-    // such a name is a malformed line. vyrex-headless writes where its script says.
+    // such a name is a malformed line, and one whose links lead out cannot be written (status 1).
+    // vyrex-headless writes where its script says.
     bool namesStayInFolder = false;
+    // vyrex-headless: what to add when start-up finds a data file missing ("File not found"):
+    // where the game looked and how to get its data. Given the file's name.
+    std::function<std::string(const std::string& file)> missingFileAdvice = nullptr;
 };
 
 // Runs every line of script in the current working directory on host, which may show the pages

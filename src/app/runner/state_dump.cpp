@@ -2,20 +2,23 @@
 #include "app/runner/state_dump.h"
 
 #include <concepts>
+#include <string_view>
 #include <type_traits>
+#include <variant>
 
 #include "app/runner/json_writer.h"
 #include "console/console_draw.h"
+#include "console/registry.h"
 #include "records/game.h"
 
 namespace vyrex {
 
 namespace {
 
-void Put(JsonWriter& w, const char* name, float value) { w.Name(name).Single(value); }
-void Put(JsonWriter& w, const char* name, double value) { w.Name(name).Double(value); }
-void Put(JsonWriter& w, const char* name, std::integral auto value) { w.Name(name).Integer(value); }
-void Put(JsonWriter& w, const char* name, const std::string& value) { w.Name(name).String(value); }
+void Put(JsonWriter& w, std::string_view name, float value) { w.Name(name).Single(value); }
+void Put(JsonWriter& w, std::string_view name, double value) { w.Name(name).Double(value); }
+void Put(JsonWriter& w, std::string_view name, std::integral auto value) { w.Name(name).Integer(value); }
+void Put(JsonWriter& w, std::string_view name, const std::string& value) { w.Name(name).String(value); }
 
 template <typename Table>
 void PutArray(JsonWriter& w, const char* name, const Table& table) {
@@ -31,27 +34,11 @@ void PutArray(JsonWriter& w, const char* name, const Table& table) {
 // A field under its own name, so the dump cannot drift from the record.
 #define VYREX_PUT(record, field) Put(w, #field, record.field)
 
+// The "game" object walks the registry, so every variable the console names is dumped with it.
 void PutGame(JsonWriter& w, const GameState& s) {
     w.Name("game").OpenObject();
-    VYREX_PUT(s, dx); VYREX_PUT(s, dy); VYREX_PUT(s, dz);
-    VYREX_PUT(s, dxspeed); VYREX_PUT(s, dyspeed); VYREX_PUT(s, dzspeed);
-    VYREX_PUT(s, theta); VYREX_PUT(s, phi); VYREX_PUT(s, stheta); VYREX_PUT(s, sphi);
-    VYREX_PUT(s, movespeed);
-    VYREX_PUT(s, thetarate); VYREX_PUT(s, phirate); VYREX_PUT(s, sthetarate); VYREX_PUT(s, sphirate);
-    VYREX_PUT(s, speed);
-    VYREX_PUT(s, per); VYREX_PUT(s, centrex); VYREX_PUT(s, centrey); VYREX_PUT(s, constphi);
-    VYREX_PUT(s, gridon); VYREX_PUT(s, sdx); VYREX_PUT(s, sdy); VYREX_PUT(s, sdz);
-    VYREX_PUT(s, sortit); VYREX_PUT(s, col);
-    VYREX_PUT(s, var1); VYREX_PUT(s, var2); VYREX_PUT(s, var3); VYREX_PUT(s, var4); VYREX_PUT(s, var1str);
-    VYREX_PUT(s, drawpage); VYREX_PUT(s, shotcount);
-    VYREX_PUT(s, levelfile); VYREX_PUT(s, shipfile);
-    VYREX_PUT(s, keytext); VYREX_PUT(s, steps); VYREX_PUT(s, printx); VYREX_PUT(s, printy); VYREX_PUT(s, printc);
-    VYREX_PUT(s, accelerate); VYREX_PUT(s, speedvar); VYREX_PUT(s, jumpspeed); VYREX_PUT(s, adx); VYREX_PUT(s, ady);
-    VYREX_PUT(s, iniy); VYREX_PUT(s, jumpdown); VYREX_PUT(s, ac); VYREX_PUT(s, eac); VYREX_PUT(s, mac);
-    VYREX_PUT(s, bac); VYREX_PUT(s, inispeed); VYREX_PUT(s, downn);
-    VYREX_PUT(s, levellimit); VYREX_PUT(s, levellimit2); VYREX_PUT(s, obj); VYREX_PUT(s, spiker);
-    VYREX_PUT(s, grad); VYREX_PUT(s, zero); VYREX_PUT(s, gravity); VYREX_PUT(s, wall);
-    VYREX_PUT(s, fixfps); VYREX_PUT(s, mouseon); VYREX_PUT(s, lb); VYREX_PUT(s, rb);
+    for (const GameVariable& variable : GameVariables())
+        std::visit([&](auto field) { Put(w, variable.dumpedAs, s.*field); }, variable.field);
     w.CloseObject();
 }
 

@@ -12,7 +12,8 @@ constexpr const char* kNoGif = "this WebAssembly build has no giflib";
 }  // namespace
 
 // The staged file is given up as the refusal unwinds it: the file's place is left as it was.
-GifStream::GifStream(const std::string& path, Placing placing) : file_(path, placing) {
+GifStream::GifStream(const std::string& path, Placing placing, Reach reach)
+    : file_(path, placing, Staging::UnnamedWherePossible, reach) {
     throw RuntimeFault("Cannot write " + path, kNoGif);
 }
 GifStream::~GifStream() = default;

@@ -32,7 +32,8 @@ void WindowCaptures::Finish(double seconds) {
 void WindowCaptures::TakePicture(const PagePicture& page) {
     const std::string name = NewName(".png");
     try {
-        StagedFile file(name, Placing::NeverOverwrite);
+        // Mended: the pictures go only beneath the play folder, even where screenshots/ is a link.
+        StagedFile file(name, Placing::NeverOverwrite, Staging::UnnamedWherePossible, Reach::WorkingFolder);
         file.Append(PngBytes(page));
         out_ << "vyrex: wrote " << file.Place() << "\n";
     } catch (const RuntimeFault& fault) {
@@ -42,7 +43,8 @@ void WindowCaptures::TakePicture(const PagePicture& page) {
 
 void WindowCaptures::StartAnimation(const PagePicture& page, double seconds) {
     try {
-        animation_ = std::make_unique<GifCapture>(NewName(".gif"), seconds, Placing::NeverOverwrite);
+        animation_ =
+            std::make_unique<GifCapture>(NewName(".gif"), seconds, Placing::NeverOverwrite, Reach::WorkingFolder);
         animation_->Show(page, seconds);
         out_ << "vyrex: capturing an animation until Shift+F12\n";
     } catch (const RuntimeFault& fault) {

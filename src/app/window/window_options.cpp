@@ -5,12 +5,15 @@
 
 #include <regex>
 
+#include "fault/message_text.h"
+
 namespace vyrex {
 
 namespace {
 
 constexpr const char* kFooter =
-    "The game runs in the current folder when it holds level.3dl; otherwise in\n"
+    "The game runs in the current folder when it holds level.3dl (but never in the folder of\n"
+    "the shipped data); otherwise in\n"
     "$VYREX_HOME, else $XDG_DATA_HOME/vyrex, else ~/.local/share/vyrex, where it\n"
     "copies each shipped data file that is missing.\n"
     "F12 saves the shown picture as a PNG, Shift+F12 starts or ends an animated GIF,\n"
@@ -27,34 +30,47 @@ struct Given {
     int display = 0, fps = kDefaultFps;
 };
 
+// The checks say what they were given and what they take; the help shows each option's own
+// words, not the checks' descriptions.
 CLI::Validator SizeCheck() {
     return CLI::Validator(
         [](std::string& text) {
-            return WindowSizeFrom(text) ? std::string() : std::string("not WIDTHxHEIGHT, each at least 320x240");
+            if (WindowSizeFrom(text)) return std::string();
+            return "'" + EscapedText(text) + "' is not WIDTHxHEIGHT from " +
+                   WindowSizeText({kMinWindowW, kMinWindowH}) + " to " + WindowSizeText({kMaxWindowSide, kMaxWindowSide});
         },
         "");
 }
 
-// The help shows each option's own words, not the checks' descriptions.
+CLI::Validator NumberCheck(int low, int high) {
+    return CLI::Validator(
+        [low, high](std::string& text) {
+            if (WholeNumber(text, low, high)) return std::string();
+            return "'" + EscapedText(text) + "' is not a whole number from " + std::to_string(low) + " to " +
+                   std::to_string(high);
+        },
+        "");
+}
+
 CLI::Validator Quiet(CLI::Validator check) { return check.description(""); }
 
 void Describe(CLI::App& app, Given& g) {
     app.add_option("--record", g.record, "write the session as an input script for vyrex-headless")->type_name("FILE");
-    app.add_option("--play", g.play, "watch a recording, or any vyrex-headless script, at its own pace; Esc stops it")
+    app.add_option("--play", g.play, "watch a recording, or any vyrex-headless input script, at its own pace, in a copy of the play folder; Esc stops it")
         ->type_name("FILE");
     app.add_flag("--timedemo", g.timedemo, "with --play: as fast as the window shows it, then the frame rate");
-    app.add_flag("--faults", g.faults, "write each run-time fault to standard error as \"fault: REASON\"");
+    app.add_flag("--faults", g.faults, "write each run-time fault to standard error as \"fault: frame N: REASON\"");
     app.add_flag("--fullscreen", g.fullscreen, "start on the full screen");
     app.add_flag("--windowed", g.windowed, "start in a window (the default)");
     app.add_option("--window", g.window, "the window's size in pixels, such as 1200x900")->check(SizeCheck())->type_name("WxH");
     app.add_option("--display", g.display, "open on display N, counted from 0")
-        ->check(Quiet(CLI::Range(0, kMaxDisplay)))
+        ->check(NumberCheck(0, kMaxDisplay))
         ->type_name("N");
     app.add_option("--scaling", g.scaling, "sharp (the default), integer or nearest")
         ->check(Quiet(CLI::IsMember({"sharp", "integer", "nearest"})))
         ->type_name("MODE");
     app.add_option("--fps", g.fps, "the game's frames a second, whatever the display's rate (default 60)")
-        ->check(Quiet(CLI::Range(kMinFps, kMaxFps)))
+        ->check(NumberCheck(kMinFps, kMaxFps))
         ->type_name("N");
     app.add_flag("--no-vsync", g.noVsync, "present without waiting for the display's refresh");
     app.add_flag("--vsync", g.vsync, "present in step with the display's refresh (the default)");

@@ -1,6 +1,8 @@
 // The window's own keys for captures: F12 a picture of the shown page, Shift+F12 an animation on or off.
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/video_hardware.h"
 
@@ -23,7 +25,21 @@ bool IsCaptureScancode(int scancode);
 void NoteCaptureKey(const SDL_KeyboardEvent& key, CaptureRequests& requests);
 
 // Told of every page flip: the page now on show, the clock's reading at it, and what the keys
-// asked since the flip before.
+// asked since the flip before. While a still picture waits for its key (the welcome screen), it
+// is told of F12 with that picture; an animation asked for then starts at the first flip.
 using FlipWatcher = std::function<void(const FrameView& shown, double seconds, const CaptureRequests& asked)>;
+
+// A copy of a still picture the host was handed, for F12 while it is on show.
+class StillPicture {
+public:
+    void Keep(const FrameView& picture);
+    // The copy, rows without padding; nothing before the first Keep.
+    FrameView view() const { return {pixels_.data(), width_, height_, width_, &colours_}; }
+
+private:
+    std::vector<uint8_t> pixels_;
+    int width_ = 0, height_ = 0;
+    ColourTable colours_{};
+};
 
 }  // namespace vyrex

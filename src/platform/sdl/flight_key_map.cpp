@@ -1,6 +1,7 @@
-// The player's flight keys: which physical key sends which of the game's set-1 scan codes.
+// The player's flight keys: which physical key sends which of the game's set-1 scan codes, and the key names the settings file takes.
 #include "platform/sdl/flight_key_map.h"
 
+#include "platform/sdl/capture_keys.h"
 #include "platform/sdl/key_mapping.h"
 
 namespace vyrex {
@@ -20,6 +21,20 @@ SDL_Scancode FindKeyInLayout(const std::string& keyName) {
     // Decided: a character no key of this layout types (the backquote on many layouts) is taken
     // at the place it has on the PC keyboard, so the console can always be opened.
     return typed != SDL_SCANCODE_UNKNOWN ? typed : SDL_GetScancodeFromName(keyName.c_str());
+}
+
+std::optional<std::string> CanonicalKeyName(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    if (key == SDLK_UNKNOWN) return std::nullopt;
+    std::string canonical = SDL_GetKeyName(key);
+    if (canonical.empty()) return std::nullopt;
+    return canonical;
+}
+
+bool WindowKeepsKey(const std::string& name) {
+    return IsCaptureScancode(SDL_GetScancodeFromKey(SDL_GetKeyFromName(name.c_str()))) ||
+           IsCaptureScancode(SDL_GetScancodeFromName(name.c_str()));
 }
 
 FlightKeyMap::FlightKeyMap() { codes_.fill(kOwn); }

@@ -1,10 +1,11 @@
-// The player's flight keys: which physical key sends which of the game's set-1 scan codes.
+// The player's flight keys: which physical key sends which of the game's set-1 scan codes, and the key names the settings file takes.
 #pragma once
 #include <SDL.h>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,13 @@ namespace vyrex {
 
 // The physical key that types a key name in the keyboard layout in use.
 SDL_Scancode FindKeyInLayout(const std::string& keyName);
+
+// A key's name as SDL writes it, for the settings file ("a" and "A" both give "A", "left" gives
+// "Left"); none when SDL knows no key of that name.
+std::optional<std::string> CanonicalKeyName(const std::string& name);
+// Whether the window keeps the key of that name for itself (F12 takes pictures), so it can be
+// no flight key.
+bool WindowKeepsKey(const std::string& name);
 
 class FlightKeyMap {
 public:

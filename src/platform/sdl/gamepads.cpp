@@ -41,7 +41,8 @@ Gamepads::Gamepads(int deadZone) : keys_(deadZone) {
 }
 
 Gamepads::~Gamepads() {
-    for (const auto& entry : open_) SDL_GameControllerClose(entry.second);
+    // The pads are closed while the subsystem they were opened on still runs.
+    open_.clear();
     if (up_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -65,21 +66,16 @@ std::vector<KeyChange> Gamepads::Handle(const SDL_Event& e, uint64_t nowMs) {
 }
 
 void Gamepads::Plug(int deviceIndex) {
-    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    SdlHandle<SDL_GameController> pad(SDL_GameControllerOpen(deviceIndex));
     if (!pad) return;
-    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-    // A pad announced twice (plugged in while SDL starts up) is opened once.
-    if (open_.count(id)) {
-        SDL_GameControllerClose(pad);
-        return;
-    }
-    open_[id] = pad;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.get()));
+    // A pad announced twice (plugged in while SDL starts up) is opened once; the second handle goes.
+    open_.try_emplace(id, std::move(pad));
 }
 
 std::vector<KeyChange> Gamepads::Unplug(SDL_JoystickID id) {
     const auto it = open_.find(id);
     if (it == open_.end()) return {};
-    SDL_GameControllerClose(it->second);
     open_.erase(it);
     return keys_.Unplug(id);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/gamepad_keys.h"
+#include "platform/sdl/sdl_handles.h"
 
 namespace vyrex {
 
@@ -30,7 +31,7 @@ private:
 
     bool up_ = false;
     GamepadKeys keys_;
-    std::map<SDL_JoystickID, SDL_GameController*> open_;
+    std::map<SDL_JoystickID, SdlHandle<SDL_GameController>> open_;
 };
 
 }  // namespace vyrex

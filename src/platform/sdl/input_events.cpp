@@ -7,7 +7,6 @@
 #include "platform/sdl/key_mapping.h"
 #include "platform/sdl/mouse_mapping.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/input_log.h"
 #include "platform/text_input.h"
 
 namespace vyrex {
@@ -19,7 +18,11 @@ constexpr uint8_t kBreakBit = 0x80;
 }  // namespace
 
 InputEvents::InputEvents(SdlWindow& window, const WindowSettings& settings)
-    : window_(window), keyNames_(settings.keys), keyMap_(keyNames_, FindKeyInLayout), gamepads_(settings.deadZone) {}
+    : window_(window),
+      keyNames_(settings.keys),
+      keyMap_(keyNames_, FindKeyInLayout),
+      gamepads_(settings.deadZone),
+      pointer_(SDL_GetTicks64()) {}
 
 void InputEvents::Pump(Machine& machine, Moment moment) {
     SDL_Event e;
@@ -27,7 +30,15 @@ void InputEvents::Pump(Machine& machine, Moment moment) {
     Tick(machine);
 }
 
-void InputEvents::Tick(Machine& machine) { PadKeys(gamepads_.Tick(SDL_GetTicks64()), machine); }
+void InputEvents::Tick(Machine& machine) {
+    const uint64_t now = SDL_GetTicks64();
+    PadKeys(gamepads_.Tick(now), machine);
+    pointer_.Update(window_.Fullscreen(), now);
+}
+
+void InputEvents::FrameRan(Machine& machine) {
+    for (const std::vector<uint8_t>& release : taps_.FrameRan()) PostKey(release, {}, machine);
+}
 
 void InputEvents::Handle(const SDL_Event& e, Machine& machine, Moment moment) {
     switch (e.type) {
@@ -45,7 +56,10 @@ void InputEvents::Handle(const SDL_Event& e, Machine& machine, Moment moment) {
         case SDL_KEYDOWN: KeyDown(e.key, machine); break;
         case SDL_KEYUP: KeyUp(e.key, machine); break;
         case SDL_TEXTINPUT: Text(e.text.text, machine); break;
-        case SDL_MOUSEMOTION: Mouse(e.motion.x, e.motion.y, machine); break;
+        case SDL_MOUSEMOTION:
+            pointer_.Moved(SDL_GetTicks64());
+            Mouse(e.motion.x, e.motion.y, machine);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.type == SDL_MOUSEBUTTONDOWN) mouseButtons_ |= SDL_BUTTON(e.button.button);
@@ -54,6 +68,16 @@ void InputEvents::Handle(const SDL_Event& e, Machine& machine, Moment moment) {
             break;
         // The player's keys follow the keyboard layout, should it change while the game runs.
         case SDL_KEYMAPCHANGED: keyMap_ = FlightKeyMap(keyNames_, FindKeyInLayout); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            // Mended: start is Escape only once held a second, so a short press of it did nothing
+            // on the welcome screen; there it is a key, and the press that ends the wait never
+            // counts towards leaving the flight.
+            if (moment == Moment::Wait && e.cbutton.button == SDL_CONTROLLER_BUTTON_START) {
+                keyPressed_ = true;
+                break;
+            }
+            PadKeys(gamepads_.Handle(e, SDL_GetTicks64()), machine);
+            break;
         default: PadKeys(gamepads_.Handle(e, SDL_GetTicks64()), machine); break;
     }
 }
@@ -96,18 +120,14 @@ void InputEvents::Mouse(double pointX, double pointY, Machine& machine) {
     if (!machine.mouseHooked()) return;
     const ScreenPoint p = MapToScreen(pointX * window_.PixelsPerPointX(), pointY * window_.PixelsPerPointY(),
                                       window_.PictureRect(), machine.mouseXRange(), machine.mouseYRange());
-    const auto event = machine.PostMouse(p.x, p.y, DriverButtons(mouseButtons_));
-    if (event && recorder_) recorder_->Mouse(event->x, event->y, event->buttons);
+    machine.PostMouse(p.x, p.y, DriverButtons(mouseButtons_));
 }
 
 void InputEvents::PostKey(const std::vector<uint8_t>& bytes, const std::string& entry, Machine& machine) {
-    const KeyRoute route = machine.PostKey(bytes, entry);
-    if (!recorder_) return;
-    if (route == KeyRoute::Handler) {
-        for (const uint8_t byte : bytes) recorder_->KeyboardByte(byte);
-    } else if (route == KeyRoute::Buffer) {
-        recorder_->BufferEntry(entry);
-    }
+    // Mended: a key tapped between two flips reached the table and left it before any frame
+    // read it; its release now waits for the next flip, and the machine logs it there.
+    if (machine.keyboardHooked() && !taps_.PassNow(bytes)) return;
+    machine.PostKey(bytes, entry);
 }
 
 }  // namespace vyrex

@@ -5,9 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/quick_taps.h"
 #include "platform/sdl/capture_keys.h"
 #include "platform/sdl/gamepads.h"
 #include "platform/sdl/flight_key_map.h"
+#include "platform/sdl/idle_pointer.h"
 #include "platform/sdl/window_settings.h"
 
 union SDL_Event;
@@ -17,7 +19,6 @@ namespace vyrex {
 
 class Machine;
 class SdlWindow;
-class InputLog;
 
 class InputEvents {
 public:
@@ -27,14 +28,14 @@ public:
 
     // The flight keys the player chose, and the gamepads with their dead zone.
     InputEvents(SdlWindow& window, const WindowSettings& settings);
-    // The recording that gets every byte, buffer entry and mouse event the game received; nullptr for none.
-    void Record(InputLog* recorder) { recorder_ = recorder; }
 
     // Every event waiting, in order.
     void Pump(Machine& machine, Moment moment);
     void Handle(const SDL_Event& e, Machine& machine, Moment moment);
-    // What changed without an event: a gamepad's start button held long enough.
+    // What changed without an event: a gamepad's start button held long enough, a pointer at rest.
     void Tick(Machine& machine);
+    // The game has run a frame: the releases of keys tapped before it go to the key table now.
+    void FrameRan(Machine& machine);
 
     // The window was closed.
     bool quit() const { return quit_; }
@@ -43,6 +44,8 @@ public:
     void ForgetKeyPress() { keyPressed_ = false; }
     // What the capture keys asked for since the last call.
     CaptureRequests TakeCaptureRequests() { return std::exchange(captureRequests_, {}); }
+    // Whether F12 asked for a picture since the last call; an animation asked for stays asked.
+    bool TakePictureRequest() { return std::exchange(captureRequests_.picture, false); }
 
 private:
     void KeyDown(const SDL_KeyboardEvent& key, Machine& machine);
@@ -50,14 +53,15 @@ private:
     void PadKeys(const std::vector<KeyChange>& changes, Machine& machine);
     void Text(const char* text, Machine& machine);
     void Mouse(double pointX, double pointY, Machine& machine);
-    // Posts one key to the machine; the recording gets what the game received of it.
+    // Posts one key to the machine, a quick tap's release held for the next flip.
     void PostKey(const std::vector<uint8_t>& bytes, const std::string& entry, Machine& machine);
 
     SdlWindow& window_;
     FlightKeyNames keyNames_;
     FlightKeyMap keyMap_;
     Gamepads gamepads_;
-    InputLog* recorder_ = nullptr;
+    QuickTaps taps_;
+    IdlePointer pointer_;
     bool quit_ = false;
     bool keyPressed_ = false;
     uint32_t mouseButtons_ = 0;

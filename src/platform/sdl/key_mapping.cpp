@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/set_one_bytes.h"
+#include "platform/keyboard_port.h"
 
 namespace vyrex {
 

@@ -1,4 +1,4 @@
-// The SDL2 host: a real window, real keys and mouse, a clock, and an optional session recording.
+// The SDL2 host: a real window, real keys and mouse, and a clock held still from one page flip to the next.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -8,15 +8,13 @@
 
 #include "platform/host.h"
 #include "platform/sdl/capture_keys.h"
-#include "platform/sdl/frame_clock.h"
 #include "platform/sdl/input_events.h"
-#include "platform/input_log.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_settings.h"
 
 namespace vyrex {
 
 class FramePacer;
-class SdlWindow;
 
 class SdlHost : public Host {
 public:
@@ -30,49 +28,57 @@ public:
     void Flip(const FrameView& page) override;
     void WaitForKey() override;
     void LeaveGraphics() override;
-    bool HasDisplay() const override { return videoUp_; }
+    bool HasDisplay() const override { return window_ != nullptr; }
     std::string FailureReason() const override { return failure_; }
     bool QuitRequested() const override { return input_ && input_->quit(); }
 
-    // What the title shows and the recording counts, read from the game that runs on us.
-    struct GameCounters {
-        std::function<uint64_t()> framesBegun;
-        std::function<int32_t()> linesDrawn;
-    };
-    void WatchGame(GameCounters counters) { counters_ = std::move(counters); }
-    void Record(std::unique_ptr<InputLog> recorder);
-    // The frames of the last flip and after it: the game ended, the recording is complete.
-    void EndSession();
-    // Told of every flip, after its input, with the clock reading of the frames ahead.
+    // What the title shows, read from the game that runs on us.
+    void WatchLines(std::function<int32_t()> linesDrawn) { linesDrawn_ = std::move(linesDrawn); }
+    // The title says so while the session is recorded, as it does while an animation is captured.
+    void ShowRecording(bool recording);
+    void ShowCapturing(bool capturing);
+    // Told of every flip, after its input, with the clock reading of the frames ahead; and of F12
+    // on the welcome screen, with the welcome as shown.
     void WatchFlips(FlipWatcher watcher) { flipWatcher_ = std::move(watcher); }
-    double Seconds() const { return clock_.Reading(); }
+    // The game's clock: every reading of one frame is the same, so a recorded frame replays with
+    // the clock it saw.
+    double Seconds() const { return reading_; }
 
-    bool videoUp() const { return videoUp_; }
+    bool videoUp() const { return window_ != nullptr; }
     // The last picture shown, 0xAARRGGBB, and its size: what went through the colour table.
     const std::vector<uint32_t>& shownPixels() const { return shown_; }
     int shownWidth() const { return shownW_; }
     int shownHeight() const { return shownH_; }
     const SdlWindow* window() const { return window_.get(); }
+    const std::string& title() const { return title_; }
 
 private:
     void ShowPicture(const std::vector<uint32_t>& pixels, int width, int height);
     void TakeClockReading();
     void CountFrameForTitle();
+    void ShowTitle();
+    void CaptureStill();
 
+    // SDL's video first, so that it outlives the window and the input made on it.
+    SdlVideo video_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<FramePacer> pacer_;
     std::unique_ptr<InputEvents> input_;
-    FrameClock clock_;
-    bool videoUp_ = false;
     std::string failure_;
+    uint64_t startTicks_ = 0;
+    double reading_ = 0;
 
     std::vector<uint32_t> shown_;
     int shownW_ = 0, shownH_ = 0;
-    GameCounters counters_;
-    std::unique_ptr<InputLog> recorder_;
+    StillPicture still_;
+    std::function<int32_t()> linesDrawn_;
+    bool recording_ = false;
     FlipWatcher flipWatcher_;
     uint64_t titleTicks_ = 0;
     int titleFrames_ = 0;
+    std::string rate_;  // the frame rate and lines of the last second, once one has passed
+    bool capturing_ = false;
+    std::string title_;
 };
 
 }  // namespace vyrex

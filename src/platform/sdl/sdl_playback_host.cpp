@@ -7,9 +7,7 @@
 #include <utility>
 
 #include "platform/machine.h"
-#include "platform/sdl/display_check.h"
-#include "platform/sdl/page_pixels.h"
-#include "platform/sdl/sdl_window.h"
+#include "platform/shown_colours.h"
 
 namespace vyrex {
 
@@ -17,12 +15,13 @@ namespace {
 
 // The longest the window goes without looking at its events while it waits.
 constexpr uint64_t kWaitSliceMs = 20;
+constexpr const char* kWatchingTitle = "Vyrex Flight 3d - watching a recording (Esc stops)";
 
 }  // namespace
 
 SdlPlayback::SdlPlayback(bool asFastAsItCan, const WindowSettings& settings) : asFastAsItCan_(asFastAsItCan) {
-    failure_ = StartVideo();
-    if (!failure_.empty()) return;
+    failure_ = video_.failure();
+    if (!video_.up()) return;
     // The renderer waits for the display's refresh unless this says otherwise as it is made.
     if (asFastAsItCan_) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     auto window = std::make_unique<SdlWindow>(settings);
@@ -32,18 +31,15 @@ SdlPlayback::SdlPlayback(bool asFastAsItCan, const WindowSettings& settings) : a
         return;
     }
     window_ = std::move(window);
-    window_->SetTitle("Vyrex Flight 3d - watching a recording (Esc stops)");
+    SetTitle(kWatchingTitle);
+    pointer_.Moved(SDL_GetTicks64());
     startCounter_ = SDL_GetPerformanceCounter();
-}
-
-SdlPlayback::~SdlPlayback() {
-    window_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void SdlPlayback::Show(const FrameView& picture) {
     if (!window_) return;
-    ConvertPage(picture, shown_);
+    still_.Keep(picture);
+    ShownPixels(picture, PixelLayout::Argb, shown_);
     ShowPixels(picture.width, picture.height);
 }
 
@@ -56,18 +52,23 @@ void SdlPlayback::Blank(int width, int height) {
 // The page of a frame is on show from the clock reading of that frame on.
 void SdlPlayback::Flip(const FrameView& page) {
     MemoryHost::Flip(page);
+    seconds_ = machine().Seconds();
     if (!window_) return;
-    PaceTo(machine().Seconds());
-    ConvertPage(page, shown_);
+    PaceTo(seconds_);
+    ShownPixels(page, PixelLayout::Argb, shown_);
     ShowPixels(page.width, page.height);
     Pump();
-    if (flipWatcher_) flipWatcher_(page, machine().Seconds(), std::exchange(asked_, {}));
+    if (flipWatcher_) flipWatcher_(page, seconds_, std::exchange(asked_, {}));
 }
 
 // The script answers the key wait; the welcome stays on show for as long as the script says.
 void SdlPlayback::WaitForKey() {
     MemoryHost::WaitForKey();
-    if (window_) PaceTo(machine().Seconds());
+    seconds_ = machine().Seconds();
+    if (!window_) return;
+    PaceTo(seconds_);
+    // Mended: F12 on the welcome screen wrote a picture of the first page instead of the welcome.
+    if (std::exchange(asked_.picture, false) && flipWatcher_) flipWatcher_(still_.view(), seconds_, {.picture = true});
 }
 
 void SdlPlayback::LeaveGraphics() {
@@ -75,10 +76,11 @@ void SdlPlayback::LeaveGraphics() {
 }
 
 void SdlPlayback::HoldUntilNow() {
-    if (window_) PaceTo(machine().Seconds());
+    if (window_) PaceTo(Seconds());
 }
 
-double SdlPlayback::Seconds() const { return machine().Seconds(); }
+// After the run the machine has gone, and its clock stays where the last flip or wait saw it.
+double SdlPlayback::Seconds() const { return hasMachine() ? machine().Seconds() : seconds_; }
 
 void SdlPlayback::PaceTo(double seconds) {
     const uint64_t frequency = SDL_GetPerformanceFrequency();
@@ -92,12 +94,18 @@ void SdlPlayback::PaceTo(double seconds) {
         if (ms == 0) return;
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, static_cast<int>(ms))) Handle(e);
+        pointer_.Update(window_->Fullscreen(), SDL_GetTicks64());
     }
+}
+
+void SdlPlayback::ShowCapturing(bool capturing) {
+    if (window_) SetTitle(std::string(kWatchingTitle) + (capturing ? " - capturing a GIF (Shift+F12 ends it)" : ""));
 }
 
 void SdlPlayback::Pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
+    pointer_.Update(window_->Fullscreen(), SDL_GetTicks64());
 }
 
 void SdlPlayback::Handle(const SDL_Event& e) {
@@ -109,6 +117,7 @@ void SdlPlayback::Handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 window_->Redraw();
             break;
+        case SDL_MOUSEMOTION: pointer_.Moved(SDL_GetTicks64()); break;
         case SDL_KEYDOWN: {
             const SDL_Scancode key = e.key.keysym.scancode;
             if (key == SDL_SCANCODE_ESCAPE) stop_ = true;
@@ -122,5 +131,11 @@ void SdlPlayback::Handle(const SDL_Event& e) {
 }
 
 void SdlPlayback::ShowPixels(int width, int height) { window_->Show(shown_, width, height); }
+
+void SdlPlayback::SetTitle(std::string title) {
+    if (title == title_) return;
+    title_ = std::move(title);
+    window_->SetTitle(title_);
+}
 
 }  // namespace vyrex

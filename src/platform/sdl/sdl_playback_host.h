@@ -7,13 +7,11 @@
 
 #include "platform/memory/memory_host.h"
 #include "platform/sdl/capture_keys.h"
+#include "platform/sdl/idle_pointer.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_settings.h"
 
-union SDL_Event;
-
 namespace vyrex {
-
-class SdlWindow;
 
 // The script feeds the machine its keys and its clock, as it does headless; the window only
 // shows. Of the player's keys, Esc stops the watching (as closing the window does), Alt+Enter
@@ -23,7 +21,6 @@ public:
     // asFastAsItCan: no pacing and no waiting for the display's refresh, for the timedemo. The
     // window opens as the player's settings say.
     explicit SdlPlayback(bool asFastAsItCan, const WindowSettings& settings = {});
-    ~SdlPlayback() override;
     SdlPlayback(const SdlPlayback&) = delete;
     SdlPlayback& operator=(const SdlPlayback&) = delete;
 
@@ -39,24 +36,34 @@ public:
     void WatchFlips(FlipWatcher watcher) { flipWatcher_ = std::move(watcher); }
     // Waits, the window still answering, until the script's clock has been reached.
     void HoldUntilNow();
-    // The script's clock.
+    // The script's clock, as the run's machine reads it, or last read it once the run is over.
     double Seconds() const;
     // The last picture shown, 0xAARRGGBB, through the colour table as the game's window shows it.
     const std::vector<uint32_t>& shownPixels() const { return shown_; }
+    // The title says so while an animation is being captured.
+    void ShowCapturing(bool capturing);
+    const std::string& title() const { return title_; }
 
 private:
     void PaceTo(double seconds);
     void Pump();
     void Handle(const SDL_Event& e);
     void ShowPixels(int width, int height);
+    void SetTitle(std::string title);
 
+    // SDL's video first, so that it outlives the window made on it.
+    SdlVideo video_;
     std::unique_ptr<SdlWindow> window_;
     std::string failure_;
+    double seconds_ = 0;
     bool asFastAsItCan_;
     uint64_t startCounter_ = 0;
     bool stop_ = false;
     CaptureRequests asked_;
     FlipWatcher flipWatcher_;
+    StillPicture still_;
+    IdlePointer pointer_{0};
+    std::string title_;
     std::vector<uint32_t> shown_;
 };
 

@@ -1,29 +1,184 @@
-// The window and its presentation: a 4:3 picture scaled as the player chose, with black bars, shown with vsync.
+// The window and its presentation: where it opens on the displays, a 4:3 picture scaled as the player chose, with black bars.
 #include "platform/sdl/sdl_window.h"
 
-#include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
+#include <cstdint>
 
-#include "platform/sdl/window_icon.h"
-#include "platform/sdl/window_manager.h"
-#include "platform/sdl/window_opening.h"
+#include "window_icon_pixels.h"
 
 namespace vyrex {
 
+namespace {
+
+// Nobody could see the game or press its key on such a driver.
+bool OnlyAnInvisibleDisplay() {
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((requested && *requested) || !driver) return false;
+    return SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+}
+
+// The game's icon on its window, the same picture as the desktop icons.
+void SetWindowIcon(SDL_Window* window) {
+    // SDL only reads the pixels, and copies them before the surface is freed.
+    const SdlHandle<SDL_Surface> icon(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(kWindowIconRgba),
+                                                                         kWindowIconSide, kWindowIconSide, 32,
+                                                                         kWindowIconSide * 4, SDL_PIXELFORMAT_RGBA32));
+    if (icon) SDL_SetWindowIcon(window, icon.get());  // a window without its icon still plays
+}
+
+// False only on a bare X server, where nothing answers a request for the full screen and the
+// window has to cover the display itself.
+bool WindowManagerRuns(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info)) return true;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (info.subsystem == SDL_SYSWM_X11) {
+        // A window manager of today announces itself on the root window.
+        Display* display = info.info.x11.display;
+        const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+        if (check == None) return false;
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, left = 0;
+        unsigned char* data = nullptr;
+        const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                              &format, &items, &left, &data);
+        const bool announced = status == Success && type == XA_WINDOW && items == 1;
+        if (data) XFree(data);
+        return announced;
+    }
+#endif
+    return true;
+}
+
+// The largest whole multiple of the game's screen that leaves room on the display.
+int OpeningScale(const PixelRect& usable) {
+    return std::max(1, std::min((usable.w - 64) / kScreenW, (usable.h - 96) / kScreenH));
+}
+
+int64_t Overlap(const PixelRect& a, const PixelRect& b) {
+    const int64_t w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const int64_t h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// The display that holds most of the rectangle; -1 when it lies on none.
+int MostOf(const PixelRect& window, const std::vector<DisplayArea>& displays) {
+    int most = -1;
+    int64_t mostArea = 0;
+    for (size_t d = 0; d < displays.size(); ++d) {
+        const int64_t area = Overlap(window, displays[d].bounds);
+        if (area > mostArea) {
+            most = static_cast<int>(d);
+            mostArea = area;
+        }
+    }
+    return most;
+}
+
+// No larger than the display's usable area, though never below the window's own least size.
+void HoldSize(WindowPlace& place, const PixelRect& usable) {
+    place.width = std::max(kMinWindowW, std::min(place.width, usable.w));
+    place.height = std::max(kMinWindowH, std::min(place.height, usable.h));
+}
+
+int HoldInto(int start, int length, int areaStart, int areaLength) {
+    return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+}
+
+PixelRect AsRect(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+}  // namespace
+
+SdlVideo::SdlVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        failure_ = SDL_GetError();
+        return;
+    }
+    up_ = true;
+    if (!OnlyAnInvisibleDisplay()) return;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    up_ = false;
+    failure_ = "No display found to open a window on";
+}
+
+SdlVideo::~SdlVideo() {
+    if (up_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// Decided: the window is held to the display it opens on, and a remembered place to the
+// display that holds most of it, so no start opens it out of sight; the file keeps what the
+// player chose, for a larger display or one plugged in again.
+WindowPlace PlaceOnDisplays(const WindowSettings& settings, const std::vector<DisplayArea>& displays) {
+    WindowPlace place;
+    place.fullscreen = settings.fullscreen;
+    const bool sized = settings.width > 0 && settings.height > 0;
+    if (displays.empty()) {
+        place.width = sized ? settings.width : kScreenW;
+        place.height = sized ? settings.height : kScreenH;
+        place.position = settings.position.value_or(WindowPosition{});
+        return place;
+    }
+    place.display = settings.display < static_cast<int>(displays.size()) ? settings.display : 0;
+    const int scale = OpeningScale(displays[static_cast<size_t>(place.display)].usable);
+    place.width = sized ? settings.width : kScreenW * scale;
+    place.height = sized ? settings.height : kScreenH * scale;
+    if (settings.position) {
+        const int on = MostOf({settings.position->x, settings.position->y, place.width, place.height}, displays);
+        if (on >= 0) {
+            const PixelRect& usable = displays[static_cast<size_t>(on)].usable;
+            place.display = on;
+            HoldSize(place, usable);
+            place.position = {HoldInto(settings.position->x, place.width, usable.x, usable.w),
+                              HoldInto(settings.position->y, place.height, usable.y, usable.h)};
+            return place;
+        }
+    }
+    const PixelRect& usable = displays[static_cast<size_t>(place.display)].usable;
+    HoldSize(place, usable);
+    place.position = {usable.x + (usable.w - place.width) / 2, usable.y + (usable.h - place.height) / 2};
+    return place;
+}
+
+std::vector<DisplayArea> Displays() {
+    std::vector<DisplayArea> displays;
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+        SDL_Rect bounds, usable;
+        if (SDL_GetDisplayBounds(d, &bounds) != 0) break;
+        if (SDL_GetDisplayUsableBounds(d, &usable) != 0) usable = bounds;
+        displays.push_back({AsRect(bounds), AsRect(usable)});
+    }
+    return displays;
+}
+
+WindowSettings SettingsAtExit(WindowSettings started, const WindowPlace& asked, const WindowPlace& now) {
+    if (now.width != asked.width || now.height != asked.height) {
+        started.width = now.width;
+        started.height = now.height;
+    }
+    if (now.position != asked.position) started.position = now.position;
+    if (now.display != asked.display) started.display = now.display;
+    if (now.fullscreen != asked.fullscreen) started.fullscreen = now.fullscreen;
+    return started;
+}
+
 SdlWindow::SdlWindow(const WindowSettings& settings)
-    : scaling_(settings.scaling), asked_(OpeningPlace(settings)), wanted_(asked_.position) {
-    window_ = SDL_CreateWindow("Vyrex Flight 3d", asked_.position.x, asked_.position.y, asked_.width, asked_.height,
-                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    : scaling_(settings.scaling), asked_(PlaceOnDisplays(settings, Displays())), wanted_(asked_.position) {
+    window_.reset(SDL_CreateWindow("Vyrex Flight 3d", asked_.position.x, asked_.position.y, asked_.width,
+                                   asked_.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) {
         error_ = SDL_GetError();
         return;
     }
-    SDL_SetWindowMinimumSize(window_, kMinWindowW, kMinWindowH);
-    SetWindowIcon(window_);
+    SDL_SetWindowMinimumSize(window_.get(), kMinWindowW, kMinWindowH);
+    SetWindowIcon(window_.get());
     const uint32_t vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) {
         error_ = SDL_GetError();
         return;
@@ -31,26 +186,19 @@ SdlWindow::SdlWindow(const WindowSettings& settings)
     if (asked_.fullscreen) EnterFullscreen();
 }
 
-SdlWindow::~SdlWindow() {
-    if (stage_) SDL_DestroyTexture(stage_);
-    if (picture_) SDL_DestroyTexture(picture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-}
-
 void SdlWindow::Show(const std::vector<uint32_t>& pixels, int width, int height) {
     if (!ok() || width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * static_cast<size_t>(height)) return;
     if (width != pictureW_ || height != pictureH_) {
-        if (picture_) SDL_DestroyTexture(picture_);
-        picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        picture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
+                                         height));
         if (!picture_) return;
         pictureW_ = width;
         pictureH_ = height;
         stageMultiple_ = 0;
     }
-    SDL_UpdateTexture(picture_, nullptr, pixels.data(), width * static_cast<int>(sizeof(uint32_t)));
+    SDL_UpdateTexture(picture_.get(), nullptr, pixels.data(), width * static_cast<int>(sizeof(uint32_t)));
     if (!shown_) {
-        SDL_ShowWindow(window_);
+        SDL_ShowWindow(window_.get());
         shown_ = true;
     }
     Render();
@@ -61,7 +209,7 @@ void SdlWindow::Redraw() {
 }
 
 void SdlWindow::Hide() {
-    if (window_) SDL_HideWindow(window_);
+    if (window_) SDL_HideWindow(window_.get());
     shown_ = false;
 }
 
@@ -75,10 +223,10 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
     // remembered window down by its frame every start. Only a move by just the frame's edges
     // is the manager's doing; any other is the player's.
     int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
+    if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) != 0) return;
     if (e.data1 != wanted_.x + left || e.data2 != wanted_.y + top) return;
     placed_ = true;
-    SDL_SetWindowPosition(window_, wanted_.x, wanted_.y);
+    SDL_SetWindowPosition(window_.get(), wanted_.x, wanted_.y);
 }
 
 void SdlWindow::ToggleFullscreen() {
@@ -90,35 +238,35 @@ void SdlWindow::ToggleFullscreen() {
 void SdlWindow::EnterFullscreen() {
     windowed_ = Windowed();
     fullscreen_ = true;
-    bare_ = !WindowManagerRuns(window_);
+    bare_ = !WindowManagerRuns(window_.get());
     if (!bare_) {
-        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
         return;
     }
     // Mended: on a bare X server nothing answers SDL's request, and SDL would take the window for
     // the display's size and draw a quarter of the picture into it at twice the size.
     SDL_Rect bounds;
     if (SDL_GetDisplayBounds(windowed_.display, &bounds) != 0) return;
-    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
-    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    SDL_SetWindowPosition(window_.get(), bounds.x, bounds.y);
+    SDL_SetWindowSize(window_.get(), bounds.w, bounds.h);
 }
 
 void SdlWindow::LeaveFullscreen() {
     fullscreen_ = false;
-    if (!bare_) SDL_SetWindowFullscreen(window_, 0);
+    if (!bare_) SDL_SetWindowFullscreen(window_.get(), 0);
     // Back where it was, whatever the window manager remembered of it; a window that was never
     // framed before is put right once its frame is known, as at its first placement.
-    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
-    SDL_SetWindowPosition(window_, windowed_.position.x, windowed_.position.y);
+    SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_.get(), windowed_.position.x, windowed_.position.y);
     wanted_ = windowed_.position;
     placed_ = false;
 }
 
 WindowPlace SdlWindow::Windowed() const {
     WindowPlace place;
-    SDL_GetWindowSize(window_, &place.width, &place.height);
-    SDL_GetWindowPosition(window_, &place.position.x, &place.position.y);
-    place.display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_GetWindowSize(window_.get(), &place.width, &place.height);
+    SDL_GetWindowPosition(window_.get(), &place.position.x, &place.position.y);
+    place.display = std::max(0, SDL_GetWindowDisplayIndex(window_.get()));
     return place;
 }
 
@@ -130,62 +278,61 @@ WindowPlace SdlWindow::Place() const {
 }
 
 void SdlWindow::SetTitle(const std::string& title) {
-    if (window_) SDL_SetWindowTitle(window_, title.c_str());
+    if (window_) SDL_SetWindowTitle(window_.get(), title.c_str());
 }
 
 PicturePlan SdlWindow::Plan() const {
     int w = 0, h = 0;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (renderer_) SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
     return PlanPicture(scaling_, w, h, pictureW_ > 0 ? pictureW_ : kScreenW, pictureH_ > 0 ? pictureH_ : kScreenH);
 }
 
 double SdlWindow::PixelsPerPointX() const {
     int points = 0, pixels = 0, unused = 0;
-    SDL_GetWindowSize(window_, &points, &unused);
-    SDL_GetRendererOutputSize(renderer_, &pixels, &unused);
+    SDL_GetWindowSize(window_.get(), &points, &unused);
+    SDL_GetRendererOutputSize(renderer_.get(), &pixels, &unused);
     return points > 0 ? static_cast<double>(pixels) / points : 1.0;
 }
 
 double SdlWindow::PixelsPerPointY() const {
     int points = 0, pixels = 0, unused = 0;
-    SDL_GetWindowSize(window_, &unused, &points);
-    SDL_GetRendererOutputSize(renderer_, &unused, &pixels);
+    SDL_GetWindowSize(window_.get(), &unused, &points);
+    SDL_GetRendererOutputSize(renderer_.get(), &unused, &pixels);
     return points > 0 ? static_cast<double>(pixels) / points : 1.0;
 }
 
 bool SdlWindow::RendererSyncs() const {
     SDL_RendererInfo info;
-    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    return renderer_ && SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 int SdlWindow::RefreshRate() const {
     SDL_DisplayMode mode;
-    const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    const int display = window_ ? SDL_GetWindowDisplayIndex(window_.get()) : 0;
     if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) != 0) return 0;
     return mode.refresh_rate;
 }
 
 bool SdlWindow::PrepareStage(int multiple) {
     if (stage_ && stageMultiple_ == multiple) return true;
-    if (stage_) SDL_DestroyTexture(stage_);
-    stage_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pictureW_ * multiple,
-                               pictureH_ * multiple);
+    stage_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   pictureW_ * multiple, pictureH_ * multiple));
     stageMultiple_ = stage_ ? multiple : 0;
     return stage_ != nullptr;
 }
 
 void SdlWindow::Render() {
     Draw();
-    SDL_RenderPresent(renderer_);
+    SDL_RenderPresent(renderer_.get());
 }
 
 std::vector<uint32_t> SdlWindow::Snapshot(int& width, int& height) {
     width = height = 0;
     std::vector<uint32_t> pixels;
-    if (!ok() || !picture_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return pixels;
+    if (!ok() || !picture_ || SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) return pixels;
     Draw();
     pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) pixels.clear();
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) pixels.clear();
     return pixels;
 }
 
@@ -195,17 +342,17 @@ void SdlWindow::Draw() {
     const SDL_ScaleMode last = plan.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     // Whole pixels first, so every line of the page is equally thick; only the last step to the
     // window's size is smoothed. Without a stage the page goes straight to the window.
-    const bool staged = plan.stageMultiple > 1 && SDL_RenderTargetSupported(renderer_) && PrepareStage(plan.stageMultiple);
-    SDL_SetTextureScaleMode(picture_, staged ? SDL_ScaleModeNearest : last);
+    const bool staged = plan.stageMultiple > 1 && SDL_RenderTargetSupported(renderer_.get()) && PrepareStage(plan.stageMultiple);
+    SDL_SetTextureScaleMode(picture_.get(), staged ? SDL_ScaleModeNearest : last);
     if (staged) {
-        SDL_SetTextureScaleMode(stage_, last);
-        SDL_SetRenderTarget(renderer_, stage_);
-        SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetTextureScaleMode(stage_.get(), last);
+        SDL_SetRenderTarget(renderer_.get(), stage_.get());
+        SDL_RenderCopy(renderer_.get(), picture_.get(), nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, staged ? stage_ : picture_, nullptr, &target);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), staged ? stage_.get() : picture_.get(), nullptr, &target);
 }
 
 }  // namespace vyrex

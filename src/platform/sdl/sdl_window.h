@@ -1,26 +1,69 @@
-// The window and its presentation: a 4:3 picture scaled as the player chose, with black bars.
+// The window and its presentation: where it opens on the displays, a 4:3 picture scaled as the player chose, with black bars.
 #pragma once
+#include <SDL.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/picture_fit.h"
-#include "platform/sdl/window_place.h"
+#include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/window_settings.h"
-
-
-struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_WindowEvent;
 
 namespace vyrex {
 
+// SDL's video, up for as long as this lives.
+class SdlVideo {
+public:
+    // Without a display SDL falls back to a driver that draws into memory, which counts as no
+    // display unless that driver was asked for by name in SDL_VIDEODRIVER.
+    SdlVideo();
+    ~SdlVideo();
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+
+    bool up() const { return up_; }
+    // Why there is no display to open a window on; "" when it is up.
+    const std::string& failure() const { return failure_; }
+
+private:
+    bool up_ = false;
+    std::string failure_;
+};
+
+// Where the window is: its windowed size and place, its display, and whether it fills the screen.
+struct WindowPlace {
+    int width = 0, height = 0;  // in window points
+    WindowPosition position;
+    int display = 0;
+    bool fullscreen = false;
+    bool operator==(const WindowPlace&) const = default;
+};
+
+// One display of the desktop, in the desktop's points.
+struct DisplayArea {
+    PixelRect bounds;
+    PixelRect usable;  // less the panels and docks
+};
+
+// Where a window of these settings opens. A display that is no longer there gives the first; a
+// size of 0 x 0 the largest whole multiple of 800 x 600 that leaves room; a size is held to
+// what the display it opens on holds (less its panels); a remembered place is moved until the
+// window lies wholly on the display that holds most of it, and a window with no place, or one on
+// no display, is centred on the chosen display.
+WindowPlace PlaceOnDisplays(const WindowSettings& settings, const std::vector<DisplayArea>& displays);
+// The displays SDL knows, in its order.
+std::vector<DisplayArea> Displays();
+
+// The settings to remember: those the run started with, and of the window only what the
+// player changed since it was placed where it was asked to be.
+WindowSettings SettingsAtExit(WindowSettings started, const WindowPlace& asked, const WindowPlace& now);
+
 class SdlWindow {
 public:
-    // Opens a hidden window where the settings say; ok() says whether it worked, error() why not.
+    // Opens a hidden window where the settings say, on SDL's video, which must be up; ok() says
+    // whether it worked, error() why not.
     explicit SdlWindow(const WindowSettings& settings = {});
-    ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
@@ -62,17 +105,18 @@ private:
     void Draw();
     void Render();
 
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* picture_ = nullptr;  // the page, one texel a pixel
-    SDL_Texture* stage_ = nullptr;    // the page at a whole multiple, nearest-neighbour
+    // In the order they are made: each is let go before what it was made on.
+    SdlHandle<SDL_Window> window_;
+    SdlHandle<SDL_Renderer> renderer_;
+    SdlHandle<SDL_Texture> picture_;  // the page, one texel a pixel
+    SdlHandle<SDL_Texture> stage_;    // the page at a whole multiple, nearest-neighbour
     int pictureW_ = 0, pictureH_ = 0, stageMultiple_ = 0;
     Scaling scaling_ = Scaling::Sharp;
     WindowPlace asked_;
-    WindowPlace windowed_;  // where the window was before it went to the full screen
+    WindowPlace windowed_;   // where the window was before it went to the full screen
     WindowPosition wanted_;  // where the next placement by a window manager is put right to
     bool fullscreen_ = false;
-    bool bare_ = false;     // on the full screen by covering the display, with no window manager
+    bool bare_ = false;  // on the full screen by covering the display, with no window manager
     bool placed_ = false;
     bool shown_ = false;
     std::string error_;

@@ -28,7 +28,7 @@ bool DomInput::KeyDown(Machine& machine, const DomKey& key) {
     if (held_.insert(std::string(key.code)).second) ++presses_;
     std::string entry = BufferEntryForKey(key.key);
     if (entry.empty()) entry = TypedByKey(key.key, key.ctrl, key.alt, key.meta);
-    machine.PostKey(SetOneBytesForCode(key.code, true), entry);
+    Post(machine, SetOneBytesForCode(key.code, true), entry);
     // Every other key stays in the game, so Tab, Space and the arrows do not move the page.
     return BrowsersKey(key);
 }
@@ -36,12 +36,23 @@ bool DomInput::KeyDown(Machine& machine, const DomKey& key) {
 void DomInput::KeyUp(Machine& machine, std::string_view code) {
     ++keyEvents_;
     if (const auto found = held_.find(code); found != held_.end()) held_.erase(found);
-    machine.PostKey(SetOneBytesForCode(code, false), "");
+    Post(machine, SetOneBytesForCode(code, false), "");
 }
 
 void DomInput::FocusLost(Machine& machine) {
-    for (const std::string& code : held_) machine.PostKey(SetOneBytesForCode(code, false), "");
+    for (const std::string& code : held_) Post(machine, SetOneBytesForCode(code, false), "");
     held_.clear();
+}
+
+void DomInput::FrameRan(Machine& machine) {
+    for (const std::vector<uint8_t>& release : taps_.FrameRan()) machine.PostKey(release, "");
+}
+
+void DomInput::Post(Machine& machine, const std::vector<uint8_t>& bytes, const std::string& entry) {
+    // Mended: a key sent down and up at once (by a test driver, an on-screen keyboard, a remote
+    // desktop) left the table before any frame read it; its release now waits for the next flip.
+    if (machine.keyboardHooked() && !taps_.PassNow(bytes)) return;
+    machine.PostKey(bytes, entry);
 }
 
 void DomInput::Mouse(Machine& machine, double x, double y, double width, double height, int buttons) {

@@ -4,6 +4,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/quick_taps.h"
 
 namespace vyrex {
 
@@ -24,6 +27,8 @@ public:
     void KeyUp(Machine& machine, std::string_view code);
     // The page lost the focus: every held key is let go, or it would stay down in the key table.
     void FocusLost(Machine& machine);
+    // The game has run a frame: the releases of keys tapped before it go to the key table now.
+    void FrameRan(Machine& machine);
     // The pointer at (x, y) CSS pixels on a canvas of width x height, buttons as MouseEvent.buttons.
     void Mouse(Machine& machine, double x, double y, double width, double height, int buttons);
 
@@ -33,7 +38,10 @@ public:
     uint64_t keyEvents() const { return keyEvents_; }
 
 private:
+    void Post(Machine& machine, const std::vector<uint8_t>& bytes, const std::string& entry);
+
     std::set<std::string, std::less<>> held_;
+    QuickTaps taps_;
     uint64_t presses_ = 0;
     uint64_t keyEvents_ = 0;
 };

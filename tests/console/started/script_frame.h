@@ -3,7 +3,6 @@
 #include "fault/runtime_fault.h"
 #include "records/game.h"
 #include "shell/main_loop.h"
-#include "shell/run_frame.h"
 
 namespace vyrex {
 

@@ -2,11 +2,9 @@
 #pragma once
 #include <initializer_list>
 
-#include "flight/damp_rates.h"
-#include "flight/flight_step.h"
+#include "flight/flight_rules.h"
 #include "flight/key_bindings.h"
 #include "flight/keyboard.h"
-#include "flight/update_angles.h"
 #include "records/angle_tables.h"
 #include "records/game.h"
 #include "shell/start_values.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/frame_schedule.h"
-#include "platform/sdl/present_gate.h"
+#include "platform/sdl/frame_pacer.h"
 
 namespace vyrex {
 

@@ -1,4 +1,4 @@
-// The picture as the window shows it at 1200 x 900 in each scaling mode: sharp keeps a one-pixel
+// The picture as the window shows it at 1000 x 750 in each scaling mode: sharp keeps a one-pixel
 // line within two output pixels, integer shows it whole at 1x with borders, nearest never blends.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -15,6 +15,11 @@ namespace vyrex {
 namespace {
 
 constexpr uint32_t kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu;
+// A window 1.25 times the page, which the offscreen display of 1024 x 768 holds.
+constexpr int kW = 1000, kH = 750;
+// Where the two lines of the page cross in the window, give or take the smoothing.
+constexpr int kCrossX = 401 * kW / 800, kCrossY = 301 * kH / 600;
+constexpr int kBorderX = (kW - 800) / 2, kBorderY = (kH - 600) / 2;
 
 // The page: black, with a one-pixel white line down column 401 and across row 301.
 std::vector<uint32_t> Crosshair() {
@@ -42,12 +47,12 @@ struct Shown {
     }
 };
 
-Shown ShowAt1200x900(Scaling scaling) {
+Shown ShowInTheWindow(Scaling scaling) {
     EXPECT_EQ(setenv("SDL_VIDEODRIVER", "offscreen", 1), 0);
     EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
     WindowSettings settings;
-    settings.width = 1200;
-    settings.height = 900;
+    settings.width = kW;
+    settings.height = kH;
     settings.scaling = scaling;
     Shown shown;
     {
@@ -64,18 +69,18 @@ Shown ShowAt1200x900(Scaling scaling) {
 }  // namespace
 
 TEST(WindowScaling, SharpDrawsAOnePixelLineAtMostTwoPixelsWideAtAnySpot) {
-    const Shown s = ShowAt1200x900(Scaling::Sharp);
-    ASSERT_EQ(s.width, 1200);
-    ASSERT_EQ(s.height, 900);
-    EXPECT_EQ(s.picture, (PixelRect{0, 0, 1200, 900}));
-    for (int y = 0; y < 900; y += 7) {
-        if (y >= 445 && y <= 460) continue;  // where the lines cross
+    const Shown s = ShowInTheWindow(Scaling::Sharp);
+    ASSERT_EQ(s.width, kW);
+    ASSERT_EQ(s.height, kH);
+    EXPECT_EQ(s.picture, (PixelRect{0, 0, kW, kH}));
+    for (int y = 0; y < kH; y += 7) {
+        if (std::abs(y - kCrossY) <= 8) continue;  // where the lines cross
         const int lit = s.LitInRow(y);
         EXPECT_GE(lit, 1) << "row " << y;
         EXPECT_LE(lit, 2) << "row " << y;
     }
-    for (int x = 0; x < 1200; x += 7) {
-        if (x >= 595 && x <= 610) continue;
+    for (int x = 0; x < kW; x += 7) {
+        if (std::abs(x - kCrossX) <= 8) continue;
         const int lit = s.LitInColumn(x);
         EXPECT_GE(lit, 1) << "column " << x;
         EXPECT_LE(lit, 2) << "column " << x;
@@ -83,28 +88,28 @@ TEST(WindowScaling, SharpDrawsAOnePixelLineAtMostTwoPixelsWideAtAnySpot) {
 }
 
 TEST(WindowScaling, IntegerShowsTheWholeMultipleCentredWithBlackBorders) {
-    const Shown s = ShowAt1200x900(Scaling::Integer);
-    ASSERT_EQ(s.width, 1200);
-    EXPECT_EQ(s.picture, (PixelRect{200, 150, 800, 600}));
-    EXPECT_EQ(s.at(200 + 401, 150 + 10), kWhite);
-    EXPECT_EQ(s.at(200 + 400, 150 + 10), kBlack);
-    EXPECT_EQ(s.at(200 + 402, 150 + 10), kBlack);
-    EXPECT_EQ(s.LitInRow(150 + 10), 1);
-    EXPECT_EQ(s.LitInColumn(200 + 10), 1);
+    const Shown s = ShowInTheWindow(Scaling::Integer);
+    ASSERT_EQ(s.width, kW);
+    EXPECT_EQ(s.picture, (PixelRect{kBorderX, kBorderY, 800, 600}));
+    EXPECT_EQ(s.at(kBorderX + 401, kBorderY + 10), kWhite);
+    EXPECT_EQ(s.at(kBorderX + 400, kBorderY + 10), kBlack);
+    EXPECT_EQ(s.at(kBorderX + 402, kBorderY + 10), kBlack);
+    EXPECT_EQ(s.LitInRow(kBorderY + 10), 1);
+    EXPECT_EQ(s.LitInColumn(kBorderX + 10), 1);
     // The line stops at the picture's edge: the borders stay black.
-    EXPECT_EQ(s.at(200 + 401, 149), kBlack);
-    EXPECT_EQ(s.at(199, 150 + 301), kBlack);
-    EXPECT_EQ(s.at(1000, 150 + 301), kBlack);
+    EXPECT_EQ(s.at(kBorderX + 401, kBorderY - 1), kBlack);
+    EXPECT_EQ(s.at(kBorderX - 1, kBorderY + 301), kBlack);
+    EXPECT_EQ(s.at(kBorderX + 800, kBorderY + 301), kBlack);
 }
 
 TEST(WindowScaling, NearestFillsTheAreaWithoutBlendingAColour) {
-    const Shown s = ShowAt1200x900(Scaling::Nearest);
-    ASSERT_EQ(s.width, 1200);
-    EXPECT_EQ(s.picture, (PixelRect{0, 0, 1200, 900}));
+    const Shown s = ShowInTheWindow(Scaling::Nearest);
+    ASSERT_EQ(s.width, kW);
+    EXPECT_EQ(s.picture, (PixelRect{0, 0, kW, kH}));
     std::set<uint32_t> colours(s.pixels.begin(), s.pixels.end());
     EXPECT_EQ(colours, (std::set<uint32_t>{kBlack, kWhite}));
-    for (int y = 0; y < 900; y += 11) {
-        if (y >= 445 && y <= 460) continue;
+    for (int y = 0; y < kH; y += 11) {
+        if (std::abs(y - kCrossY) <= 8) continue;
         const int lit = s.LitInRow(y);
         EXPECT_TRUE(lit == 1 || lit == 2) << "row " << y << ": " << lit;
     }

@@ -26,6 +26,7 @@ struct Page {
 TEST(DomInput, InFlightTheKeyTableGetsMakeAndBreakAndTheConsoleGetsTheCharacters) {
     Page page;
     EXPECT_FALSE(page.input.KeyDown(page.machine, {"KeyA", "a"}));
+    page.input.FrameRan(page.machine);
     page.input.KeyUp(page.machine, "KeyA");
     EXPECT_EQ(page.bytes, (std::vector<uint8_t>{0x1E, 0x9E}));
     EXPECT_EQ(page.machine.keysWaiting(), 0u);
@@ -59,6 +60,7 @@ TEST(DomInput, LosingTheFocusLetsGoOfEveryHeldKeyOnce) {
     page.input.KeyDown(page.machine, {"ArrowLeft", "ArrowLeft"});
     page.input.KeyDown(page.machine, {"ArrowLeft", "ArrowLeft"});  // the key's repeat
     page.input.KeyDown(page.machine, {"KeyZ", "z"});
+    page.input.FrameRan(page.machine);
     page.input.KeyUp(page.machine, "KeyZ");
     page.bytes.clear();
     page.input.FocusLost(page.machine);
@@ -67,6 +69,27 @@ TEST(DomInput, LosingTheFocusLetsGoOfEveryHeldKeyOnce) {
     page.bytes.clear();
     page.input.FocusLost(page.machine);
     EXPECT_TRUE(page.bytes.empty());
+}
+
+TEST(DomInput, AKeySentDownAndUpAtOnceIsLetGoOnlyOnceAFrameHasRun) {
+    Page page;
+    page.input.KeyDown(page.machine, {"Backquote", "`"});
+    page.input.KeyUp(page.machine, "Backquote");
+    page.input.KeyDown(page.machine, {"KeyA", "a"});
+    page.input.FocusLost(page.machine);  // A's release waits as well
+    EXPECT_EQ(page.bytes, (std::vector<uint8_t>{0x29, 0x1E}));
+    page.input.FrameRan(page.machine);
+    EXPECT_EQ(page.bytes, (std::vector<uint8_t>{0x29, 0x1E, 0xA9, 0x9E}));
+    page.input.FrameRan(page.machine);
+    EXPECT_EQ(page.bytes.size(), 4u);
+
+    // With no handler hooked the keys go to the buffer and nothing waits.
+    page.machine.UnhookKeyboard();
+    page.input.KeyDown(page.machine, {"KeyA", "a"});
+    page.input.KeyUp(page.machine, "KeyA");
+    page.machine.HookKeyboard([&page](uint8_t byte) { page.bytes.push_back(byte); });
+    page.input.FrameRan(page.machine);
+    EXPECT_EQ(page.bytes.size(), 4u);
 }
 
 TEST(DomInput, PressesCountEachKeyOnceWhateverItsRepeatsAndEveryEventCounts) {

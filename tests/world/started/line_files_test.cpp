@@ -181,6 +181,13 @@ TEST_F(LoaderTest, StartUpFailuresNameTheFile) {
         {"leading comma", kPaletteOnly255, ",1", "0.2", "Not a number", "level.3dl, item 1: empty item"},
         {"nan", kPaletteOnly255, "nan", "0.2", "Not a number", "level.3dl, item 1: \"nan\""},
         {"glued text", kPaletteOnly255, "0.2x", "0.2", "Not a number", "level.3dl, item 1: \"0.2x\""},
+        // The reason keeps the item's bytes, escapes and all, for the terminal's edge to show; only
+        // its length is cut where it is made.
+        {"escape", kPaletteOnly255, "\x1b[2J", "0.2", "Not a number", "level.3dl, item 1: \"\x1b[2J\""},
+        {"long word", kPaletteOnly255, std::string(100, 'x'), "0.2", "Not a number",
+         "level.3dl, item 1: \"" + std::string(64, 'x') + "...\" (cut, 100 bytes)"},
+        {"long number", kPaletteOnly255, "1" + std::string(99, '0'), "0.2", "Number out of range",
+         "level.3dl, item 1: 1" + std::string(63, '0') + "... (cut, 100 bytes) is outside the range of a single"},
         {"colour", kPaletteOnly255, "1 2 3 4 5 6 32768 0 0.2", "0.2", "Number out of range",
          "level.3dl, item 7: 32768 is outside -32768 to 32767"},
         {"huge", kPaletteOnly255, "1e39", "0.2", "Number out of range",

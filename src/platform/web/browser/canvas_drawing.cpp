@@ -19,7 +19,8 @@ EM_BOOL OnAnimationFrame(double, void* userData) {
     WebHost& host = *static_cast<WebHost*>(userData);
     const uint64_t serial = host.pictureSerial();
     if (serial != host.drawnSerial() && !host.picture().empty()) {
-        DrawOnCanvas(host.picture().data(), host.pictureWidth(), host.pictureHeight());
+        const auto* bytes = reinterpret_cast<const uint8_t*>(host.picture().data());
+        DrawOnCanvas(bytes, host.pictureWidth(), host.pictureHeight());
         host.Drawn(serial);
     }
     return EM_TRUE;

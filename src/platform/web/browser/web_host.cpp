@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/machine.h"
-#include "platform/web/rgba_picture.h"
+#include "platform/shown_colours.h"
 
 namespace vyrex {
 
@@ -37,6 +37,8 @@ void WebHost::Blank(int width, int height) {
 }
 
 void WebHost::Flip(const FrameView& page) {
+    // The keys come while the flip waits, between this frame and the next.
+    input_.FrameRan(machine());
     NewPicture(page);
     CountFrameForStatus();
     if (testMode_) {
@@ -73,7 +75,7 @@ void WebHost::OfferAgain(const std::string& text) {
 }
 
 void WebHost::NewPicture(const FrameView& picture) {
-    ToRgba(picture, rgba_);
+    ShownPixels(picture, PixelLayout::RgbaBytes, rgba_);
     width_ = picture.width;
     height_ = picture.height;
     ++shownSerial_;
@@ -88,6 +90,7 @@ void WebHost::HoldForTest() {
 }
 
 void WebHost::TakeClockReading() {
+    if (!hasMachine()) return;
     if (testMode_) {
         machine().SetClock(static_cast<double>(framesBegun()) * kTestTick);
         return;

@@ -37,15 +37,21 @@ public:
     void OfferAgain(const std::string& text);
 
     // The page's events (browser_events.cpp). KeyDown returns whether the browser has the key too.
-    bool KeyDown(const DomKey& key) { return input_.KeyDown(machine(), key); }
-    void KeyUp(std::string_view code) { input_.KeyUp(machine(), code); }
-    void FocusLost() { input_.FocusLost(machine()); }
+    // Between two flights there is no machine: the game takes none of the browser's events.
+    bool KeyDown(const DomKey& key) { return !hasMachine() || input_.KeyDown(machine(), key); }
+    void KeyUp(std::string_view code) {
+        if (hasMachine()) input_.KeyUp(machine(), code);
+    }
+    void FocusLost() {
+        if (hasMachine()) input_.FocusLost(machine());
+    }
     void Mouse(double x, double y, double width, double height, int buttons) {
-        input_.Mouse(machine(), x, y, width, height, buttons);
+        if (hasMachine()) input_.Mouse(machine(), x, y, width, height, buttons);
     }
 
-    // The newest picture for the canvas (canvas_drawing.cpp); the serial grows with every new one.
-    const std::vector<uint8_t>& picture() const { return rgba_; }
+    // The newest picture for the canvas (canvas_drawing.cpp), its pixels' bytes red, green, blue
+    // and opaque; the serial grows with every new one.
+    const std::vector<uint32_t>& picture() const { return rgba_; }
     int pictureWidth() const { return width_; }
     int pictureHeight() const { return height_; }
     uint64_t pictureSerial() const { return shownSerial_; }
@@ -72,7 +78,7 @@ private:
     DomInput input_;
     FrameSchedule schedule_{kMicrosecondsPerSecond, kFramesPerSecond};
     WebPhase phase_ = WebPhase::Running;
-    std::vector<uint8_t> rgba_;
+    std::vector<uint32_t> rgba_;
     int width_ = 0, height_ = 0;
     uint64_t shownSerial_ = 0, drawnSerial_ = 0;
     uint64_t framesAllowed_ = 0;

@@ -1,0 +1,42 @@
+// Bytes of a file or a player inside a message: quoted, cut at a readable length, control characters escaped.
+#include "fault/message_text.h"
+
+#include <cstdio>
+
+namespace vyrex {
+
+namespace {
+
+bool ContinuesCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string Quoted(std::string_view text, std::string_view mark) {
+    std::string quote(mark);
+    if (text.size() <= kQuotedBytes) return quote.append(text).append(mark);
+    // A UTF-8 character is at most four bytes long: three steps back reach its first byte.
+    size_t cut = kQuotedBytes;
+    for (int step = 0; step < 3 && ContinuesCharacter(text[cut]); ++step) --cut;
+    quote.append(text.substr(0, cut)).append("...").append(mark);
+    return quote + " (cut, " + std::to_string(text.size()) + " bytes)";
+}
+
+std::string EscapedText(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        const unsigned char code = static_cast<unsigned char>(c);
+        if (c == '\t') shown += "\\t";
+        else if (c == '\r') shown += "\\r";
+        else if (c == '\n') shown += "\\n";
+        else if (code < 32 || code == 127) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02X", code);
+            shown += escape;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+}  // namespace vyrex

@@ -1,0 +1,22 @@
+// Bytes of a file or a player inside a message: quoted, cut at a readable length, control characters escaped.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vyrex {
+
+// The most bytes of one quote a message holds: with the rest of the message, one terminal line.
+inline constexpr size_t kQuotedBytes = 64;
+
+// text between two marks. A longer text than kQuotedBytes is cut there (never inside a UTF-8
+// character), "..." ends what is left of it, and " (cut, N bytes)" after the closing mark gives its
+// whole length. The bytes stay as they are: a fault's reason is data the dump keeps, so the
+// control characters are escaped only where a message is printed (EscapedText).
+std::string Quoted(std::string_view text, std::string_view mark = "\"");
+
+// Tab, CR and LF as \t, \r and \n; the other control characters (0 to 31 and 127) as \xHH.
+// Every other byte, a backslash included, is kept as it is.
+std::string EscapedText(std::string_view text);
+
+}  // namespace vyrex
