@@ -1,4 +1,15 @@
 // The console variable registry: one record per GameState variable, its console name and its dump name.
+//
+// How to use it: a console line `dx! = 5` ends with the name in word slot 0 and the value in
+// resultValue, and SetVariable(g) stores it; `print dx!` looks the name up with GetVariable(g),
+// which leaves the value in resultValue. Both go through one table, kGameVariables in
+// registry.cpp, which the state dump walks too:
+//
+//     for (const GameVariable& v : GameVariables())   // in the dump's order
+//         if (v.Readable()) std::cout << v.consoleName << " is GameState::" << v.dumpedAs << "\n";
+//
+// A new variable is a GameState field and one row of that table (docs/hacking.md, "Add a
+// console variable"); GameVariables.* holds the table, the dump and docs/console.md together.
 #pragma once
 #include <span>
 #include <string>

@@ -1,4 +1,17 @@
 // What a host does for the machine it runs: the monitor, the key wait's pumping, the way back to text.
+//
+// How to use it: a host is what the old PC's screen, keyboard and clock were. Derive from Host,
+// build the Machine on it, the Game on the machine, and run the game:
+//
+//     MyHost host;                       // Show, Blank, Flip, WaitForKey, LeaveGraphics
+//     Machine machine(host);             // the host's machine() is this one from now on
+//     auto game = std::make_unique<Game>(machine);
+//     StartUp(*game);
+//     MainLoop(*game);
+//
+// In Flip (and WaitForKey) the host posts what the player did: machine().PostKey(set-1 bytes,
+// buffer entry), machine().PostMouse(x, y, buttons), machine().SetClock(seconds). The memory
+// host (platform/memory/) is the smallest example, the SDL host (platform/sdl/) the full one.
 #pragma once
 #include <string>
 
