@@ -7,7 +7,6 @@
 #include <sstream>
 #include <string>
 
-#include "app/play_folder.h"
 #include "app/runner/runner.h"
 #include "json_reader.h"
 #include "runner_support.h"
@@ -216,20 +215,6 @@ TEST(Confinement, TheHeadlessRunnersOwnOutputsGoWhereTheScriptSays) {
     const ScriptRun run = RunScript("frames 2\ndump l/state.json\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(fs::is_regular_file(folder.scratch().path() / "outside/state.json"));
-}
-
-TEST(Confinement, TheStartupSweepClearsOnlyTheScreenshotsBeneathTheFolder) {
-    const std::string temporary = "vyrex-1.png.vyrex-tmp-999999999";
-    for (const auto& [kind, what] : kEveryPlanted) {
-        SharedPlayFolder folder;
-        folder.scratch().Write("outside/" + temporary, "another program's");
-        folder.scratch().Write("play/sub/" + temporary, "a killed writer's");
-        folder.Plant(kind, kPictureFolder);
-        const auto outside = folder.Outside();
-        RemoveKilledWritersFiles();
-        EXPECT_EQ(folder.Outside(), outside) << what;
-        EXPECT_EQ(fs::exists("sub/" + temporary), kind != Planted::LinkIn) << what;
-    }
 }
 
 }  // namespace vyrex

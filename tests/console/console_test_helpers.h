@@ -1,14 +1,12 @@
-// Helpers of the console tests: keys as the keyboard buffer hands them over, lines run at once,
-// and the script steps of a frame under a clock the test sets.
+// Helpers of the console tests: keys as the keyboard buffer hands them over, and lines run at once.
 #pragma once
 #include <cstdint>
 #include <string>
 
 #include "console/console_keys.h"
 #include "console/interpreter.h"
-#include "records/game.h"
-#include "shell/main_loop.h"
 #include "fault/runtime_fault.h"
+#include "records/game.h"
 
 namespace vyrex {
 
@@ -33,15 +31,6 @@ inline void Submit(Game& g, const std::string& line) {
 inline void RunLine(Game& g, const std::string& line) {
     g.console.lines[static_cast<size_t>(g.console.current)] = line;
     ExecuteLine(g);
-}
-
-// The frame's own steps 2 and 3; a fault abandons the rest as the frame's recovery does.
-inline void ScriptFrame(Game& g) {
-    try {
-        RunScriptSteps(g);
-    } catch (const RuntimeFault&) {
-        OnRuntimeError(g);
-    }
 }
 
 }  // namespace vyrex

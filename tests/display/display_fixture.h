@@ -14,7 +14,6 @@
 #include "display/video_state.h"
 #include "platform/memory/memory_host.h"
 #include "support/recording_machine.h"
-#include "support/test_support.h"
 
 namespace vyrex {
 

@@ -29,6 +29,8 @@ std::vector<std::string> Matches(const std::string& text, const std::string& pat
 }  // namespace
 
 TEST(DesktopMetadata, TheDesktopEntryAndTheMetadataPassTheirValidators) {
+    for (const char* validator : {"desktop-file-validate", "appstreamcli"})
+        if (!ProgramInstalled(validator)) GTEST_SKIP() << validator << " is not installed";
     ScratchFolder folder;
     const ProgramRun desktop = RunCommand("desktop-file-validate '" + kDesktopEntry + "'");
     EXPECT_EQ(desktop.status, 0);

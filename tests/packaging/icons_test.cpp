@@ -64,6 +64,7 @@ TEST(Icons, TheWindowIconHasThePixelsOfThe64PixelIcon) {
 }
 
 TEST(Icons, TheScalableIconDrawsTheSamePictureAsThePngs) {
+    if (!ProgramInstalled("rsvg-convert")) GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
     ScratchFolder folder;
     const std::string svg = std::string(VYREX_ICON_DIR) + "/hicolor/scalable/apps/vyrex.svg";
     const ProgramRun run = RunCommand("rsvg-convert -w 256 -h 256 '" + svg + "' -o svg.png");

@@ -8,6 +8,7 @@ build=$1 source=$2 version=$3 component=$4
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/../support/checks.sh"
+need_programs appstreamcli man
 
 prefix=$scratch/prefix
 # Installed under the strictest umask, every folder made and file put is open to all the same.

@@ -72,6 +72,7 @@ TEST(ManualPages, GiveTheExitStatusesThePrograms) {
 }
 
 TEST(ManualPages, ReadWithManWithoutAWarningAndCarryTheVersion) {
+    if (!ProgramInstalled("man")) GTEST_SKIP() << "man (man-db) is not installed";
     for (const std::string page : {"vyrex.6", "vyrex-headless.6"}) {
         SCOPED_TRACE(page);
         ScratchFolder folder;

@@ -9,6 +9,7 @@ out=$1 source=$2 metainfo=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/../support/checks.sh"
+need_programs appstreamcli dpkg-parsechangelog
 releases=$source/packaging/releases.cmake
 
 # "VERSION DATE" of each release, newest first, as each file holds them.

@@ -5,6 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../support/x_display.sh"
 program=$1 header=$2
+need_programs Xvfb xprop xwininfo
 
 start_x_display 1024x768
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "support/test_support.h"
+#include "support/test_paths.h"
 
 namespace vyrex {
 

@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Long enough for any test of the folder under the sanitizers, short of ctest's own limit.
-constexpr unsigned kAlarmSeconds = 120;
+// Long enough for any test of the folder under the sanitizers (a few seconds), short of the unit
+// tests' time limit in tests/CMakeLists.txt (60 s), so a FIFO that holds a test ends it first.
+constexpr unsigned kAlarmSeconds = 45;
 
 // A file's bytes, or for a long one its size and a hash of them, so a failure stays readable.
 std::string Bytes(const fs::path& path) {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/test_support.h"
+#include "support/test_paths.h"
 
 namespace vyrex {
 

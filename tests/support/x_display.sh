@@ -1,6 +1,8 @@
 # A private X server for the window tests, sourced: it makes the scratch folder and ends what the
 # test started when it exits, the last started first so a game goes before its display.
-# "start_x_display WxH" starts Xvfb and exports its DISPLAY; add each started process to pids.
+# "start_x_display WxH" starts Xvfb and exports its DISPLAY (or skips the test without Xvfb);
+# add each started process to pids.
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 scratch=$(mktemp -d)
 pids=()
 end_started() {
@@ -10,6 +12,7 @@ end_started() {
 trap end_started EXIT
 
 start_x_display() {
+  need_programs Xvfb xprop
   # -noreset: with no window manager the game is often the last client, and a server resetting
   # as one game ends must not turn the next one away.
   Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &

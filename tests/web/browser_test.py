@@ -12,11 +12,21 @@ import tempfile
 import time
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
+# Without the browser, its driver or selenium the test is skipped, with ctest's status for it.
+SKIPPED = 77
+missing = [program for program in ('chromium', 'chromedriver') if not shutil.which(program)]
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+except ImportError:
+    missing.append('python3-selenium')
+if missing:
+    print('SKIPPED: not installed: %s (bash tools/install-deps test installs every tool the tests run)'
+          % ', '.join(missing))
+    sys.exit(SKIPPED)
 
 TOP = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 HEADLESS = os.environ.get('VYREX_HEADLESS', os.path.join(TOP, 'build', 'vyrex-headless'))

@@ -2,6 +2,8 @@
 # Runs the native and the WebAssembly vyrex-headless on the same scripts in copies of the same
 # data, and fails unless both end with the same status, say the same and write the same bytes.
 set -euo pipefail
+source "$(dirname "$0")/../support/checks.sh"
+need_programs node
 native=$1 wasm=$2 data=$3 fixtures=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

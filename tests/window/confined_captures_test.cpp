@@ -1,4 +1,4 @@
-// The window's F12 pictures and Shift+F12 animations go only beneath the play folder, whatever screenshots/ is.
+// The window's F12 pictures, animations and start-up sweep stay beneath the play folder, whatever screenshots/ is.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,6 +64,20 @@ TEST(ConfinedCaptures, PicturesAndAnimationsAreWrittenOnlyBeneathThePlayFolder) 
             EXPECT_EQ(FilesIn(kind == Planted::LinkIn ? "sub" : kPictureFolder), 2u);
         }
         EXPECT_EQ(folder.Outside(), outside);
+    }
+}
+
+TEST(Confinement, TheStartupSweepClearsOnlyTheScreenshotsBeneathTheFolder) {
+    const std::string temporary = "vyrex-1.png.vyrex-tmp-999999999";
+    for (const auto& [kind, what] : kEveryPlanted) {
+        SharedPlayFolder folder;
+        folder.scratch().Write("outside/" + temporary, "another program's");
+        folder.scratch().Write("play/sub/" + temporary, "a killed writer's");
+        folder.Plant(kind, kPictureFolder);
+        const auto outside = folder.Outside();
+        RemoveKilledWritersFiles();
+        EXPECT_EQ(folder.Outside(), outside) << what;
+        EXPECT_EQ(fs::exists("sub/" + temporary), kind != Planted::LinkIn) << what;
     }
 }
 

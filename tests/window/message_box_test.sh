@@ -9,6 +9,7 @@ source "$(dirname "$0")/../support/x_display.sh"
 program=$1
 source "$(dirname "$0")/../support/checks.sh"
 source "$(dirname "$0")/../support/message_box.sh"
+need_programs Xvfb xprop xdotool xwininfo
 
 start_x_display 1024x768
 touch "$scratch/a-file"

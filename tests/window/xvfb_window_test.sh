@@ -8,6 +8,7 @@ source "$(dirname "$0")/../support/x_display.sh"
 program=$1 source=$2 manager=$3
 source "$(dirname "$0")/../support/checks.sh"
 check_label=$manager
+need_programs Xvfb xprop xdotool $([ "$manager" = bare ] || echo "$manager")
 
 start_x_display 1600x1200
 if [ "$manager" = openbox ]; then

@@ -1,5 +1,6 @@
 // The picture as the window shows it at 1000 x 750 in each scaling mode: sharp keeps a one-pixel
 // line within two output pixels, integer shows it whole at 1x with borders, nearest never blends.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,7 +8,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_window.h"
-#include "window_game.h"
+#include "platform/sdl/window_settings.h"
 
 namespace vyrex {
 

@@ -7,6 +7,7 @@
 #include "console/console_draw.h"
 #include "console/console_keys.h"
 #include "console_test_helpers.h"
+#include "script_frame.h"
 #include "support/test_support.h"
 
 namespace vyrex {

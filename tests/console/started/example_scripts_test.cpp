@@ -6,6 +6,7 @@
 
 #include "support/test_support.h"
 #include "console_test_helpers.h"
+#include "script_frame.h"
 
 namespace vyrex {
 

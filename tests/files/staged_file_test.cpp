@@ -7,7 +7,7 @@
 
 #include "fault/runtime_fault.h"
 #include "files/staged_file.h"
-#include "support/test_support.h"
+#include "support/test_paths.h"
 
 namespace vyrex {
 

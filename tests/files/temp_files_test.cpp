@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "files/temp_files.h"
-#include "support/test_support.h"
+#include "support/test_paths.h"
 
 namespace vyrex {
 

@@ -14,6 +14,7 @@
 #include "support/recording_machine.h"
 #include "support/test_support.h"
 #include "console_test_helpers.h"
+#include "script_frame.h"
 
 namespace vyrex {
 

@@ -9,7 +9,7 @@
 #include "files/replace_file.h"
 #include "files/staged_file.h"
 #include "fault/runtime_fault.h"
-#include "support/test_support.h"
+#include "support/test_paths.h"
 
 namespace vyrex {
 
