@@ -13,18 +13,7 @@ namespace vyrex {
 
 namespace {
 
-// The label search stops below line 700, and a missing label sends the script to line 700,
-// which lies after every script, so the run ends at its next step.
 constexpr int kLabelSearchEnd = kLastConsoleLine;
-constexpr int16_t kMissingLabelTarget = kLastConsoleLine;
-
-int16_t FindLabel(const ConsoleState& console, const std::string& name) {
-    const std::string label = name + ":";
-    for (int line = 0; line < kLabelSearchEnd; ++line) {
-        if (console.lines[static_cast<size_t>(line)].find(label) != std::string::npos) return ClampLine(line);
-    }
-    return kMissingLabelTarget;
-}
 
 // Moves the slots from `first` on down to slot `to`, emptying what is left behind.
 void ShiftWordsDown(ConsoleState& console, int first, int to) {
@@ -35,6 +24,14 @@ void ShiftWordsDown(ConsoleState& console, int first, int to) {
 }
 
 }  // namespace
+
+int16_t FindLabel(const ConsoleState& console, const std::string& name) {
+    const std::string label = name + ":";
+    for (int line = 0; line < kLabelSearchEnd; ++line) {
+        if (console.lines[static_cast<size_t>(line)].find(label) != std::string::npos) return ClampLine(line);
+    }
+    return kMissingLabelTarget;
+}
 
 void GosubCommand(Game& g) {
     ScriptState& s = g.script;
