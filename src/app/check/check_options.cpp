@@ -37,9 +37,10 @@ CheckOptions UsageError(std::ostream& err, const std::string& problem) {
 }  // namespace
 
 CheckOptions ParseCheckOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    CLI::App app("Check Vyrex Flight 3d's level, ship, palette, picture and console script files\n"
-                 "as the game reads them, without running it.",
-                 "vyrex-check");
+    CLI::App app(
+        "Check Vyrex Flight 3d's level, ship, palette, picture and console script files\n"
+        "as the game reads them, without running it.",
+        "vyrex-check");
     Given given;
     app.add_option("files", given.files, "the files to check")->type_name("FILE");
     app.add_option("--kind", given.kind, "read every FILE as this kind: " + KindWords())->type_name("KIND");

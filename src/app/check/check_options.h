@@ -9,7 +9,7 @@
 
 namespace vyrex {
 
-inline constexpr int kCheckClean = 0;       // no error (warnings allowed)
+inline constexpr int kCheckClean = 0;  // no error (warnings allowed)
 inline constexpr int kCheckFoundErrors = 1;
 inline constexpr int kCheckUsageError = 2;
 

@@ -13,7 +13,7 @@ namespace vyrex {
 struct ReadItems {
     std::vector<ItemPlace> places;  // every item the loader read, the one it refused included
     bool opened = false;
-    bool whole = false;    // the loader read the file to its end without a fault
+    bool whole = false;  // the loader read the file to its end without a fault
     bool pastEnd = false;  // the loader's fault: the file ended where it wanted an item
 };
 

@@ -51,8 +51,9 @@ void ExplainFault(Finding& fault, const ReadItems& items, Model model) {
     if (items.pastEnd) {
         const size_t inRecord = read % kRecordItems;
         if (inRecord != 0) {
-            AddNote(fault, fault.place, "the file ends inside record " + std::to_string(read / kRecordItems + 1) +
-                                            ", after " + std::to_string(inRecord) + " of its 8 numbers");
+            AddNote(fault, fault.place,
+                    "the file ends inside record " + std::to_string(read / kRecordItems + 1) + ", after " +
+                        std::to_string(inRecord) + " of its 8 numbers");
         } else if (model == Model::Level) {
             AddNote(fault, fault.place, "a level ends with its end record, a record whose first number is 0.2");
         } else {
@@ -62,9 +63,9 @@ void ExplainFault(Finding& fault, const ReadItems& items, Model model) {
     }
     const size_t item = read - 1;
     const int field = static_cast<int>(item % kRecordItems);
-    AddNote(fault, fault.place, "it is the " + std::string(kItemNames[static_cast<size_t>(field)]) + " of record " +
-                                    std::to_string(item / kRecordItems + 1) + ", the " + Ordinal(field) +
-                                    " of its 8 numbers");
+    AddNote(fault, fault.place,
+            "it is the " + std::string(kItemNames[static_cast<size_t>(field)]) + " of record " +
+                std::to_string(item / kRecordItems + 1) + ", the " + Ordinal(field) + " of its 8 numbers");
 }
 
 void CheckZeroLength(Findings& findings, const LineRecord& r, const ItemPlace* items) {
@@ -114,8 +115,8 @@ void CheckBounds(Findings& findings, const LineRecord& r, const ItemPlace* items
     } else if (*k % 3 == 1) {
         findings.Warning(PlaceOf(item), "this line lies far outside the level: " + name + " " + Shown(item) +
                                             " is more than " + Number(kLevelHeightReach / kLevelScale) +
-                                            " above or below the ground (" + Number(kGroundHeight / kLevelScale) +
-                                            "; the level is scaled by 3)");
+                                            " above or below the ground at " + Number(kGroundHeight / kLevelScale) +
+                                            " (the level is scaled by 3)");
     } else {
         findings.Warning(PlaceOf(item), "this line lies far outside the level: " + name + " " + Shown(item) +
                                             " is past the ground grid's edge at " +
@@ -127,7 +128,8 @@ void CheckBounds(Findings& findings, const LineRecord& r, const ItemPlace* items
 void CheckAfterEnd(Findings& findings, NumberFile& file, const ItemPlace& endRecord, Model model) {
     for (std::optional<ItemPlace> next = NextItem(file); next; next = NextItem(file)) {
         if (next->line == endRecord.line) continue;
-        findings.Warning(PlaceOf(*next), std::string("never read: the ") + (model == Model::Level ? "level" : "ship model") +
+        findings.Warning(PlaceOf(*next), std::string("never read: the ") +
+                                             (model == Model::Level ? "level" : "ship model") +
                                              " ends at its end record on line " + std::to_string(endRecord.line));
         return;
     }
@@ -145,7 +147,8 @@ Findings CheckLineFile(const std::string& path, Model model) {
             // A ship model that simply stops has no end record to look past.
             if (places.size() % kRecordItems == 1) CheckAfterEnd(findings, file, places.back(), model);
         });
-    if (items.opened && !items.whole) ExplainFault(findings.found.back(), items, model);
+    if (!items.opened) return findings;
+    if (!items.whole) ExplainFault(findings.found.back(), items, model);
     // Past the end every item read belongs to a record; a refused item spoils its own.
     const size_t sound = items.places.size() - (items.whole || items.pastEnd ? 0 : 1);
     const int records = items.whole ? count : static_cast<int>(sound / kRecordItems);

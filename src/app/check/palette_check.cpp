@@ -34,9 +34,10 @@ void ExplainFault(Finding& fault, const ReadItems& items) {
         return;
     }
     const size_t item = read - 1;
-    AddNote(fault, fault.place, std::string("it is the ") + kItemNames[item % kEntryItems] + " of entry " +
-                                    std::to_string(item / kEntryItems + 1) + ", the " + kOrdinals[item % kEntryItems] +
-                                    " of its 4 numbers");
+    AddNote(fault, fault.place,
+            std::string("it is the ") + kItemNames[item % kEntryItems] + " of entry " +
+                std::to_string(item / kEntryItems + 1) + ", the " + kOrdinals[item % kEntryItems] +
+                " of its 4 numbers");
 }
 
 void CheckRounding(Findings& findings, const ItemPlace* entry) {
@@ -57,7 +58,8 @@ void CheckOverridden(Findings& findings, const ItemPlace& entry, int index, cons
                      const std::array<uint8_t, 3>& shown) {
     if (given == shown) return;
     findings.Warning(PlaceOf(entry), "entry " + std::to_string(index) + " shows " + Components(shown) + ", not the " +
-                                         Components(given) + " given here: the game sets it itself after reading the palette");
+                                         Components(given) +
+                                         " given here: the game sets it itself after reading the palette");
 }
 
 }  // namespace
@@ -72,7 +74,8 @@ Findings CheckPaletteFile(const std::string& path) {
                 findings.Warning(PlaceOf(*next), "never read: the palette ends at the entry of index 255 on line " +
                                                      std::to_string(places[places.size() - kEntryItems].line));
         });
-    if (items.opened && !items.whole) ExplainFault(findings.found.back(), items);
+    if (!items.opened) return findings;
+    if (!items.whole) ExplainFault(findings.found.back(), items);
     const size_t sound = items.places.size() - (items.whole || items.pastEnd ? 0 : 1);
     const size_t entries = items.whole ? items.places.size() / kEntryItems : sound / kEntryItems;
     std::map<int, const ItemPlace*> first;
@@ -86,8 +89,8 @@ Findings CheckPaletteFile(const std::string& path) {
         for (size_t k = 1; k < kEntryItems; ++k)
             components[k - 1] = static_cast<uint8_t>(std::nearbyint(double(ItemSingle(entry[k]))));
         if (const auto earlier = first.find(index); earlier != first.end()) {
-            Finding& again = findings.Warning(PlaceOf(entry[0]), "entry " + std::to_string(index) +
-                                                                     " is given again: this one holds");
+            Finding& again = findings.Warning(PlaceOf(entry[0]),
+                                              "entry " + std::to_string(index) + " is given again: this one holds");
             AddNote(again, PlaceOf(*earlier->second), "entry " + std::to_string(index) + " was first given here");
         } else {
             first[index] = entry;

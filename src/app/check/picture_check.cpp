@@ -53,11 +53,13 @@ Findings CheckPictureFile(const std::string& path) {
     if (size < 2) return findings;
     std::array<unsigned char, kHeaderBytes> h{};
     in.read(reinterpret_cast<char*>(h.data()), kHeaderBytes);
-    const std::string walked = "start-up walks through 198 rows of 320 bytes from byte 1078, the pixels of an "
-                               "8-bit BMP 320 wide, and shows nothing of them: ";
+    const std::string walked =
+        "start-up walks through 198 rows of 320 bytes from byte 1078, the pixels of an "
+        "8-bit BMP 320 wide, and shows nothing of them: ";
     if (size < int64_t(kHeaderBytes) || h[0] != 'B' || h[1] != 'M') {
         findings.Warning({}, walked + "this file is no BMP picture");
-    } else if (Little(h, 28, 2) != 8 || Little(h, 18, 4) != kWalkedRowBytes || Little(h, 10, 4) != kBmpPixelDataOffset) {
+    } else if (Little(h, 28, 2) != 8 || Little(h, 18, 4) != kWalkedRowBytes ||
+               Little(h, 10, 4) != kBmpPixelDataOffset) {
         findings.Warning({}, walked + "this picture is " + Layout(h));
     } else if (size < kWalkedBytes) {
         findings.Warning({}, walked + "this picture holds " + std::to_string(size) + " bytes of the " +

@@ -31,7 +31,8 @@ void CheckLinesNotRun(const ScriptLine& line, Findings& findings) {
 bool OpensInput(const LoadedScript& script) {
     for (const ScriptLine& line : script.lines) {
         for (size_t k = 0; k + 2 < line.split.count; ++k)
-            if (line.words[static_cast<int>(k)] == "open" && line.words[static_cast<int>(k) + 2] == "input") return true;
+            if (line.words[static_cast<int>(k)] == "open" && line.words[static_cast<int>(k) + 2] == "input")
+                return true;
     }
     return false;
 }

@@ -101,8 +101,8 @@ void CheckAssignment(LineCheck& c, bool targetKnown) {
     if (targetKnown) c.words.Write(w[0], w.PlaceOf(0));
     if (const GameVariable* v = ConsoleVariable(w[0]); v != nullptr && IsText(*v)) {
         c.findings.Warning(w.PlaceOf(1), "an assignment to " + Quoted(w[0]) +
-                                             " stores the text the line before it left, not a value: write " +
-                                             w[0] + " TEXT");
+                                             " stores the text the line before it left, not a value: write " + w[0] +
+                                             " TEXT");
     }
     c.words.Term(w[2], w.PlaceOf(2), "the assignment has no value after \"=\"");
     // The operators and terms that EvaluateAssignment reads, in its order.
@@ -136,6 +136,8 @@ void CheckWriteValue(LineCheck& c) {
         std::string message = Quoted(w[1]) + " is not a number: this writes 0 into " + w[0];
         if (ConsoleVariable(w[1]) != nullptr) message += " (" + w[0] + " = " + w[1] + " copies its value)";
         c.findings.Warning(w.PlaceOf(1), message);
+    } else if (v != nullptr && !IsText(*v)) {
+        c.words.NumberPart(w[1], w.PlaceOf(1));
     }
     c.Unread(2, "one word is written into " + w[0]);
 }
@@ -166,8 +168,8 @@ void CheckIf(LineCheck& c) {
         return;
     }
     if (w[thenSlot] != "then") {
-        c.findings.Warning(w.PlaceOf(thenSlot), "the word after the condition, " + Quoted(w[thenSlot]) +
-                                                    ", is skipped as then would be");
+        c.findings.Warning(w.PlaceOf(thenSlot),
+                           "the word after the condition, " + Quoted(w[thenSlot]) + ", is skipped as then would be");
     }
     const SlotWords command = IfCommandWords(w);
     if (!command.Has(0)) {
@@ -208,13 +210,16 @@ void CheckPrint(LineCheck& c) {
             PrintCommand(g);
             quote = g.script.quoteMode;
             if (quote == 1) opened = slot, loneQuoteOpened = before == 1 && w[slot] == "\"";
-        } else if (quote == 0 && !IsNumberWord(w[slot])) {
+        } else if (quote == 0 && IsNumberWord(w[slot])) {
+            c.words.NumberPart(w[slot], w.PlaceOf(slot));
+        } else if (quote == 0) {
             c.words.Lookup(w[slot], w.PlaceOf(slot));
         }
     }
     if (quote == 1) {
-        std::string message = "unbalanced quotes: the text this quote opens is not closed on the line, so it goes on "
-                              "in the next print";
+        std::string message =
+            "unbalanced quotes: the text this quote opens is not closed on the line, so it goes on "
+            "in the next print";
         if (loneQuoteOpened) message += " (a closing quote must touch its word: after a blank it opens a new text)";
         c.findings.Error(w.PlaceOf(opened), message);
     }
@@ -224,8 +229,9 @@ void CheckPrint(LineCheck& c) {
 void CheckLine(LineCheck& c) {
     const SlotWords& w = c.w;
     if (!w.Has(5)) {
-        c.findings.Error(w.PlaceOf(5), "line needs its two ends and a colour (line X1 Y1 X2 Y2 COLOUR): a value "
-                                       "left out counts as 0 and reports an invalid command");
+        c.findings.Error(w.PlaceOf(5),
+                         "line needs its two ends and a colour (line X1 Y1 X2 Y2 COLOUR): a value "
+                         "left out counts as 0 and reports an invalid command");
     }
     for (int slot = 1; slot <= 5 && w.Has(slot); ++slot) c.words.Operand(w[slot], w.PlaceOf(slot), "");
     c.Unread(6, "line reads five values");
@@ -259,8 +265,9 @@ void CheckLoad(LineCheck& c) {
     } else if (w[1].ends_with(kScriptExtension)) {
         c.findings.Warning(w.PlaceOf(1), "load adds .txt to the name: this loads " + Quoted(name));
     } else if (!InFolder(c.facts, name)) {
-        c.findings.Warning(w.PlaceOf(1), Quoted(name) + " is not in the script's folder: load makes it there, empty, "
-                                                        "and loads nothing");
+        c.findings.Warning(w.PlaceOf(1), Quoted(name) +
+                                             " is not in the script's folder: load makes it there, empty, "
+                                             "and loads nothing");
     }
     if (InRun(c.facts, c.consoleLine)) {
         c.findings.Warning(w.PlaceOf(0), "load puts the file's lines after this one, over the rest of this script");
@@ -274,8 +281,9 @@ void CheckOpen(LineCheck& c) {
         if (!StaysInWorkingFolder(w[1])) {
             c.findings.Error(w.PlaceOf(1), "open refuses a file outside the game's folder, so the line faults here");
         } else if (!InFolder(c.facts, w[1])) {
-            c.findings.Warning(w.PlaceOf(1), Quoted(w[1]) + " is not in the script's folder: open faults where it is "
-                                                            "missing");
+            c.findings.Warning(w.PlaceOf(1), Quoted(w[1]) +
+                                                 " is not in the script's folder: open faults where it is "
+                                                 "missing");
         }
     } else if (w[2] != "close") {
         c.findings.Warning(w.PlaceOf(2), "open without input only closes the data file");
@@ -286,14 +294,15 @@ void CheckOpen(LineCheck& c) {
 void CheckInput(LineCheck& c) {
     const SlotWords& w = c.w;
     if (w[1].find_first_of("!%$") == std::string::npos) {
-        c.findings.Warning(w.PlaceOf(1), "input " + Quoted(w[1]) +
-                                             " reads nothing: only a name with !, % or $ is read into");
+        c.findings.Warning(w.PlaceOf(1),
+                           "input " + Quoted(w[1]) + " reads nothing: only a name with !, % or $ is read into");
     } else {
         c.words.Write(w[1], w.PlaceOf(1));
     }
     if (!c.facts.opensInput) {
-        c.findings.Warning(w.PlaceOf(0), "no line of this script opens a data file (open FILE input): input faults "
-                                         "unless one is open");
+        c.findings.Warning(w.PlaceOf(0),
+                           "no line of this script opens a data file (open FILE input): input faults "
+                           "unless one is open");
     }
     c.Unread(2, "input reads into one variable");
 }

@@ -13,7 +13,7 @@ struct Game;
 // What the checks of a line know of the script around it.
 struct ScriptFacts {
     std::filesystem::path folder;  // where the script lies, and where the files it names should
-    bool opensInput = false;       // a line of it opens a data file for input
+    bool opensInput = false;  // a line of it opens a data file for input
     // The console lines a run goes through, from start to before end, when it has both.
     std::optional<std::pair<int, int>> run;
     Game* sandbox = nullptr;  // a game of its own that print's quotes are tried on

@@ -117,27 +117,32 @@ private:
         const auto& start = s_.startLine;
         const auto& end = s_.endLine;
         if (start && !end) {
-            findings_.Error(WordIn(*start, "start"), "the script has no end: no line holds \"end\", so load sets no "
-                                                     "end marker and run stops after this line");
+            findings_.Error(WordIn(*start, "start"),
+                            "the script has no end: no line holds \"end\", so load sets no "
+                            "end marker and run stops after this line");
         } else if (end && !start) {
-            findings_.Error(WordIn(*end, "end"), "the script has no start: no line holds \"start\", so load sets no "
-                                                 "start marker and run begins at an earlier script's start");
+            findings_.Error(WordIn(*end, "end"),
+                            "the script has no start: no line holds \"start\", so load sets no "
+                            "start marker and run begins at an earlier script's start, or at "
+                            "the console's top");
         }
         if (!start || !end) return;
         if (*start >= *end) {
-            findings_.Error(WordIn(*start, "start"), "the script starts after its end on " + LineName(*end) +
-                                                         ": run stops after this line");
+            findings_.Error(WordIn(*start, "start"),
+                            "the script starts after its end on " + LineName(*end) + ": run stops after this line");
             return;
         }
         if (!FirstWordIs(*start, "start")) {
-            Finding& f = findings_.Warning(WordIn(*start, "start"), "load makes this line the script's start, as "
-                                                                    "it holds \"start\": run begins here");
+            Finding& f = findings_.Warning(WordIn(*start, "start"),
+                                           "load makes this line the script's start, as "
+                                           "it holds \"start\": run begins here");
             if (const auto written = FirstCommand("start", FirstLine(), *start))
                 AddNote(f, WordIn(*written, "start"), "the start written here is passed over");
         }
         if (!FirstWordIs(*end, "end") && !FirstCommand("end", *start, *end)) {
-            findings_.Warning(WordIn(*end, "end"), "load makes this line the script's end, as it holds \"end\": "
-                                                   "run stops before it");
+            findings_.Warning(WordIn(*end, "end"),
+                              "load makes this line the script's end, as it holds \"end\": "
+                              "run stops before it");
         }
     }
 
@@ -169,16 +174,20 @@ private:
                 continue;
             }
             if (!FirstWordIs(target, step.label + ":")) {
-                Finding& f = findings_.Error(step.labelPlace, "gosub " + step.label + " jumps to " + LineName(target) +
-                                                                  ", the first line holding " +
-                                                                  Quoted(step.label + ":") + ", which is not its label");
-                AddNote(f, WordIn(target, step.label + ":"), "labels are found anywhere in a line: this is found first");
+                Finding& f =
+                    findings_.Error(step.labelPlace, "gosub " + step.label + " jumps to " + LineName(target) +
+                                                         ", the first line holding " + Quoted(step.label + ":") +
+                                                         ", which is not its label");
+                AddNote(f, WordIn(target, step.label + ":"),
+                        "labels are found anywhere in a line: this is found first");
                 continue;
             }
             reached_.insert(target);
             if (HasRun() && target >= *s_.endLine) {
-                Finding& f = findings_.Error(step.labelPlace, "gosub " + step.label + " ends the run: its label lies "
-                                                              "after the script's end on " + LineName(*s_.endLine));
+                Finding& f = findings_.Error(step.labelPlace, "gosub " + step.label +
+                                                                  " ends the run: its label lies "
+                                                                  "after the script's end on " +
+                                                                  LineName(*s_.endLine));
                 AddNote(f, labels_[step.label].place, "the label is here, where no run goes");
             }
         }
@@ -186,7 +195,8 @@ private:
 
     std::string Guess(const std::string& name) const {
         for (const auto& [defined, label] : labels_) {
-            if (defined.size() == name.size() && std::equal(defined.begin(), defined.end(), name.begin(), [](char a, char b) {
+            if (defined.size() == name.size() &&
+                std::equal(defined.begin(), defined.end(), name.begin(), [](char a, char b) {
                     return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
                 }))
                 return " (did you mean " + Quoted(defined) + "? upper and lower case differ)";
@@ -197,8 +207,10 @@ private:
     void CheckLabelsAfterEnd() {
         for (const auto& [name, label] : labels_) {
             if (label.consoleLine < *s_.endLine || reached_.count(label.consoleLine)) continue;
-            findings_.Warning(label.place, "the label " + Quoted(name + ":") + " is never reached: it lies after the "
-                                           "script's end on " + LineName(*s_.endLine));
+            findings_.Warning(label.place, "the label " + Quoted(name + ":") +
+                                               " is never reached: it lies after the "
+                                               "script's end on " +
+                                               LineName(*s_.endLine));
         }
     }
 
@@ -248,8 +260,9 @@ private:
             if (StepOf(line).flow != Flow::Return || line.bufferLine >= *s_.endLine) continue;
             const Place place = line.words.PlaceOf(StepOf(line).conditional ? ReturnSlot(line) : 0);
             if (visited_.count({line.bufferLine, false})) {
-                findings_.Error(place, "return is reached with no gosub open: the lines above run on into this "
-                                       "subroutine (a subroutine belongs before start, where only gosub reaches it)");
+                findings_.Error(place,
+                                "return is reached with no gosub open: the lines above run on into this "
+                                "subroutine (a subroutine belongs before start, where only gosub reaches it)");
             } else if (!visited_.count({line.bufferLine, true})) {
                 findings_.Warning(place, "no gosub reaches this return");
             }
@@ -268,8 +281,9 @@ private:
             const Step step = StepOf(line);
             if (step.flow != Flow::Loop || step.conditional) continue;
             if (FirstCommand("do", FirstLine(), line.bufferLine)) continue;
-            findings_.Warning(line.words.PlaceOf(0), "no do comes before this loop: it jumps back to the do of an "
-                                                     "earlier run, or nowhere");
+            findings_.Warning(line.words.PlaceOf(0),
+                              "no do comes before this loop: it jumps back to the do of an "
+                              "earlier run, or nowhere");
         }
     }
 

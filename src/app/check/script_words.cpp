@@ -103,7 +103,8 @@ void WordChecks::Lookup(const std::string& word, const Place& place) {
     } else if (IsText(*v)) {
         findings_.Error(place, Quoted(word) + " can be written but not read: reading it reports an invalid command");
     } else if (!v->Readable()) {
-        findings_.Error(place, Quoted(word) + " can only be written: reading it gives 0 and reports an invalid command");
+        findings_.Error(place,
+                        Quoted(word) + " can only be written: reading it gives 0 and reports an invalid command");
     }
 }
 
@@ -111,10 +112,11 @@ void WordChecks::Operand(const std::string& word, const Place& place, const char
     if (word.empty()) {
         findings_.Error(place, missing);
     } else if (IsNumberWord(word)) {
-        return;
+        NumberPart(word, place);
     } else if (LooksLikeZero(word)) {
-        findings_.Warning(place, Quoted(word) + " is read as a name, as only the word 0 is the number zero here: "
-                                               "it gives 0 and reports an invalid command");
+        findings_.Warning(place, Quoted(word) +
+                                     " is read as a name, as only the word 0 is the number zero here: "
+                                     "it gives 0 and reports an invalid command");
     } else {
         Lookup(word, place);
     }
@@ -122,7 +124,13 @@ void WordChecks::Operand(const std::string& word, const Place& place, const char
 
 void WordChecks::Term(const std::string& word, const Place& place, const char* missing) {
     if (word.empty()) findings_.Error(place, missing);
-    else if (NumberValue(word) == 0 && !LooksLikeZero(word)) Lookup(word, place);
+    else if (NumberValue(word) != 0) NumberPart(word, place);
+    else if (!LooksLikeZero(word)) Lookup(word, place);
+}
+
+void WordChecks::NumberPart(const std::string& word, const Place& place) {
+    if (LooksLikeNumber(word)) return;
+    findings_.Warning(place, "only the number at the start of " + Quoted(word) + " is read");
 }
 
 void WordChecks::Write(const std::string& name, const Place& place) {
@@ -139,8 +147,9 @@ void WordChecks::Function(const std::string& word, const Place& place) {
     try {
         argument = FunctionArgument(word);
     } catch (const RuntimeFault&) {
-        findings_.Error(place, "unbalanced parentheses: " + Quoted(word) + " has no \")\" after its \"(\", so the "
-                                                                         "line faults here");
+        findings_.Error(place, "unbalanced parentheses: " + Quoted(word) +
+                                   " has no \")\" after its \"(\", so the "
+                                   "line faults here");
         return;
     }
     const size_t open = word.find('(');
@@ -159,12 +168,15 @@ void WordChecks::Function(const std::string& word, const Place& place) {
         return;
     }
     if (NamesFunction(argument)) {
-        findings_.Error(inside, "functions do not nest: the argument of " + Quoted(word) + " is read up to its first "
-                                "\")\", which leaves " + Quoted(argument) + ", so the line faults here");
+        findings_.Error(inside, "functions do not nest: the argument of " + Quoted(word) +
+                                    " is read up to its first "
+                                    "\")\", which leaves " +
+                                    Quoted(argument) + ", so the line faults here");
         return;
     }
     if (argument.empty()) {
-        findings_.Error(inside, "the function " + Quoted(word) + " has no argument: it is read as a name, which counts as 0");
+        findings_.Error(inside,
+                        "the function " + Quoted(word) + " has no argument: it is read as a name, which counts as 0");
         return;
     }
     Lookup(argument, inside);

@@ -36,6 +36,8 @@ public:
     void Write(const std::string& name, const Place& place);
     // A word holding sin(, cos( or tan(: its parentheses and its argument.
     void Function(const std::string& word, const Place& place);
+    // A word taken for its number: anything after the number is not read ("5abc" is 5).
+    void NumberPart(const std::string& word, const Place& place);
 
 private:
     Findings& findings_;
