@@ -88,6 +88,17 @@ TEST(CheckCommandLine, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(version.status, 0);
 }
 
+TEST(CheckCommandLine, ADeviceIsRefusedUnreadWhateverItsKind) {
+    ScratchFolder folder;
+    for (const char* kind : {"level", "ship", "palette", "picture", "script"}) {
+        SCOPED_TRACE(kind);
+        const ProgramEnd run = RunCheck({"--kind", kind, "/dev/zero"});
+        EXPECT_EQ(run.out, "/dev/zero: error: not an ordinary file (a device or a pipe), which the game would read "
+                           "without end\n1 error\n");
+        EXPECT_EQ(run.status, kCheckFoundErrors);
+    }
+}
+
 TEST(CheckCommandLine, AFileNameIsShownWithItsControlCharactersEscaped) {
     ScratchFolder folder;
     folder.Write("odd\x1b[2J.txt", "dxx! 5\r\n");

@@ -106,7 +106,7 @@ void CheckAssignment(LineCheck& c, bool targetKnown) {
     }
     c.words.Term(w[2], w.PlaceOf(2), "the assignment has no value after \"=\"");
     // The operators and terms that EvaluateAssignment reads, in its order.
-    std::string grouped = w[2];
+    std::string grouped = Quoted(w[2], "");
     bool added = false;
     for (int op = 3; op <= 7 && w.Has(op); op += 2) {
         if (!IsOperatorWord(w[op])) {
@@ -119,11 +119,11 @@ void CheckAssignment(LineCheck& c, bool targetKnown) {
         const bool times = w[op] == "*" || w[op] == "/";
         if (times && added) {
             c.findings.Warning(w.PlaceOf(op), "terms are combined from left to right, without precedence: this is (" +
-                                                  grouped + ") " + w[op] + " " + w[op + 1]);
+                                                  grouped + ") " + w[op] + " " + Quoted(w[op + 1], ""));
             added = false;
         }
         added = added || w[op] == "+" || w[op] == "-";
-        grouped += " " + w[op] + " " + w[op + 1];
+        grouped.append(" ").append(Quoted(w[op], "")).append(" ").append(Quoted(w[op + 1], ""));
     }
     c.Unread(9, "an assignment has at most four terms");
 }
@@ -188,7 +188,7 @@ void CheckLoop(LineCheck& c) {
     }
     const SlotWords condition = w.Shifted(2, 1);
     if (!condition.Has(1)) {
-        c.findings.Warning(w.PlaceOf(1), "loop " + w[1] + " has no condition: it always jumps back");
+        c.findings.Warning(w.PlaceOf(1), "loop " + Quoted(w[1], "") + " has no condition: it always jumps back");
         return;
     }
     const int after = CheckCondition(c, condition);

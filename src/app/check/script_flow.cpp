@@ -175,7 +175,7 @@ private:
             }
             if (!FirstWordIs(target, step.label + ":")) {
                 Finding& f =
-                    findings_.Error(step.labelPlace, "gosub " + step.label + " jumps to " + LineName(target) +
+                    findings_.Error(step.labelPlace, "gosub " + Quoted(step.label, "") + " jumps to " + LineName(target) +
                                                          ", the first line holding " + Quoted(step.label + ":") +
                                                          ", which is not its label");
                 AddNote(f, WordIn(target, step.label + ":"),
@@ -184,7 +184,7 @@ private:
             }
             reached_.insert(target);
             if (HasRun() && target >= *s_.endLine) {
-                Finding& f = findings_.Error(step.labelPlace, "gosub " + step.label +
+                Finding& f = findings_.Error(step.labelPlace, "gosub " + Quoted(step.label, "") +
                                                                   " ends the run: its label lies "
                                                                   "after the script's end on " +
                                                                   LineName(*s_.endLine));

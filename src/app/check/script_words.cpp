@@ -19,6 +19,7 @@ namespace vyrex {
 namespace {
 
 constexpr std::array<std::string_view, 3> kFunctionNames{"sin", "cos", "tan"};
+constexpr size_t kLongestGuessed = 32;
 
 bool IsText(const GameVariable& v) { return std::holds_alternative<std::string GameState::*>(v.field); }
 
@@ -79,6 +80,8 @@ std::string GuessFor(const std::string& word, bool asCommand) {
     if (asCommand && word == "goto") return " (there is no goto: a script jumps with gosub, return and loop)";
     if (word.size() > 1 && word[0] == '-' && ConsoleVariable(word.substr(1)))
         return " (there is no minus before a name: write 0 - " + word.substr(1) + ")";
+    // No name of the console's is long: a long word is no slip of one.
+    if (word.size() > kLongestGuessed) return "";
     const std::vector<std::string_view> known = KnownWords(asCommand);
     for (const std::string_view k : known)
         if (SameIgnoringCase(k, word)) return " (did you mean " + Quoted(k) + "? upper and lower case differ)";
