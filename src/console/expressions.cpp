@@ -21,6 +21,18 @@ void NameFunction(Game& g, const std::string& word) {
         if (word.find(std::string(name) + "(") != std::string::npos) g.eval.functionName = name;
 }
 
+}  // namespace
+
+std::string FunctionArgument(const std::string& word) {
+    const size_t open = word.find('(');
+    const size_t close = word.find(')');
+    if (open == std::string::npos || close == std::string::npos || close < open)
+        throw RuntimeFault("Function argument without its closing parenthesis", word);
+    return word.substr(open + 1, close - open - 1);
+}
+
+namespace {
+
 // The operator word always sits in slot 3; later operators are copied there before use.
 void ApplyOperator(Game& g) {
     const std::string& op = g.console.words[3];
@@ -59,14 +71,6 @@ int16_t Join(const std::string& join, int16_t second, int16_t first) {
 }
 
 }  // namespace
-
-std::string FunctionArgument(const std::string& word) {
-    const size_t open = word.find('(');
-    const size_t close = word.find(')');
-    if (open == std::string::npos || close == std::string::npos || close < open)
-        throw RuntimeFault("Function argument without its closing parenthesis", word);
-    return word.substr(open + 1, close - open - 1);
-}
 
 bool IsOperatorWord(const std::string& word) { return word == "+" || word == "-" || word == "*" || word == "/"; }
 

@@ -13,15 +13,9 @@ namespace vyrex {
 
 namespace {
 
+// The label search stops below line 700, and a missing label sends the script to line 700,
+// which lies after every script, so the run ends at its next step.
 constexpr int kLabelSearchEnd = kLastConsoleLine;
-
-// Moves the slots from `first` on down to slot `to`, emptying what is left behind.
-void ShiftWordsDown(ConsoleState& console, int first, int to) {
-    auto& words = console.words;
-    int target = to;
-    for (int slot = first; slot < kWordSlots; ++slot) words[static_cast<size_t>(target++)] = words[static_cast<size_t>(slot)];
-    for (; target < kWordSlots; ++target) words[static_cast<size_t>(target)].clear();
-}
 
 }  // namespace
 
@@ -32,6 +26,18 @@ int16_t FindLabel(const ConsoleState& console, const std::string& name) {
     }
     return kMissingLabelTarget;
 }
+
+namespace {
+
+// Moves the slots from `first` on down to slot `to`, emptying what is left behind.
+void ShiftWordsDown(ConsoleState& console, int first, int to) {
+    auto& words = console.words;
+    int target = to;
+    for (int slot = first; slot < kWordSlots; ++slot) words[static_cast<size_t>(target++)] = words[static_cast<size_t>(slot)];
+    for (; target < kWordSlots; ++target) words[static_cast<size_t>(target)].clear();
+}
+
+}  // namespace
 
 void GosubCommand(Game& g) {
     ScriptState& s = g.script;

@@ -9,8 +9,8 @@ namespace vyrex {
 
 struct Game;
 
-// The label search stops below line 700, and a missing label sends the script to line 700,
-// which lies after every script, so the run ends at its next step.
+// Where a gosub to a missing label sends the script: line 700, which lies after every script, so
+// the run ends at its next step.
 inline constexpr int16_t kMissingLabelTarget = kLastConsoleLine;
 
 // The first line from the top of the buffer holding name followed by a colon, anywhere in it;

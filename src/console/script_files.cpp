@@ -23,6 +23,19 @@ constexpr std::string_view kScriptExtension = ".txt";
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr size_t kNameLength = 8;
 
+}  // namespace
+
+// The old file names: eight characters at most, any extension replaced by .txt.
+std::string ScriptFileName(const std::string& typed) {
+    std::string name = TrimBlanks(std::string_view(typed).substr(0, kNameLength));
+    const size_t dot = name.find('.');
+    if (dot != std::string::npos) name.erase(dot);
+    name += kScriptExtension;
+    return name;
+}
+
+namespace {
+
 std::string SavedBytes(const Game& g) {
     std::string bytes;
     int line = g.script.printStartLine + 1;
@@ -70,15 +83,6 @@ std::string_view NextLine(std::string_view bytes, size_t& from) {
 }
 
 }  // namespace
-
-// The old file names: eight characters at most, any extension replaced by .txt.
-std::string ScriptFileName(const std::string& typed) {
-    std::string name = TrimBlanks(std::string_view(typed).substr(0, kNameLength));
-    const size_t dot = name.find('.');
-    if (dot != std::string::npos) name.erase(dot);
-    name += kScriptExtension;
-    return name;
-}
 
 void SaveCommand(Game& g) {
     std::string& name = g.console.words[1];

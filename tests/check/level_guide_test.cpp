@@ -76,6 +76,13 @@ Guide ReadGuide() {
 
 std::string ProgramFolder() { return fs::path(VYREX_CHECK).parent_path().string(); }
 
+std::string FileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 }  // namespace
 
 TEST(LevelGuide, EveryCommandPrintsWhatTheGuideShowsAndTheLevelFlies) {
@@ -110,5 +117,32 @@ TEST(LevelGuide, EveryCommandPrintsWhatTheGuideShowsAndTheLevelFlies) {
     EXPECT_GT(dump["game"]["dy"].number(), 1200);
     EXPECT_EQ(folder.Read("look.png").substr(1, 3), "PNG");
 }
+
+#ifdef VYREX_WINDOW_PROGRAM
+TEST(LevelGuide, TheLevelPlaysInAFolderOfItsOwnTheFirstStartFills) {
+    const Guide guide = ReadGuide();
+    ScratchFolder folder;
+    fs::create_directory("gate");
+    for (const GuideFile& file : guide.files) {
+        if (file.name == "level.3dl") folder.Write("gate/level.3dl", file.bytes);
+        if (file.name == "look.vxs") folder.Write("look.vxs", file.bytes);
+    }
+    // The guide's VYREX_HOME=~/gate vyrex, its flight played by the window program from its script.
+    ProgramStart start = Window(folder.path(), {"--play", "look.vxs"});
+    start.environment.push_back("VYREX_HOME=" + (folder.path() / "gate").string());
+    // SDL's video drivers leave what the leak report of a sanitizer build cannot name.
+    start.environment.push_back("ASAN_OPTIONS=detect_leaks=0");
+    const ProgramEnd run = RunProgramAs(start);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const fs::directory_entry& entry : fs::directory_iterator(VYREX_DATA)) {
+        if (entry.path().filename() == "level.3dl") continue;
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(folder.Read("gate/" + name), FileBytes(entry.path())) << name;
+    }
+    const JsonValue dump = ParseJson(folder.Read("gate/look.json"));
+    EXPECT_EQ(dump["tables"]["levellines"].items.size(), 4u + 360u);
+    EXPECT_EQ(dump["tables"]["levellines"][2][6].number(), 12);
+}
+#endif
 
 }  // namespace vyrex
