@@ -251,8 +251,9 @@ void CheckSave(LineCheck& c) {
     const std::string name = ScriptFileName(w[1]);
     if (!StaysInWorkingFolder(name)) {
         c.findings.Error(w.PlaceOf(1), "save refuses a name outside the game's folder, so the line faults here");
-    } else if (name != w[1].substr(0, w[1].find('.')) + std::string(kScriptExtension)) {
-        c.findings.Warning(w.PlaceOf(1), "save keeps the first 8 characters of the name: it writes " + Quoted(name));
+    } else if (name != std::filesystem::path(w[1]).replace_extension(kScriptExtension).string()) {
+        c.findings.Warning(w.PlaceOf(1), "save writes " + Quoted(name) +
+                                             ": it keeps the name's first 8 characters, up to its first dot");
     }
     c.Unread(2, "save takes one name");
 }

@@ -159,9 +159,9 @@ void WordChecks::Function(const std::string& word, const Place& place) {
     const bool exact = std::any_of(kFunctionNames.begin(), kFunctionNames.end(), [&](std::string_view name) {
         return word == std::string(name) + "(" + argument + ")";
     });
-    if (!exact) {
-        findings_.Warning(place, "only the argument between \"(\" and \")\" is read of " + Quoted(word) +
-                                     ", as the value of the function it names");
+    if (!exact && !NamesFunction(argument)) {
+        findings_.Warning(place, "the text before the function's name or after its \")\" in " + Quoted(word) +
+                                     " is not read");
     }
     const Place inside = Within(place, open + 1, argument.size());
     if (NumberValue(argument) != 0) return;
