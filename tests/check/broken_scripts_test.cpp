@@ -262,6 +262,76 @@ var1! 1 )"
 )",
          3,
          {"", "", {{"game var1", 0}, {"game var2", 1}}}},
+        // Taken otherwise than written: the minus before sin( and the 5 of 5abc are all the game
+        // reads, the line of 13 words never runs, and the loop's while is read as until.
+        {"warnings.txt",
+         Lines({"start", "open spots.dat", "input inispeed", "save averylongname", "load prog.txt", "var2! var1!",
+                "var1! 5abc", "var1$ = 5", "var2! = sin(0)", "var2! = -sin(30)", "if 0.0 < 1 if dx! 5",
+                "var3! = 2 + 3 * 4", "var1! 1 2 3 4 5 6 7 8 9 10 11 12", "do it now", "loop while var1! > 3", "end"}),
+         0,
+         R"~(warnings.txt:2:15: warning: open without input only closes the data file
+open spots.dat
+              ^
+warnings.txt:3:1: warning: no line of this script opens a data file (open FILE input): input )~"
+         R"~(faults unless one is open
+input inispeed
+^~~~~
+warnings.txt:3:7: warning: input "inispeed" reads nothing: only a name with !, % or $ is read into
+input inispeed
+      ^~~~~~~~
+warnings.txt:4:6: warning: save writes "averylon.txt": it keeps the name's first 8 characters, up )~"
+         R"~(to its first dot
+save averylongname
+     ^~~~~~~~~~~~~
+warnings.txt:5:1: warning: load puts the file's lines after this one, over the rest of this script
+load prog.txt
+^~~~
+warnings.txt:5:6: warning: load adds .txt to the name: this loads "prog.txt.txt"
+load prog.txt
+     ^~~~~~~~
+warnings.txt:6:7: warning: "var1!" is not a number: this writes 0 into var2! (var2! = var1! copies )~"
+         R"~(its value)
+var2! var1!
+      ^~~~~
+warnings.txt:7:7: warning: only the number at the start of "5abc" is read
+var1! 5abc
+      ^~~~
+warnings.txt:8:7: warning: an assignment to "var1$" stores the text the line before it left, not a )~"
+         R"~(value: write var1$ TEXT
+var1$ = 5
+      ^
+warnings.txt:9:13: warning: a zero argument is read as a name: "sin(0)" gives 0 all the same, and )~"
+         R"~(reports an invalid command
+var2! = sin(0)
+            ^
+warnings.txt:10:9: warning: the text before the function's name or after its ")" in "-sin(30)" is )~"
+         R"~(not read
+var2! = -sin(30)
+        ^~~~~~~~
+warnings.txt:11:4: warning: "0.0" is read as a name, as only the word 0 is the number zero here: )~"
+         R"~(it gives 0 and reports an invalid command
+if 0.0 < 1 if dx! 5
+   ^~~
+warnings.txt:11:12: warning: the word after the condition, "if", is skipped as then would be
+if 0.0 < 1 if dx! 5
+           ^~
+warnings.txt:12:15: warning: terms are combined from left to right, without precedence: this is (2 )~"
+         R"~(+ 3) * 4
+var3! = 2 + 3 * 4
+              ^
+warnings.txt:13:31: warning: this line is never run: it has more than 12 words
+var1! 1 2 3 4 5 6 7 8 9 10 11 12
+                              ^~
+warnings.txt:14:4: warning: the words from here on are not read: do takes no word after it
+do it now
+   ^~~~~~
+warnings.txt:15:6: warning: the word after loop, "while", is skipped as until would be: loop )~"
+         R"~(repeats until its condition holds
+loop while var1! > 3
+     ^~~~~
+17 warnings
+)~",
+         6, {"", "", {{"game var1", 5}, {"game var2", 0.50005877}, {"game var3", 20}, {"script running", 0}}}},
     };
     return cases;
 }
