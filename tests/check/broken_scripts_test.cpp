@@ -331,7 +331,8 @@ loop while var1! > 3
      ^~~~~
 17 warnings
 )~",
-         6, {"", "", {{"game var1", 5}, {"game var2", 0.50005877}, {"game var3", 20}, {"script running", 0}}}},
+         6,
+         {"", "", {{"game var1", 5}, {"game var2", 0.50005877}, {"game var3", 20}, {"script running", 0}}}},
     };
     return cases;
 }

@@ -93,8 +93,9 @@ TEST(CheckCommandLine, ADeviceIsRefusedUnreadWhateverItsKind) {
     for (const char* kind : {"level", "ship", "palette", "picture", "script"}) {
         SCOPED_TRACE(kind);
         const ProgramEnd run = RunCheck({"--kind", kind, "/dev/zero"});
-        EXPECT_EQ(run.out, "/dev/zero: error: not an ordinary file (a device or a pipe), which the game would read "
-                           "without end\n1 error\n");
+        EXPECT_EQ(run.out,
+                  "/dev/zero: error: not an ordinary file (a device or a pipe), which the game would read "
+                  "without end\n1 error\n");
         EXPECT_EQ(run.status, kCheckFoundErrors);
     }
 }

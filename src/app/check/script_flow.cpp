@@ -175,9 +175,9 @@ private:
             }
             if (!FirstWordIs(target, step.label + ":")) {
                 Finding& f =
-                    findings_.Error(step.labelPlace, "gosub " + Quoted(step.label, "") + " jumps to " + LineName(target) +
-                                                         ", the first line holding " + Quoted(step.label + ":") +
-                                                         ", which is not its label");
+                    findings_.Error(step.labelPlace, "gosub " + Quoted(step.label, "") + " jumps to " +
+                                                         LineName(target) + ", the first line holding " +
+                                                         Quoted(step.label + ":") + ", which is not its label");
                 AddNote(f, WordIn(target, step.label + ":"),
                         "labels are found anywhere in a line: this is found first");
                 continue;

@@ -160,8 +160,8 @@ void WordChecks::Function(const std::string& word, const Place& place) {
         return word == std::string(name) + "(" + argument + ")";
     });
     if (!exact && !NamesFunction(argument)) {
-        findings_.Warning(place, "the text before the function's name or after its \")\" in " + Quoted(word) +
-                                     " is not read");
+        findings_.Warning(place,
+                          "the text before the function's name or after its \")\" in " + Quoted(word) + " is not read");
     }
     const Place inside = Within(place, open + 1, argument.size());
     if (NumberValue(argument) != 0) return;
