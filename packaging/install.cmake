@@ -44,7 +44,7 @@ endif()
 install(CODE "set(vyrex_folders \"${VYREX_INSTALL_FOLDERS}\")")
 install(SCRIPT ${VYREX_PACKAGING_DIR}/make_folders.cmake)
 
-set(VYREX_MAN_PAGES vyrex-headless.6)
+set(VYREX_MAN_PAGES vyrex-headless.6 vyrex-check.6)
 if(VYREX_BUILD_SDL)
   list(APPEND VYREX_MAN_PAGES vyrex.6)
 endif()
@@ -61,8 +61,8 @@ vyrex_gzip(${VYREX_PACKAGING_OUT}/changelog ${VYREX_PACKAGING_OUT}/changelog.gz)
 list(APPEND VYREX_COMPRESSED ${VYREX_PACKAGING_OUT}/changelog.gz)
 set(VYREX_DOCS ${VYREX_PACKAGING_DIR}/copyright ${VYREX_PACKAGING_OUT}/changelog.gz)
 # Decided: what a reader of the installed game needs besides the manual pages: the README, the console's
-# guide and the list of kept quirks and mends.
-foreach(doc README.md docs/console.md docs/quirks.md)
+# guide, the maker's guide to the level files and the list of kept quirks and mends.
+foreach(doc README.md docs/console.md docs/levels.md docs/quirks.md)
   get_filename_component(name ${doc} NAME)
   vyrex_gzip(${CMAKE_SOURCE_DIR}/${doc} ${VYREX_PACKAGING_OUT}/${name}.gz)
   list(APPEND VYREX_COMPRESSED ${VYREX_PACKAGING_OUT}/${name}.gz)
@@ -70,7 +70,7 @@ foreach(doc README.md docs/console.md docs/quirks.md)
 endforeach()
 add_custom_target(vyrex_compressed_docs ALL DEPENDS ${VYREX_COMPRESSED})
 
-install(TARGETS vyrex-headless RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS vyrex-headless vyrex-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Mended: the shipped data has a folder of its own, never the play folder a ~/.local install would share.
 install(FILES ${VYREX_DATA_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/${VYREX_SHIPPED_DATA_SUBDIR})
 install(FILES ${VYREX_DOCS} DESTINATION ${CMAKE_INSTALL_DOCDIR})

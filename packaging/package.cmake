@@ -11,8 +11,9 @@ for DOS. Fly low over a red grid through the training level section alpha,
 and drop down the game's console to read and set its variables and to run
 small scripts inside the frames.
 .
-The package holds the window program vyrex and vyrex-headless, which runs
-the same game without a window, driven by an input script.")
+The package holds the window program vyrex, vyrex-headless, which runs
+the same game without a window, driven by an input script, and vyrex-check,
+which checks levels, palettes and console scripts as the game reads them.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)

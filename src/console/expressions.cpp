@@ -21,7 +21,9 @@ void NameFunction(Game& g, const std::string& word) {
         if (word.find(std::string(name) + "(") != std::string::npos) g.eval.functionName = name;
 }
 
-std::string Argument(const std::string& word) {
+}  // namespace
+
+std::string FunctionArgument(const std::string& word) {
     const size_t open = word.find('(');
     const size_t close = word.find(')');
     if (open == std::string::npos || close == std::string::npos || close < open)
@@ -29,9 +31,13 @@ std::string Argument(const std::string& word) {
     return word.substr(open + 1, close - open - 1);
 }
 
+namespace {
+
 // The operator word always sits in slot 3; later operators are copied there before use.
 void ApplyOperator(Game& g) {
     const std::string& op = g.console.words[3];
+    // A word that is no operator leaves the running value as it is; its term was still read.
+    if (!IsOperatorWord(op)) return;
     double& accumulator = g.eval.accumulator;
     const double operand = g.eval.operandValue;
     if (op == "+") accumulator += operand;
@@ -41,7 +47,6 @@ void ApplyOperator(Game& g) {
         if (operand == 0) throw RuntimeFault("Division by zero");
         accumulator /= operand;
     }
-    // Any other operator word leaves the running value as it is; its term was still read.
 }
 
 // The relation in slot 2 between the left value in operandValue and the operand in slot 3.
@@ -52,9 +57,10 @@ void Compare(Game& g) {
     g.eval.compareRight = OperandValue(g, words[3]);
     const double right = g.eval.compareRight;
     const std::string& relation = words[2];
-    const bool holds = (relation == "<" && left < right) || (relation == ">" && left > right) ||
-                       (relation == "=" && left == right) || (relation == "<>" && left != right) ||
-                       (relation == "<=" && left <= right) || (relation == ">=" && left >= right);
+    const bool holds = IsRelationWord(relation) &&
+                       ((relation == "<" && left < right) || (relation == ">" && left > right) ||
+                        (relation == "=" && left == right) || (relation == "<>" && left != right) ||
+                        (relation == "<=" && left <= right) || (relation == ">=" && left >= right));
     g.eval.conditionResult = holds ? 1 : 0;
 }
 
@@ -65,6 +71,14 @@ int16_t Join(const std::string& join, int16_t second, int16_t first) {
 }
 
 }  // namespace
+
+bool IsOperatorWord(const std::string& word) { return word == "+" || word == "-" || word == "*" || word == "/"; }
+
+bool IsRelationWord(const std::string& word) {
+    for (const char* relation : {"<", ">", "=", "<>", "<=", ">="})
+        if (word == relation) return true;
+    return false;
+}
 
 double LookedUpValue(Game& g, const std::string& word) {
     // Kept: the word is looked up as it stands, so -dx! names no variable rather than dx! negated.
@@ -92,7 +106,7 @@ void EvaluateOperand(Game& g, const std::string& word) { g.eval.operandValue = O
 void EvaluateFunction(Game& g) {
     const std::string word = g.console.words[0];
     NameFunction(g, word);
-    const std::string argument = Argument(word);
+    const std::string argument = FunctionArgument(word);
     g.eval.operandValue = NumberValue(argument);
     // A zero argument, "0" included, is taken for a variable name, so sin(0) reports invalid.
     if (g.eval.operandValue == 0) g.eval.operandValue = LookedUpValue(g, argument);

@@ -17,6 +17,14 @@ double TermValue(Game& g, const std::string& word);
 
 // The function branch of GetVariable for a word holding "sin(", "cos(" or "tan(", in degrees.
 void EvaluateFunction(Game& g);
+// The text between a function word's first "(" and its first ")"; a RuntimeFault when the
+// word has no ")" after its "(".
+std::string FunctionArgument(const std::string& word);
+
+// +, -, * and /; any other word in an operator's place leaves the running value as it is.
+bool IsOperatorWord(const std::string& word);
+// The six relations of a comparison; with any other word it is false.
+bool IsRelationWord(const std::string& word);
 
 // name = t1 op t2 op t3 op t4 over the word slots, combined strictly from left to right and
 // stored with SetVariable.

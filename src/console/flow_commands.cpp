@@ -16,7 +16,8 @@ namespace {
 // The label search stops below line 700, and a missing label sends the script to line 700,
 // which lies after every script, so the run ends at its next step.
 constexpr int kLabelSearchEnd = kLastConsoleLine;
-constexpr int16_t kMissingLabelTarget = kLastConsoleLine;
+
+}  // namespace
 
 int16_t FindLabel(const ConsoleState& console, const std::string& name) {
     const std::string label = name + ":";
@@ -25,6 +26,8 @@ int16_t FindLabel(const ConsoleState& console, const std::string& name) {
     }
     return kMissingLabelTarget;
 }
+
+namespace {
 
 // Moves the slots from `first` on down to slot `to`, emptying what is left behind.
 void ShiftWordsDown(ConsoleState& console, int first, int to) {

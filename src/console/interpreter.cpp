@@ -19,13 +19,7 @@ namespace vyrex {
 
 namespace {
 
-enum class Needs { Nothing, Slot1, NoSlot1, Slots1To5 };
-
-struct CommandRow {
-    std::string_view word;
-    Needs needs;
-    void (*run)(Game&);
-};
+using Needs = CommandNeeds;
 
 void MarkDo(Game& g) { g.script.doLine = g.console.current; }
 void MarkStart(Game& g) { g.script.startLine = g.console.current; }
@@ -58,8 +52,7 @@ constexpr std::array<CommandRow, 17> kCommands{{
     {"doevents", Needs::Nothing, DoEvents},
 }};
 
-bool Holds(const Game& g, Needs needs) {
-    const auto& words = g.console.words;
+bool Holds(const WordSlots& words, Needs needs) {
     switch (needs) {
         case Needs::Nothing: return true;
         case Needs::Slot1: return !words[1].empty();
@@ -75,14 +68,16 @@ bool Holds(const Game& g, Needs needs) {
 
 constexpr char kBlank = ' ';
 
-std::string* FirstEmptySlot(Game& g) {
-    for (std::string& word : g.console.words) {
-        if (word.empty()) return &word;
+}  // namespace
+
+std::span<const CommandRow> Commands() { return kCommands; }
+
+const CommandRow* MatchingCommand(const WordSlots& words) {
+    for (const CommandRow& row : kCommands) {
+        if (words[0] == row.word && Holds(words, row.needs)) return &row;
     }
     return nullptr;
 }
-
-}  // namespace
 
 int16_t ClampLine(int index) { return static_cast<int16_t>(std::clamp(index, 0, kLastConsoleLine)); }
 
@@ -98,11 +93,9 @@ std::string& CurrentLine(ConsoleState& console) {
 }
 
 void DispatchCommand(Game& g) {
-    for (const CommandRow& row : kCommands) {
-        if (g.console.words[0] == row.word && Holds(g, row.needs)) {
-            row.run(g);
-            return;
-        }
+    if (const CommandRow* row = MatchingCommand(g.console.words)) {
+        row->run(g);
+        return;
     }
     VariableAccess(g);
 }
@@ -134,10 +127,10 @@ void ExecuteLine(Game& g) {
     CurrentLine(g.console) = g.console.savedLine;
 }
 
-// The working line is consumed from the front by moving a start position instead of
-// cutting the string, so long lines and long runs of blanks cost one pass.
-void SplitAndExecute(Game& g) {
-    std::string& line = CurrentLine(g.console);
+// The line is walked from the front by moving a start position instead of cutting the string,
+// so long lines and long runs of blanks cost one pass.
+LineSplit SplitLine(std::string_view line) {
+    LineSplit split;
     size_t start = 0;
     for (;;) {
         const size_t blank = line.find(kBlank, start);
@@ -145,21 +138,31 @@ void SplitAndExecute(Game& g) {
             ++start;
             continue;
         }
-        std::string* slot = FirstEmptySlot(g);
         // Kept: out of slots, or out of words after a blank, the line is not run; the slots keep their words.
-        if (start == line.size() || slot == nullptr) {
-            line.erase(0, start);
-            return;
+        if (start == line.size() || split.count == kWordSlots) {
+            split.cut = start;
+            return split;
         }
-        if (blank == std::string::npos) {
-            *slot = line.substr(start);
-            line.erase(0, start);
-            DispatchCommand(g);
-            return;
+        if (blank == std::string_view::npos) {
+            split.words[split.count++] = {start, line.size() - start};
+            split.cut = start;
+            split.runs = true;
+            return split;
         }
-        *slot = line.substr(start, blank - start);
+        split.words[split.count++] = {start, blank - start};
         start = blank;
     }
+}
+
+// The slots are empty when a line is split (ExecuteLine clears them), so the words fill them in order.
+void SplitAndExecute(Game& g) {
+    std::string& line = CurrentLine(g.console);
+    const LineSplit split = SplitLine(line);
+    for (size_t k = 0; k < split.count; ++k)
+        g.console.words[k] = line.substr(split.words[k].start, split.words[k].length);
+    // What is left of the line is its last word, which a faulting command leaves there.
+    line.erase(0, split.cut);
+    if (split.runs) DispatchCommand(g);
 }
 
 }  // namespace vyrex

@@ -85,15 +85,15 @@ struct LoadFrom {
     void operator()(std::string GameState::*field) const { g.console.stringOperand = g.state.*field; }
 };
 
+}  // namespace
+
+std::span<const GameVariable> GameVariables() { return kGameVariables; }
+
 bool NamesFunction(const std::string& word) {
     for (const char* call : {"sin(", "cos(", "tan("})
         if (word.find(call) != std::string::npos) return true;
     return false;
 }
-
-}  // namespace
-
-std::span<const GameVariable> GameVariables() { return kGameVariables; }
 
 void SetVariable(Game& g) {
     std::string& name = g.console.words[0];

@@ -44,6 +44,9 @@ struct GameVariable {
 // GameState's scalar fields, in the order the state dump's "game" object lists them.
 std::span<const GameVariable> GameVariables();
 
+// A word holding "sin(", "cos(" or "tan(" anywhere: GetVariable evaluates it as a function.
+bool NamesFunction(const std::string& word);
+
 // Stores resultValue (or stringOperand) into the field named by word slot 0.
 void SetVariable(Game& g);
 // Loads the field named by word slot 0 into resultValue.

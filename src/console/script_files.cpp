@@ -27,6 +27,8 @@ constexpr std::string_view kScriptExtension = ".txt";
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr size_t kNameLength = 8;
 
+}  // namespace
+
 // The old file names: eight characters at most, any extension replaced by .txt.
 std::string ScriptFileName(const std::string& typed) {
     std::string name = TrimBlanks(std::string_view(typed).substr(0, kNameLength));
@@ -35,6 +37,8 @@ std::string ScriptFileName(const std::string& typed) {
     name += kScriptExtension;
     return name;
 }
+
+namespace {
 
 std::string SavedBytes(const Game& g) {
     std::string bytes;
@@ -97,16 +101,22 @@ void LoadCommand(Game& g) {
     // Mended: a name that leaves the game's folder is refused before the missing file is made.
     RequireInWorkingFolder(name, "Cannot open " + name);
     if (ScriptIsEmpty(name)) return;
-    const std::string bytes = ReadWholeScript(g, name);
-    int line = ClampLine(g.console.current) + 1;
+    PlaceLoadedLines(g, ReadWholeScript(g, name));
+}
+
+PlacedLines PlaceLoadedLines(Game& g, std::string_view bytes) {
+    const int first = ClampLine(g.console.current) + 1;
+    int line = first;
+    size_t from = 0;
     // Lines that would fall past the end of the buffer are dropped, markers and all.
-    for (size_t from = 0; from < bytes.size() && line <= kLastConsoleLine; ++line) {
+    for (; from < bytes.size() && line <= kLastConsoleLine; ++line) {
         std::string& stored = g.console.lines[static_cast<size_t>(line)];
         stored = NextLine(bytes, from);
         // Kept: the markers go by substring, so printstart and printend set them too; the last one wins.
         if (stored.find("start") != std::string::npos) g.script.startLine = static_cast<int16_t>(line);
         if (stored.find("end") != std::string::npos) g.script.endLine = static_cast<int16_t>(line);
     }
+    return {line - first, from < bytes.size()};
 }
 
 }  // namespace vyrex

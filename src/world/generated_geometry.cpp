@@ -22,8 +22,6 @@ constexpr float kLastSpiralColour = 119;
 
 constexpr int kGridLinesPerAxis = 100;
 constexpr float kGridSpacing = 1000;
-constexpr float kGridHalfWidth = 50000;
-constexpr float kGroundHeight = 255;
 constexpr int16_t kGridColour = 4;
 
 }  // namespace

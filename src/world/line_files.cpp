@@ -13,7 +13,6 @@ namespace vyrex {
 
 namespace {
 
-constexpr double kLevelScale = 3.0;
 // The level table must keep room for the spiral and the end mark behind the file's lines.
 constexpr int kMaxLevelFileLines = kLineTableEntries - kSpiralLines - 1;
 constexpr int kMaxShipLines = kShipTableEntries - 1;
@@ -51,17 +50,7 @@ void LoadLevel(Game& g) {
     int i = 0;
     {
         NumberFile file(s.levelfile);
-        while (true) {
-            LineRecord& r = s.levellines[i];
-            r.x1 = file.ReadSingle();
-            // Kept: only the end record's first number is read, so no line can start at x 0.2.
-            if (r.x1 == kListEndValue) break;
-            if (i == kMaxLevelFileLines) RefuseTooLong("Level file", s.levelfile, kMaxLevelFileLines);
-            ReadRecordAfterX1(file, r);
-            ScaleRecord(r);
-            ReadColourAndSpare(file, r);
-            ++i;
-        }
+        i = ReadLevelLines(s, file);
     }
     MakeSpiral(g, i);
     MakeGrid(g);
@@ -70,20 +59,41 @@ void LoadLevel(Game& g) {
 
 void LoadShip(Game& g) {
     GameState& s = g.state;
-    int i = 0;
     NumberFile file(s.shipfile);
+    const int i = ReadShipLines(s, file);
+    s.shiplines[i].endmark = 1;
+}
+
+int ReadLevelLines(GameState& s, NumberFile& file) {
+    int i = 0;
+    while (true) {
+        LineRecord& r = s.levellines[i];
+        r.x1 = file.ReadSingle();
+        // Kept: only the end record's first number is read, so no line can start at x 0.2.
+        if (r.x1 == kListEndValue) break;
+        if (i == kMaxLevelFileLines) RefuseTooLong("Level file", file.Name(), kMaxLevelFileLines);
+        ReadRecordAfterX1(file, r);
+        ScaleRecord(r);
+        ReadColourAndSpare(file, r);
+        ++i;
+    }
+    return i;
+}
+
+int ReadShipLines(GameState& s, NumberFile& file) {
+    int i = 0;
     while (true) {
         LineRecord& r = s.shiplines[i];
         r.x1 = file.ReadSingle();
         if (r.x1 == kListEndValue) break;
-        if (i == kMaxShipLines) RefuseTooLong("Ship model file", s.shipfile, kMaxShipLines);
+        if (i == kMaxShipLines) RefuseTooLong("Ship model file", file.Name(), kMaxShipLines);
         ReadRecordAfterX1(file, r);
         ReadColourAndSpare(file, r);
         ++i;
         // Decided: the model may simply stop after a whole record; blanks after it count as the end.
         if (file.AtEnd()) break;
     }
-    s.shiplines[i].endmark = 1;
+    return i;
 }
 
 }  // namespace vyrex

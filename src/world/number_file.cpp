@@ -62,22 +62,37 @@ NumberFile::NumberFile(const std::string& name) : name_(name) {
         throw RuntimeFault("File not found", name);
 }
 
+// Every byte is taken here, so the line and column of the next one are always known.
+int NumberFile::Take() {
+    const int c = in_.get();
+    if (c == '\n') {
+        ++line_;
+        column_ = 1;
+    } else {
+        ++column_;
+    }
+    return c;
+}
+
 void NumberFile::SkipBlanks() {
-    while (IsBlank(in_.peek())) in_.get();
+    while (IsBlank(in_.peek())) Take();
 }
 
 std::string NumberFile::NextItem() {
     SkipBlanks();
+    lastPlace_ = ItemPlace{line_, column_, {}};
     if (in_.peek() == std::char_traits<char>::eof()) throw RuntimeFault("Input past end of file", name_);
     ++itemNumber_;
     lastItem_.clear();
     while (in_.peek() != std::char_traits<char>::eof() && !IsSeparator(in_.peek()))
-        lastItem_ += static_cast<char>(in_.get());
+        lastItem_ += static_cast<char>(Take());
+    lastPlace_.text = lastItem_;
+    if (places_ != nullptr) places_->push_back(lastPlace_);
     // Mended: an empty item (two commas in a row) is refused instead of read as a number not there.
     if (lastItem_.empty()) RefuseNotANumber();
     // The separator after an item goes with it, so that a comma right after is an empty item.
     SkipBlanks();
-    if (in_.peek() == ',') in_.get();
+    if (in_.peek() == ',') Take();
     return lastItem_;
 }
 

@@ -3,8 +3,17 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace vyrex {
+
+// Where an item stands in its file, for a checker that points at it: the line and the column
+// (in bytes) of its first byte, both counted from 1, and its text.
+struct ItemPlace {
+    int64_t line = 1;
+    int64_t column = 1;
+    std::string text;
+};
 
 // Blanks, tabs and line ends around a comma belong to it; a second comma in a row leaves an
 // empty item, which is refused like any other item that is not a number.
@@ -24,14 +33,25 @@ public:
     [[noreturn]] void RefuseLastItem(const std::string& allowed) const;
     [[noreturn]] void RefuseNotANumber() const;
 
+    const std::string& Name() const { return name_; }
+    // Every item read from here on is added to places with where it stands.
+    void KeepPlaces(std::vector<ItemPlace>& places) { places_ = &places; }
+    // Where the last item read began, or the end of the file when reading found no item there.
+    const ItemPlace& LastPlace() const { return lastPlace_; }
+
 private:
     std::string NextItem();
     void SkipBlanks();
+    int Take();
 
     std::ifstream in_;
     std::string name_;
     std::string lastItem_;
     int itemNumber_ = 0;
+    int64_t line_ = 1;
+    int64_t column_ = 1;
+    ItemPlace lastPlace_;
+    std::vector<ItemPlace>* places_ = nullptr;
 };
 
 }  // namespace vyrex

@@ -32,20 +32,25 @@ int32_t RoundedValue(NumberFile& file, float value, int32_t highest, const char*
 void LoadPalette(Game& g) {
     {
         NumberFile file(kPaletteFile);
-        while (true) {
-            // Kept: the stop is tested on the index as read: 254.6 fills entry 255 and reading goes on.
-            const float index = file.ReadSingle();
-            const int32_t entry = RoundedValue(file, index, kLastEntry, "0 to 255");
-            const int32_t red = RoundedValue(file, file.ReadSingle(), kMaxComponent, "0 to 63");
-            const int32_t green = RoundedValue(file, file.ReadSingle(), kMaxComponent, "0 to 63");
-            const int32_t blue = RoundedValue(file, file.ReadSingle(), kMaxComponent, "0 to 63");
-            SetPaletteEntry(g.video, entry, red, green, blue);
-            if (index == kLastPaletteIndex) break;
-        }
+        ReadPalette(g.video, file);
     }
-    SetPaletteEntry(g.video, kBlack, 0, 0, 0);
-    SetPaletteEntry(g.video, kWhite, kMaxComponent, kMaxComponent, kMaxComponent);
     g.files.CloseAll();
+}
+
+void ReadPalette(VideoState& video, NumberFile& file) {
+    while (true) {
+        // The stop is tested on the index as read: 254.6 fills entry 255 and reading goes on.
+        const float index = file.ReadSingle();
+        const int32_t entry = RoundedValue(file, index, kLastEntry, "0 to 255");
+        const int32_t red = RoundedValue(file, file.ReadSingle(), kMaxComponent, "0 to 63");
+        const int32_t green = RoundedValue(file, file.ReadSingle(), kMaxComponent, "0 to 63");
+        const int32_t blue = RoundedValue(file, file.ReadSingle(), kMaxComponent, "0 to 63");
+        SetPaletteEntry(video, entry, red, green, blue);
+        // Kept: the stop is tested on the index as read: 254.6 fills entry 255 and reading goes on.
+        if (index == kLastPaletteIndex) break;
+    }
+    SetPaletteEntry(video, kBlack, 0, 0, 0);
+    SetPaletteEntry(video, kWhite, kMaxComponent, kMaxComponent, kMaxComponent);
 }
 
 }  // namespace vyrex

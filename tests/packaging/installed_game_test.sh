@@ -17,9 +17,10 @@ check "under umask 077 the install makes every folder 0755 and every file 0644 o
   test -z "$(find "$prefix" \( -type d ! -perm 755 \) -o \( -type f ! -perm 644 ! -perm 755 \))"
 
 # Everything in its place under the prefix.
-for f in bin/vyrex bin/vyrex-headless share/applications/vyrex.desktop share/metainfo/$component.metainfo.xml \
-         share/man/man6/vyrex.6.gz share/man/man6/vyrex-headless.6.gz share/doc/vyrex/copyright \
-         share/doc/vyrex/changelog.gz share/doc/vyrex/README.md.gz share/doc/vyrex/console.md.gz \
+for f in bin/vyrex bin/vyrex-headless bin/vyrex-check share/applications/vyrex.desktop \
+         share/metainfo/$component.metainfo.xml share/man/man6/vyrex.6.gz share/man/man6/vyrex-headless.6.gz \
+         share/man/man6/vyrex-check.6.gz share/doc/vyrex/copyright share/doc/vyrex/changelog.gz \
+         share/doc/vyrex/README.md.gz share/doc/vyrex/console.md.gz share/doc/vyrex/levels.md.gz \
          share/doc/vyrex/quirks.md.gz share/icons/hicolor/scalable/apps/vyrex.svg; do
   check "installed $f" test -f "$prefix/$f"
 done
@@ -29,7 +30,7 @@ done
 for f in "$source"/data/*; do
   check "installed data $(basename "$f")" cmp -s "$f" "$prefix/share/games/vyrex/$(basename "$f")"
 done
-for doc in README.md docs/console.md docs/quirks.md; do
+for doc in README.md docs/console.md docs/levels.md docs/quirks.md; do
   check "installed $doc as written" cmp -s "$source/$doc" <(gzip -dc "$prefix/share/doc/vyrex/$(basename "$doc").gz")
 done
 # The desktop entry, metadata and icons as a software centre sees them together.
@@ -37,6 +38,10 @@ check "appstreamcli validate-tree passes" appstreamcli validate-tree --no-net "$
 check "vyrex --version prints $version" test "$("$prefix/bin/vyrex" --version)" = "vyrex $version"
 check "the installed manual page reads" \
   sh -c "MANWIDTH=80 man -l '$prefix/share/man/man6/vyrex.6.gz' | grep -q 'vyrex  *- fly'"
+# The installed checker passes the installed data: no error, whatever folder it is run from.
+check "the installed vyrex-check finds no error in the shipped data" \
+  sh -c "cd / && '$prefix/bin/vyrex-check' '$prefix'/share/games/vyrex/*.3dl '$prefix'/share/games/vyrex/*.pal \
+         '$prefix'/share/games/vyrex/*.txt > /dev/null"
 
 # Runs the installed game from an empty folder with the given environment until its welcome.
 play() {

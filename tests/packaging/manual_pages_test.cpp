@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "app/check/check_options.h"
 #include "app/runner/input_script.h"
 #include "app/runner/runner.h"
 #include "manual_page.h"
@@ -41,8 +42,8 @@ std::set<std::string> ShownOptions(const std::string& program) {
 }  // namespace
 
 TEST(ManualPages, ListEveryOptionTheProgramsShowAndNoOther) {
-    const std::pair<std::string, std::string> programs[] = {{VYREX_PROGRAM, "vyrex.6"},
-                                                            {VYREX_HEADLESS, "vyrex-headless.6"}};
+    const std::pair<std::string, std::string> programs[] = {
+        {VYREX_PROGRAM, "vyrex.6"}, {VYREX_HEADLESS, "vyrex-headless.6"}, {VYREX_CHECK, "vyrex-check.6"}};
     for (const auto& [program, page] : programs) {
         SCOPED_TRACE(page);
         const std::set<std::string> shown = ShownOptions(program);
@@ -67,13 +68,17 @@ TEST(ManualPages, GiveTheExitStatusesThePrograms) {
                                           std::to_string(kExitMalformedScript)};
     EXPECT_EQ(Tags("vyrex-headless.6", "EXIT STATUS"), runner);
     EXPECT_EQ(Tags("vyrex.6", "EXIT STATUS"), (std::set<std::string>{"0", "1", "2"}));
+    const std::set<std::string> checker = {std::to_string(kCheckClean), std::to_string(kCheckFoundErrors),
+                                           std::to_string(kCheckUsageError)};
+    EXPECT_EQ(Tags("vyrex-check.6", "EXIT STATUS"), checker);
     ScratchFolder folder;
     EXPECT_EQ(RunCommand(std::string("'") + VYREX_PROGRAM + "' --no-such-option").status, 2);
+    EXPECT_EQ(RunCommand(std::string("'") + VYREX_CHECK + "' --no-such-option").status, kCheckUsageError);
 }
 
 TEST(ManualPages, ReadWithManWithoutAWarningAndCarryTheVersion) {
     if (!ProgramInstalled("man")) GTEST_SKIP() << "man (man-db) is not installed";
-    for (const std::string page : {"vyrex.6", "vyrex-headless.6"}) {
+    for (const std::string page : {"vyrex.6", "vyrex-headless.6", "vyrex-check.6"}) {
         SCOPED_TRACE(page);
         ScratchFolder folder;
         // The same check lintian makes of a package's manual pages.
@@ -85,6 +90,7 @@ TEST(ManualPages, ReadWithManWithoutAWarningAndCarryTheVersion) {
     }
     ScratchFolder folder;
     EXPECT_EQ(RunCommand(std::string("'") + VYREX_PROGRAM + "' --version").out, "vyrex " VYREX_VERSION "\n");
+    EXPECT_EQ(RunCommand(std::string("'") + VYREX_CHECK + "' --version").out, "vyrex-check " VYREX_VERSION "\n");
 }
 
 }  // namespace vyrex

@@ -71,6 +71,7 @@ EOF
 (cd "$played" && env -u VYREX_HOME HOME="$home" "$home/.local/bin/vyrex-headless" "$scratch/save.vxs") ||
   fail "the console's save ended with status $?"
 check "the console saved mine.txt" grep -q 'print "mine"' "$played/mine.txt"
+check "the installed vyrex-check passes the saved script" "$home/.local/bin/vyrex-check" "$played/mine.txt"
 snapshot >"$scratch/played"
 
 readme "$install_line"

@@ -1,0 +1,79 @@
+// vyrex-check's command line: the files and their kind, --help and --version, a usage error's status 2.
+#include "app/check/check_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "fault/message_text.h"
+
+namespace vyrex {
+
+namespace {
+
+constexpr const char* kFooter =
+    "A file's kind comes from its name: nship.3dl is the ship model, any other .3dl a\n"
+    "level, .pal a palette, .bmp the start-up picture, .txt a console script.\n"
+    "Each fault is shown as FILE:LINE:COLUMN: error: ... with the line and a caret under\n"
+    "it. The status is 0 when no file has an error (warnings allowed), 1 when one has,\n"
+    "2 for a usage error. docs/levels.md (levels.md.gz in the installed documents)\n"
+    "describes the files.";
+
+struct Given {
+    std::vector<std::string> files;
+    std::string kind;
+    bool version = false;
+};
+
+CheckOptions ExitWith(int status) {
+    CheckOptions o;
+    o.exitNow = status;
+    return o;
+}
+
+CheckOptions UsageError(std::ostream& err, const std::string& problem) {
+    err << "vyrex-check: " << EscapedText(problem) << "\nTry 'vyrex-check --help' for more information.\n";
+    return ExitWith(kCheckUsageError);
+}
+
+}  // namespace
+
+CheckOptions ParseCheckOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CLI::App app(
+        "Check Vyrex Flight 3d's level, ship, palette, picture and console script files\n"
+        "as the game reads them, without running it.",
+        "vyrex-check");
+    Given given;
+    app.add_option("files", given.files, "the files to check")->type_name("FILE");
+    app.add_option("--kind", given.kind, "read every FILE as this kind: " + KindWords())->type_name("KIND");
+    app.add_flag("--version", given.version, "show the version and exit");
+    app.footer(kFooter);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return ExitWith(kCheckClean);
+    } catch (const CLI::ParseError& error) {
+        return UsageError(err, error.what());
+    }
+    if (given.version) {
+        out << "vyrex-check " << VYREX_VERSION << "\n";
+        return ExitWith(kCheckClean);
+    }
+    std::optional<FileKind> kind;
+    if (app.count("--kind")) {
+        kind = KindFromWord(given.kind);
+        if (!kind) return UsageError(err, "no kind of file is called " + Quoted(given.kind) + ": " + KindWords());
+    }
+    if (given.files.empty()) return UsageError(err, "no file to check");
+    CheckOptions options;
+    for (const std::string& path : given.files) {
+        const std::optional<FileKind> named = kind ? kind : KindFromName(path);
+        if (!named) {
+            return UsageError(err, "cannot tell what " + Quoted(path) +
+                                       " is from its name: give its kind with --kind (" + KindWords() + ")");
+        }
+        options.files.push_back({path, *named});
+    }
+    return options;
+}
+
+}  // namespace vyrex

@@ -1,0 +1,56 @@
+// The checking of every file named, each by its kind, printed in order, and the status of the whole.
+#include "app/check/check_run.h"
+
+#include <filesystem>
+#include <string>
+
+#include "app/check/findings_printer.h"
+#include "app/check/line_file_check.h"
+#include "app/check/palette_check.h"
+#include "app/check/picture_check.h"
+#include "app/check/script_check.h"
+
+namespace vyrex {
+
+namespace {
+
+std::string Counted(int n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }
+
+}  // namespace
+
+Findings CheckFile(const CheckedFile& file) {
+    // A device or a pipe would be read without end, by the game as by the checker; a folder is
+    // each kind's own matter.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file.path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+        !std::filesystem::is_directory(status)) {
+        Findings findings;
+        findings.Error({}, "not an ordinary file (a device or a pipe), which the game would read without end");
+        return findings;
+    }
+    switch (file.kind) {
+        case FileKind::Level: return CheckLevelFile(file.path);
+        case FileKind::Ship: return CheckShipFile(file.path);
+        case FileKind::Palette: return CheckPaletteFile(file.path);
+        case FileKind::Picture: return CheckPictureFile(file.path);
+        case FileKind::Script: return CheckScriptFile(file.path);
+    }
+    return {};
+}
+
+int CheckFiles(const std::vector<CheckedFile>& files, std::ostream& out) {
+    int errors = 0, warnings = 0;
+    for (const CheckedFile& file : files) {
+        const Findings findings = CheckFile(file);
+        PrintFindings(out, file.path, findings);
+        errors += findings.Count(Severity::Error);
+        warnings += findings.Count(Severity::Warning);
+    }
+    if (errors > 0 && warnings > 0) out << Counted(errors, "error") << " and " << Counted(warnings, "warning") << '\n';
+    else if (errors > 0) out << Counted(errors, "error") << '\n';
+    else if (warnings > 0) out << Counted(warnings, "warning") << '\n';
+    return errors > 0 ? kCheckFoundErrors : kCheckClean;
+}
+
+}  // namespace vyrex
