@@ -20,10 +20,12 @@ uint64_t FrameSchedule::Due(uint64_t frame) const {
 // Mended: a frame ran per vsync'd present, so a faster display flew the aircraft faster; the
 // flips now keep to the game's own grid.
 uint64_t FrameSchedule::NextStart(uint64_t now) {
+    behind_ = false;
     if (started_) {
         const uint64_t due = Due(++frames_);
         if (now <= due) return due;
-        if (now - due <= kMaxLagFrames * period()) return now;
+        behind_ = now - due <= kMaxLagFrames * period();
+        if (behind_) return now;
     }
     started_ = true;
     origin_ = now;

@@ -17,7 +17,10 @@ PresentGate::PresentGate(uint64_t ticksPerSecond, int refreshHz, int fps, bool v
     if (!everyPage_) refreshPeriod_ = ticksPerSecond / static_cast<uint64_t>(refresh);
 }
 
-bool PresentGate::ShouldPresent(uint64_t now, uint64_t nextStart, uint64_t drawTicks) const {
+bool PresentGate::ShouldPresent(uint64_t now, uint64_t nextStart, uint64_t drawTicks, bool behind) const {
+    // Decided: a present that outlasts its frame costs pictures, never game frames: the frames
+    // that catch up on it go undrawn.
+    if (behind) return false;
     if (everyPage_ || !lastRefresh_ || now < *lastRefresh_) return true;
     const uint64_t nextRefresh = *lastRefresh_ + ((now - *lastRefresh_) / refreshPeriod_ + 1) * refreshPeriod_;
     // Decided: present only when the next page would come too late for that refresh: then this
@@ -31,7 +34,7 @@ FramePacer::FramePacer(int fps, int refreshHz, bool vsync)
 bool FramePacer::PresentThisPage() {
     const uint64_t now = SDL_GetPerformanceCounter();
     next_ = schedule_.NextStart(now);
-    return gate_.ShouldPresent(now, next_, frameStart_ ? now - frameStart_ : 0);
+    return gate_.ShouldPresent(now, next_, frameStart_ ? now - frameStart_ : 0, schedule_.behind());
 }
 
 void FramePacer::WaitForNextFrame(bool presented) {

@@ -7,17 +7,19 @@
 
 namespace vyrex {
 
-// Which finished pages go to the display, so a vsync'd present never holds the game to a slower
-// display: every page, unless the display refreshes more slowly than the game flips; then the
-// newest page before each refresh, reckoned from the last present, which vsync ends at a refresh.
+// Which finished pages go to the display, so a present never holds the game back: none while the
+// game is behind its grid, since a present then would only put it further behind; otherwise every
+// page, unless the display refreshes more slowly than the game flips; then the newest page before
+// each refresh, reckoned from the last present, which vsync ends at a refresh.
 class PresentGate {
 public:
     // refreshHz <= 0 means unknown, taken as the 60 of most displays: SDL knows no rate for some,
     // Xvfb among them, whose presents still wait for a refresh of their own.
     PresentGate(uint64_t ticksPerSecond, int refreshHz, int fps, bool vsync);
 
-    // A page drawn in drawTicks finished at now; the next is due to begin at nextStart.
-    bool ShouldPresent(uint64_t now, uint64_t nextStart, uint64_t drawTicks) const;
+    // A page drawn in drawTicks finished at now; the next is due to begin at nextStart, or at
+    // once when the game is behind.
+    bool ShouldPresent(uint64_t now, uint64_t nextStart, uint64_t drawTicks, bool behind) const;
     // A present returned at now.
     void Presented(uint64_t now) { lastRefresh_ = now; }
 

@@ -19,9 +19,10 @@ struct PacedRun {
     uint64_t longestGap = 0;  // between two flips
 };
 
-// Ten seconds of the window program on a fake clock: each frame takes 3 ms to draw, and a
-// present with vsync waits for the display's next refresh, which SDL may not know.
-PacedRun TenSeconds(int refreshHz, bool vsync, int fps = 60, int reportedHz = -1) {
+// Ten seconds of the window program on a fake clock: each frame takes 3 ms to draw, a present
+// takes presentTicks of the renderer's work and then, with vsync, waits for the display's next
+// refresh, which SDL may not know.
+PacedRun TenSeconds(int refreshHz, bool vsync, int fps = 60, int reportedHz = -1, uint64_t presentTicks = 0) {
     FrameSchedule schedule(kTicks, fps);
     PresentGate gate(kTicks, reportedHz >= 0 ? reportedHz : refreshHz, fps, vsync);
     const uint64_t refresh = kTicks / static_cast<uint64_t>(refreshHz);
@@ -33,8 +34,9 @@ PacedRun TenSeconds(int refreshHz, bool vsync, int fps = 60, int reportedHz = -1
         lastFlip = now;
         ++run.frames;
         const uint64_t next = schedule.NextStart(now);
-        if (gate.ShouldPresent(now, next, now - frameStart)) {
+        if (gate.ShouldPresent(now, next, now - frameStart, schedule.behind())) {
             ++run.presents;
+            now += presentTicks;
             if (vsync) now = (now / refresh + 1) * refresh;
             gate.Presented(now);
         }
@@ -73,6 +75,22 @@ TEST(FramePacing, TheFrameRateIsThePlayersAndADisplayOfUnknownRateCountsAsSixty)
     const PacedRun unknown = TenSeconds(60, true, 144, 0);
     EXPECT_NEAR(unknown.frames, 1440, 1);
     EXPECT_NEAR(unknown.presents, 600, 2);
+}
+
+// A renderer slower than the game's frame, as software rendering of a large window can be, costs
+// pictures and never game frames, with or without vsync, while at least one page in four is seen.
+TEST(FramePacing, APresentLongerThanAFrameDropsPicturesNotFrames) {
+    struct Case {
+        uint64_t presentTicks;
+        bool vsync;
+    };
+    const Case cases[] = {{17'000, false}, {17'000, true}, {25'000, true}, {40'000, false}, {40'000, true}};
+    for (const Case& c : cases) {
+        const PacedRun run = TenSeconds(60, c.vsync, 60, -1, c.presentTicks);
+        EXPECT_NEAR(run.frames, 600, 1) << c.presentTicks << " us a present, vsync " << c.vsync;
+        EXPECT_GE(run.presents, 150) << c.presentTicks << " us a present, vsync " << c.vsync;
+        EXPECT_LT(run.presents, 600) << c.presentTicks << " us a present, vsync " << c.vsync;
+    }
 }
 
 }  // namespace vyrex
