@@ -205,7 +205,7 @@ void SdlWindow::Show(const std::vector<uint32_t>& pixels, int width, int height)
 }
 
 void SdlWindow::Redraw() {
-    if (ok() && picture_ && shown_) Render();
+    if (ok() && picture_ && Seen()) Render();
 }
 
 void SdlWindow::Hide() {
@@ -214,6 +214,9 @@ void SdlWindow::Hide() {
 }
 
 void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
+    if (e.event == SDL_WINDOWEVENT_MINIMIZED || e.event == SDL_WINDOWEVENT_HIDDEN) tucked_ = true;
+    if (e.event == SDL_WINDOWEVENT_RESTORED || e.event == SDL_WINDOWEVENT_SHOWN || e.event == SDL_WINDOWEVENT_MAXIMIZED)
+        tucked_ = false;
     if (e.event != SDL_WINDOWEVENT_MOVED || placed_ || !shown_ || fullscreen_) return;
     if (e.data1 == wanted_.x && e.data2 == wanted_.y) {
         placed_ = true;
@@ -324,6 +327,7 @@ bool SdlWindow::PrepareStage(int multiple) {
 void SdlWindow::Render() {
     Draw();
     SDL_RenderPresent(renderer_.get());
+    ++presents_;
 }
 
 std::vector<uint32_t> SdlWindow::Snapshot(int& width, int& height) {
