@@ -107,10 +107,12 @@ TEST(SettingsWrite, ASizeOrPlaceJoinsItsSectionAndOneRefusedIsPutRight) {
              "fps = 30\nvsync = true\npause_when_hidden = false\n[gamepad]\ndead_zone = 25\n[keys]\n"},
         {"; only my note\n", [](WindowSettings& s) { s.fps = 30; },
          "; only my note\n\n[window]\ndisplay = 0\nfullscreen = false\nscaling = sharp\nfps = 30\nvsync = true\n"
-         "pause_when_hidden = false\n\n[gamepad]\ndead_zone = 25\n\n[keys]\n; console = `\n; screenshot = F10\n; left = Left\n; right = Right\n"
+         "pause_when_hidden = false\n\n[gamepad]\ndead_zone = 25\n\n[keys]\n; console = `\n; screenshot = F10\n; left = Left\n"
+         "; right = Right\n"
          "; quit = Escape\n; grid = G\n; dive = Up\n; climb = Down\n; thrust = A\n; brake = Z\n"},
         {"[window]\nfps = 60\n; the keys, by hand:\n[keys]\n", [](WindowSettings& s) { s.vsync = false; },
-         "[window]\nfps = 60\ndisplay = 0\nfullscreen = false\nscaling = sharp\nvsync = false\npause_when_hidden = false\n; the keys, by hand:\n"
+         "[window]\nfps = 60\ndisplay = 0\nfullscreen = false\nscaling = sharp\nvsync = false\npause_when_hidden = false\n"
+         "; the keys, by hand:\n"
          "[keys]\n\n[gamepad]\ndead_zone = 25\n"},
         // Lines put before an indented line would make it a value continued from them.
         {"[window]\n  [keys]\nthrust = q\n", [](WindowSettings& s) { s.fps = 30; },

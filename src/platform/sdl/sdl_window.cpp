@@ -200,12 +200,13 @@ void SdlWindow::Show(const std::vector<uint32_t>& pixels, int width, int height)
     if (!shown_) {
         SDL_ShowWindow(window_.get());
         shown_ = true;
+        tucked_ = false;
     }
     Render();
 }
 
 void SdlWindow::Redraw() {
-    if (ok() && picture_ && Seen()) Render();
+    if (ok() && picture_ && shown_ && !tucked_) Render();
 }
 
 void SdlWindow::Hide() {

@@ -81,8 +81,9 @@ public:
     // screen, is put right once to where it was meant to be: the manager puts its frame there,
     // which would move the window down a little every run. Minimising and hiding are followed.
     void HandleWindowEvent(const SDL_WindowEvent& e);
-    // Whether the player could see what is drawn: shown, neither minimised nor hidden.
-    bool Seen() const { return shown_ && !tucked_; }
+    // Whether a picture would reach the player: a window not shown yet is shown by it, one the
+    // window manager minimised or hid since gets none.
+    bool Seen() const { return !shown_ || !tucked_; }
     // How many pictures went to the display.
     uint64_t presents() const { return presents_; }
     void ToggleFullscreen();

@@ -36,9 +36,10 @@ PacedRun TenSeconds(int refreshHz, bool vsync, int fps = 60, int reportedHz = -1
         const uint64_t next = schedule.NextStart(now);
         if (gate.ShouldPresent(now, next, now - frameStart, schedule.behind())) {
             ++run.presents;
+            const uint64_t pageEnd = now;
             now += presentTicks;
             if (vsync) now = (now / refresh + 1) * refresh;
-            gate.Presented(now);
+            gate.Presented(now, now - pageEnd);
         }
         frameStart = next > now ? next : now;
         now = frameStart;
@@ -78,17 +79,21 @@ TEST(FramePacing, TheFrameRateIsThePlayersAndADisplayOfUnknownRateCountsAsSixty)
 }
 
 // A renderer slower than the game's frame, as software rendering of a large window can be, costs
-// pictures and never game frames, with or without vsync, while at least one page in four is seen.
+// pictures and never game frames, with or without vsync, while the display still gets a picture
+// at least every third present's length.
 TEST(FramePacing, APresentLongerThanAFrameDropsPicturesNotFrames) {
     struct Case {
         uint64_t presentTicks;
         bool vsync;
     };
-    const Case cases[] = {{17'000, false}, {17'000, true}, {25'000, true}, {40'000, false}, {40'000, true}};
+    const Case cases[] = {
+        {17'000, false}, {17'000, true}, {25'000, true}, {40'000, false}, {40'000, true}, {60'000, false},
+    };
     for (const Case& c : cases) {
         const PacedRun run = TenSeconds(60, c.vsync, 60, -1, c.presentTicks);
         EXPECT_NEAR(run.frames, 600, 1) << c.presentTicks << " us a present, vsync " << c.vsync;
-        EXPECT_GE(run.presents, 150) << c.presentTicks << " us a present, vsync " << c.vsync;
+        EXPECT_GE(run.presents, static_cast<int>(10 * kTicks / (3 * (c.presentTicks + (c.vsync ? kTicks / 60 : 0)))))
+            << c.presentTicks << " us a present, vsync " << c.vsync;
         EXPECT_LT(run.presents, 600) << c.presentTicks << " us a present, vsync " << c.vsync;
     }
 }

@@ -21,7 +21,8 @@ uint32_t RestoreLater(uint32_t, void*) {
 
 TEST(HiddenWindow, NothingIsDrawnWhileMinimisedOrHiddenAndTheFlightGoesOn) {
     for (const SDL_WindowEventID away : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}) {
-        const SDL_WindowEventID back = away == SDL_WINDOWEVENT_HIDDEN ? SDL_WINDOWEVENT_SHOWN : SDL_WINDOWEVENT_RESTORED;
+        const SDL_WindowEventID back =
+            away == SDL_WINDOWEVENT_HIDDEN ? SDL_WINDOWEVENT_SHOWN : SDL_WINDOWEVENT_RESTORED;
         WindowGame game;
         game.StartWithAKey();
         game.Frames(3);
