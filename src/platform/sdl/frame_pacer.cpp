@@ -20,9 +20,10 @@ PresentGate::PresentGate(uint64_t ticksPerSecond, int refreshHz, int fps, bool v
 
 bool PresentGate::ShouldPresent(uint64_t now, uint64_t nextStart, uint64_t drawTicks, bool behind) const {
     // Decided: a present that outlasts its frame costs pictures, never game frames: the frames
-    // that catch up on it go undrawn.
-    if (behind) return false;
-    if (lastCost_ > framePeriod_ && lastRefresh_ && now - *lastRefresh_ < lastCost_) return false;
+    // that catch up on it go undrawn, and so does every page until as long again has passed. A
+    // game slow by its own frames still shows every page.
+    const bool resting = lastRefresh_ && now >= *lastRefresh_ && now - *lastRefresh_ < lastCost_;
+    if (lastCost_ > framePeriod_ && (behind || resting)) return false;
     if (everyPage_ || !lastRefresh_ || now < *lastRefresh_) return true;
     const uint64_t nextRefresh = *lastRefresh_ + ((now - *lastRefresh_) / refreshPeriod_ + 1) * refreshPeriod_;
     // Decided: present only when the next page would come too late for that refresh: then this

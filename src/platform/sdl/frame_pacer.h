@@ -7,10 +7,10 @@
 
 namespace vyrex {
 
-// Which finished pages go to the display, so a present never holds the game back: none while the
-// game is behind its grid, since a present then would only put it further behind, and after a
-// present that outlasted a frame none until as long again has passed, so the game has the time to
-// catch up; otherwise every page, unless the display refreshes more slowly than the game flips;
+// Which finished pages go to the display, so a present never holds the game back: after a present
+// that outlasted a frame, none while the game is behind its grid, since a present then would only
+// put it further behind, nor until as long again has passed, so the game has the time to catch
+// up; otherwise every page, unless the display refreshes more slowly than the game flips;
 // then the newest page before each refresh, reckoned from the last present, which vsync ends at a
 // refresh.
 class PresentGate {

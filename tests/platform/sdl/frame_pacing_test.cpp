@@ -19,17 +19,18 @@ struct PacedRun {
     uint64_t longestGap = 0;  // between two flips
 };
 
-// Ten seconds of the window program on a fake clock: each frame takes 3 ms to draw, a present
+// Ten seconds of the window program on a fake clock: each frame takes frameTicks to draw, a present
 // takes presentTicks of the renderer's work and then, with vsync, waits for the display's next
 // refresh, which SDL may not know.
-PacedRun TenSeconds(int refreshHz, bool vsync, int fps = 60, int reportedHz = -1, uint64_t presentTicks = 0) {
+PacedRun TenSeconds(int refreshHz, bool vsync, int fps = 60, int reportedHz = -1, uint64_t presentTicks = 0,
+                    uint64_t frameTicks = 3000) {
     FrameSchedule schedule(kTicks, fps);
     PresentGate gate(kTicks, reportedHz >= 0 ? reportedHz : refreshHz, fps, vsync);
     const uint64_t refresh = kTicks / static_cast<uint64_t>(refreshHz);
     PacedRun run;
     uint64_t now = 0, frameStart = 0, lastFlip = 0;
     while (now < 10 * kTicks) {
-        now += 3000;
+        now += frameTicks;
         if (run.frames > 0 && now - lastFlip > run.longestGap) run.longestGap = now - lastFlip;
         lastFlip = now;
         ++run.frames;
@@ -96,6 +97,14 @@ TEST(FramePacing, APresentLongerThanAFrameDropsPicturesNotFrames) {
             << c.presentTicks << " us a present, vsync " << c.vsync;
         EXPECT_LT(run.presents, 600) << c.presentTicks << " us a present, vsync " << c.vsync;
     }
+}
+
+// A game slow by its own frames (a long console script, a slow machine) is behind its grid with
+// every page, and still shows every one of them.
+TEST(FramePacing, AGameSlowerThanItsRateStillShowsEveryPage) {
+    const PacedRun run = TenSeconds(60, true, 60, -1, 1000, 20'000);
+    EXPECT_LT(run.frames, 600);
+    EXPECT_EQ(run.presents, run.frames);
 }
 
 }  // namespace vyrex
