@@ -20,11 +20,13 @@ uint64_t FrameSchedule::Due(uint64_t frame) const {
 // Mended: a frame ran per vsync'd present, so a faster display flew the aircraft faster; the
 // flips now keep to the game's own grid.
 uint64_t FrameSchedule::NextStart(uint64_t now) {
+    behind_ = false;
     if (started_) {
         const uint64_t due = Due(++frames_);
         if (now <= due) return due;
         // Decided: a late flip is followed at once; too far behind, the grid starts afresh from now.
-        if (now - due <= kMaxLagFrames * period()) return now;
+        behind_ = now - due <= kMaxLagFrames * period();
+        if (behind_) return now;
     }
     started_ = true;
     origin_ = now;

@@ -14,6 +14,8 @@ public:
     // show as a burst of speed: then the grid starts afresh from now.
     uint64_t NextStart(uint64_t now);
     uint64_t period() const { return ticksPerSecond_ / fps_; }
+    // Whether the last flip came late and the next frame follows at once to catch up.
+    bool behind() const { return behind_; }
 
 private:
     uint64_t Due(uint64_t frame) const;
@@ -23,6 +25,7 @@ private:
     bool started_ = false;
     uint64_t origin_ = 0;
     uint64_t frames_ = 0;
+    bool behind_ = false;
 };
 
 }  // namespace vyrex

@@ -30,8 +30,11 @@ TEST(FrameSchedule, FlipsKeepToTheGridHoweverLongEachFrameTook) {
 TEST(FrameSchedule, LateFlipsAreCaughtUpAndOneFarBehindStartsAFreshGrid) {
     FrameSchedule schedule(kTicks, 50);  // 20 ms a frame
     schedule.NextStart(0);
+    EXPECT_FALSE(schedule.behind());
     EXPECT_EQ(schedule.NextStart(30000), 30000u);  // due at 20 ms: on at once
+    EXPECT_TRUE(schedule.behind());
     EXPECT_EQ(schedule.NextStart(31000), 40000u);  // and back on the grid
+    EXPECT_FALSE(schedule.behind());
     // Four whole frames behind (due at 60 ms) is caught up: the next frames follow at once.
     EXPECT_EQ(schedule.NextStart(140000), 140000u);
     EXPECT_EQ(schedule.NextStart(140100), 140100u);
@@ -43,6 +46,7 @@ TEST(FrameSchedule, LateFlipsAreCaughtUpAndOneFarBehindStartsAFreshGrid) {
     FrameSchedule stalled(kTicks, 50);
     stalled.NextStart(0);
     EXPECT_EQ(stalled.NextStart(20000 + 80001), 100001u);  // a tick more: the grid starts again
+    EXPECT_FALSE(stalled.behind());
     EXPECT_EQ(stalled.NextStart(100500), 120001u);
 }
 

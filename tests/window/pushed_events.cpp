@@ -26,10 +26,12 @@ void Press(SDL_Scancode scancode, const char* text, uint16_t modifiers) {
     PushKey(scancode, false, modifiers);
 }
 
-void PushWindowClose() {
+void PushWindowClose() { PushWindowEvent(SDL_WINDOWEVENT_CLOSE); }
+
+void PushWindowEvent(SDL_WindowEventID event) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
-    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    e.window.event = static_cast<uint8_t>(event);
     SDL_PushEvent(&e);
 }
 

@@ -11,6 +11,8 @@ void PushText(const char* utf8);
 // A key pressed and released, with the text it types.
 void Press(SDL_Scancode scancode, const char* text = nullptr, uint16_t modifiers = KMOD_NONE);
 void PushWindowClose();
+// The window minimised, restored, hidden or shown, as the window manager tells of it.
+void PushWindowEvent(SDL_WindowEventID event);
 void PushMouseMotion(int x, int y);
 void PushMouseButton(uint8_t button, bool down, int x, int y);
 

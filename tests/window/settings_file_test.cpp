@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,6 +34,7 @@ WindowSettings Unusual() {
     s.scaling = Scaling::Nearest;
     s.fps = 144;
     s.vsync = false;
+    s.pauseWhenHidden = true;
     s.deadZone = 0;
     s.keys = {";", "#", "=", "[", "Keypad 4", "Left Shift", "Q", "W", "Space", "Right Ctrl"};
     return s;
@@ -94,7 +97,8 @@ TEST(SettingsFile, AHandWrittenFileIsReadAsThePlayerMeantIt) {
                  "# comments of both kinds\n"
                  "fullscreen = YES\r\n"
                  "scaling = Integer\n"
-                 "fps=30");
+                 "fps=30\n"
+                 "pause_when_hidden = on");
     const SettingsRead read = ReadSettings("vyrex.ini");
     ASSERT_EQ(read.status, SettingsRead::Status::Read) << read.problems[0];
     WindowSettings expected;
@@ -103,7 +107,31 @@ TEST(SettingsFile, AHandWrittenFileIsReadAsThePlayerMeantIt) {
     expected.fullscreen = true;
     expected.scaling = Scaling::Integer;
     expected.fps = 30;
+    expected.pauseWhenHidden = true;
     EXPECT_TRUE(read.settings == expected);
+}
+
+// The manual's example of the file is read without a mistake, and is what the game writes for
+// it, its heading comment aside: a setting the game learns is in the manual too.
+TEST(SettingsFile, TheManualsExampleIsWhatTheGameWrites) {
+    std::ifstream in(std::string(VYREX_SOURCE_DIR) + "/packaging/vyrex.6.in");
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t example = page.find("An example:\n.PP\n.nf\n.RS\n");
+    ASSERT_NE(example, std::string::npos);
+    const size_t start = page.find(".RS\n", example) + 4;
+    std::string text;
+    for (size_t at = start; at < page.find(".RE\n", start); ++at) {
+        const bool grave = page.compare(at, 4, "\\(ga") == 0;
+        text += grave ? '`' : page[at];
+        if (grave) at += 3;
+    }
+    ScratchFolder folder;
+    folder.Write("vyrex.ini", text);
+    const SettingsRead read = ReadSettings("vyrex.ini");
+    ASSERT_EQ(read.status, SettingsRead::Status::Read) << read.problems[0];
+    std::string written = SettingsText(read.settings);
+    while (written.rfind("#", 0) == 0) written.erase(0, written.find('\n') + 1);
+    EXPECT_EQ(text, written);
 }
 
 TEST(SettingsFile, AMissingFileGivesTheDefaultsWithoutAWord) {

@@ -24,9 +24,10 @@ constexpr std::array<SettingField, kSettingCount> AllSettingFields() {
         {"window", "scaling", Kind::Scaling},
         {"window", "fps", Kind::Fps},
         {"window", "vsync", Kind::Vsync},
+        {"window", "pause_when_hidden", Kind::PauseWhenHidden},
         {"gamepad", "dead_zone", Kind::DeadZone},
     }};
-    for (size_t i = 0; i < kFlightKeys.size(); ++i) fields[10 + i] = {"keys", kFlightKeys[i].setting, Kind::Key, i};
+    for (size_t i = 0; i < kFlightKeys.size(); ++i) fields[kOwnSettings + i] = {"keys", kFlightKeys[i].setting, Kind::Key, i};
     return fields;
 }
 
@@ -98,6 +99,7 @@ void Assign(const SettingField& field, const std::string& text, WindowSettings& 
         case Kind::Scaling: s.scaling = ScalingFrom(text).value_or(Scaling::Sharp); break;
         case Kind::Fps: s.fps = number; break;
         case Kind::Vsync: s.vsync = text == "true"; break;
+        case Kind::PauseWhenHidden: s.pauseWhenHidden = text == "true"; break;
         case Kind::DeadZone: s.deadZone = number; break;
         case Kind::Key: s.keys[field.key] = text; break;
     }
@@ -171,7 +173,8 @@ CheckedValue CheckValue(const SettingField& field, const std::string& value) {
     }
     switch (field.kind) {
         case Kind::Fullscreen:
-        case Kind::Vsync: {
+        case Kind::Vsync:
+        case Kind::PauseWhenHidden: {
             const auto truth = TruthFrom(value);
             if (!truth) return {{}, name + " must be true or false"};
             return {*truth ? "true" : "false", {}};
@@ -196,6 +199,7 @@ std::optional<std::string> SettingText(const SettingField& field, const WindowSe
     switch (field.kind) {
         case Kind::Fullscreen: return s.fullscreen ? "true" : "false";
         case Kind::Vsync: return s.vsync ? "true" : "false";
+        case Kind::PauseWhenHidden: return s.pauseWhenHidden ? "true" : "false";
         case Kind::Scaling: return ScalingName(s.scaling);
         default: break;
     }

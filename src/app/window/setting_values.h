@@ -28,16 +28,17 @@ std::optional<bool> TruthFrom(std::string_view text);
 
 // One setting of vyrex.ini.
 struct SettingField {
-    enum class Kind { Width, Height, X, Y, Display, Fullscreen, Scaling, Fps, Vsync, DeadZone, Key };
+    enum class Kind { Width, Height, X, Y, Display, Fullscreen, Scaling, Fps, Vsync, PauseWhenHidden, DeadZone, Key };
     std::string_view section;
     std::string_view name;
     Kind kind = Kind::Width;
     size_t key = 0;  // a key's entry in kFlightKeys
 };
 
-// Every setting the file knows, in the order a new file writes them: nine of the window, the
+// Every setting the file knows, in the order a new file writes them: ten of the window, the
 // gamepad's dead zone, then the flight keys.
-inline constexpr size_t kSettingCount = 10 + kFlightKeys.size();
+inline constexpr size_t kOwnSettings = 11;
+inline constexpr size_t kSettingCount = kOwnSettings + kFlightKeys.size();
 extern const std::array<SettingField, kSettingCount> kSettingFields;
 
 // The setting of that section and name; nullptr for one the game does not know.

@@ -11,18 +11,29 @@ constexpr int kUsualRefreshHz = 60;
 
 }  // namespace
 
-PresentGate::PresentGate(uint64_t ticksPerSecond, int refreshHz, int fps, bool vsync) {
+PresentGate::PresentGate(uint64_t ticksPerSecond, int refreshHz, int fps, bool vsync)
+    : framePeriod_(ticksPerSecond / static_cast<uint64_t>(fps > 0 ? fps : 1)) {
     const int refresh = refreshHz > 0 ? refreshHz : kUsualRefreshHz;
     everyPage_ = !vsync || refresh >= fps;
     if (!everyPage_) refreshPeriod_ = ticksPerSecond / static_cast<uint64_t>(refresh);
 }
 
-bool PresentGate::ShouldPresent(uint64_t now, uint64_t nextStart, uint64_t drawTicks) const {
+bool PresentGate::ShouldPresent(uint64_t now, uint64_t nextStart, uint64_t drawTicks, bool behind) const {
+    // Decided: a present that outlasts its frame costs pictures, never game frames: the frames
+    // that catch up on it go undrawn, and so does every page until as long again has passed. A
+    // game slow by its own frames still shows every page.
+    const bool resting = lastRefresh_ && now >= *lastRefresh_ && now - *lastRefresh_ < lastCost_;
+    if (lastCost_ > framePeriod_ && (behind || resting)) return false;
     if (everyPage_ || !lastRefresh_ || now < *lastRefresh_) return true;
     const uint64_t nextRefresh = *lastRefresh_ + ((now - *lastRefresh_) / refreshPeriod_ + 1) * refreshPeriod_;
     // Decided: present only when the next page would come too late for that refresh: then this
     // page is the newest it can show, and the wait for it is short.
     return nextStart + drawTicks >= nextRefresh;
+}
+
+void PresentGate::Presented(uint64_t now, uint64_t cost) {
+    lastRefresh_ = now;
+    lastCost_ = cost;
 }
 
 // Decided: vsync reaches only the gate, which pages are shown, never the schedule of the game's flips.
@@ -31,12 +42,16 @@ FramePacer::FramePacer(int fps, int refreshHz, bool vsync)
 
 bool FramePacer::PresentThisPage() {
     const uint64_t now = SDL_GetPerformanceCounter();
+    pageEnd_ = now;
     next_ = schedule_.NextStart(now);
-    return gate_.ShouldPresent(now, next_, frameStart_ ? now - frameStart_ : 0);
+    return gate_.ShouldPresent(now, next_, frameStart_ ? now - frameStart_ : 0, schedule_.behind());
 }
 
 void FramePacer::WaitForNextFrame(bool presented) {
-    if (presented) gate_.Presented(SDL_GetPerformanceCounter());
+    if (presented) {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        gate_.Presented(now, now - pageEnd_);
+    }
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     while (true) {
         const uint64_t now = SDL_GetPerformanceCounter();

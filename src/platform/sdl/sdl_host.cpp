@@ -16,7 +16,8 @@ constexpr uint32_t kWaitSliceMs = 100;
 
 }  // namespace
 
-SdlHost::SdlHost(const WindowSettings& settings) : startTicks_(SDL_GetTicks64()) {
+SdlHost::SdlHost(const WindowSettings& settings)
+    : startTicks_(SDL_GetTicks64()), pauseWhenHidden_(settings.pauseWhenHidden) {
     failure_ = video_.failure();
     if (!video_.up()) return;
     auto window = std::make_unique<SdlWindow>(settings);
@@ -49,12 +50,15 @@ void SdlHost::Blank(int width, int height) {
 
 void SdlHost::Flip(const FrameView& page) {
     if (!window_) return;
-    ShownPixels(page, PixelLayout::Argb, shown_);
-    const bool present = pacer_->PresentThisPage();
+    // A window nobody can see gets no pictures, so its flight costs no more than the game's own frames.
+    const bool seen = window_->Seen();
+    if (seen) ShownPixels(page, PixelLayout::Argb, shown_);
+    const bool present = pacer_->PresentThisPage() && seen;
     if (present) ShowPicture(shown_, page.width, page.height);
     shownW_ = shown_.empty() ? 0 : page.width;
     shownH_ = shown_.empty() ? 0 : page.height;
     pacer_->WaitForNextFrame(present);
+    if (!seen && pauseWhenHidden_) WaitUntilSeen();
     CountFrameForTitle();
     input_->FrameRan(machine());
     input_->Pump(machine(), InputEvents::Moment::Flip);
@@ -98,6 +102,18 @@ void SdlHost::ShowPicture(const std::vector<uint32_t>& pixels, int width, int he
     shownW_ = pixels.empty() ? 0 : width;
     shownH_ = pixels.empty() ? 0 : height;
     window_->Show(pixels, width, height);
+}
+
+// Decided: while the flight waits for its window the game's clock stands still with its frames,
+// so it goes on as if it had never been away.
+void SdlHost::WaitUntilSeen() {
+    const uint64_t from = SDL_GetTicks64();
+    while (!window_->Seen() && !input_->quit()) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, kWaitSliceMs)) input_->Handle(e, machine(), InputEvents::Moment::Flip);
+        input_->Tick(machine());
+    }
+    startTicks_ += SDL_GetTicks64() - from;
 }
 
 // Mended: F12 on the welcome screen waited for the first flip and wrote a picture of that page;

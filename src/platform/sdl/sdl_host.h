@@ -54,6 +54,7 @@ public:
 
 private:
     void ShowPicture(const std::vector<uint32_t>& pixels, int width, int height);
+    void WaitUntilSeen();
     void TakeClockReading();
     void CountFrameForTitle();
     void ShowTitle();
@@ -65,8 +66,9 @@ private:
     std::unique_ptr<FramePacer> pacer_;
     std::unique_ptr<InputEvents> input_;
     std::string failure_;
-    uint64_t startTicks_ = 0;
+    uint64_t startTicks_ = 0;  // moved on by the time the flight waited for its window
     double reading_ = 0;
+    bool pauseWhenHidden_ = false;
 
     std::vector<uint32_t> shown_;
     int shownW_ = 0, shownH_ = 0;

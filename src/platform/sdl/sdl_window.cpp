@@ -200,12 +200,13 @@ void SdlWindow::Show(const std::vector<uint32_t>& pixels, int width, int height)
     if (!shown_) {
         SDL_ShowWindow(window_.get());
         shown_ = true;
+        tucked_ = false;
     }
     Render();
 }
 
 void SdlWindow::Redraw() {
-    if (ok() && picture_ && shown_) Render();
+    if (ok() && picture_ && shown_ && !tucked_) Render();
 }
 
 void SdlWindow::Hide() {
@@ -214,6 +215,9 @@ void SdlWindow::Hide() {
 }
 
 void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
+    if (e.event == SDL_WINDOWEVENT_MINIMIZED || e.event == SDL_WINDOWEVENT_HIDDEN) tucked_ = true;
+    if (e.event == SDL_WINDOWEVENT_RESTORED || e.event == SDL_WINDOWEVENT_SHOWN || e.event == SDL_WINDOWEVENT_MAXIMIZED)
+        tucked_ = false;
     if (e.event != SDL_WINDOWEVENT_MOVED || placed_ || !shown_ || fullscreen_) return;
     if (e.data1 == wanted_.x && e.data2 == wanted_.y) {
         placed_ = true;
@@ -324,6 +328,7 @@ bool SdlWindow::PrepareStage(int multiple) {
 void SdlWindow::Render() {
     Draw();
     SDL_RenderPresent(renderer_.get());
+    ++presents_;
 }
 
 std::vector<uint32_t> SdlWindow::Snapshot(int& width, int& height) {

@@ -79,8 +79,13 @@ public:
     std::vector<uint32_t> Snapshot(int& width, int& height);
     // A window manager's first placement of the window, and of a window back from the full
     // screen, is put right once to where it was meant to be: the manager puts its frame there,
-    // which would move the window down a little every run.
+    // which would move the window down a little every run. Minimising and hiding are followed.
     void HandleWindowEvent(const SDL_WindowEvent& e);
+    // Whether a picture would reach the player: a window not shown yet is shown by it, one the
+    // window manager minimised or hid since gets none.
+    bool Seen() const { return !shown_ || !tucked_; }
+    // How many pictures went to the display.
+    uint64_t presents() const { return presents_; }
     void ToggleFullscreen();
     bool Fullscreen() const { return fullscreen_; }
     void SetTitle(const std::string& title);
@@ -119,6 +124,8 @@ private:
     bool bare_ = false;  // on the full screen by covering the display, with no window manager
     bool placed_ = false;
     bool shown_ = false;
+    bool tucked_ = false;  // minimised or hidden by the window manager
+    uint64_t presents_ = 0;
     std::string error_;
 };
 

@@ -64,6 +64,7 @@ struct WindowSettings {
     Scaling scaling = Scaling::Sharp;
     int fps = kDefaultFps;
     bool vsync = true;
+    bool pauseWhenHidden = false;  // the flight waits while the window is minimised or hidden
     int deadZone = kDefaultDeadZone;
     FlightKeyNames keys = DefaultFlightKeys();
     bool operator==(const WindowSettings&) const = default;
