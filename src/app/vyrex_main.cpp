@@ -1,11 +1,13 @@
 // vyrex: the game in a real window with remembered settings, optionally recording the session as a headless input script, or a script played back.
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/play_folder.h"
@@ -13,8 +15,10 @@
 #include "app/runner/fault_report.h"
 #include "app/runner/runner.h"
 #include "app/runner/session_recorder.h"
+#include "app/window/hang_up.h"
 #include "app/window/playback.h"
 #include "app/window/recording_file.h"
+#include "app/window/recording_header.h"
 #include "app/window/setting_values.h"
 #include "app/window/settings_file.h"
 #include "app/window/window_captures.h"
@@ -112,13 +116,16 @@ void HoldTheGivenSize(const WindowOptions& options, const SdlWindow& window, Win
 int Play(const WindowOptions& options, const WindowSettings& settings, std::unique_ptr<std::ostream> recording,
          WindowSettings& atExit) {
     SdlHost platform(settings);
+    EndOnHangUp();
     Machine machine(platform);
     auto game = std::make_unique<Game>(machine);
     Game& g = *game;
     if (options.faults) ReportFaults(g, std::cerr);
     platform.WatchLines([&g] { return g.linesDrawn; });
     if (recording) {
-        machine.LogInput(std::make_unique<SessionRecorder>(std::move(recording), [&g] { return g.framesBegun; }));
+        const std::string header = RecordingHeader(HashLevelFiles(), settings.fps, std::time(nullptr));
+        machine.LogInput(
+            std::make_unique<SessionRecorder>(std::move(recording), [&g] { return g.framesBegun; }, header));
         platform.ShowRecording(true);
     }
     WindowSettings started = settings;
@@ -160,7 +167,16 @@ int Watch(const std::string& path, const HeadlessOptions& options, const WindowS
         }
     }
     if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return kExitFailed;
-    return PlayBack(path == "-" ? std::cin : file, path, options, settings, std::cout, std::cerr);
+    // A pipe is read whole, so the header can be read and the script still played from its first line.
+    const bool seekable = path != "-" && file.tellg() != -1;
+    std::stringstream piped;
+    if (!seekable) piped << (path == "-" ? std::cin.rdbuf() : file.rdbuf());
+    std::istream& script = seekable ? static_cast<std::istream&>(file) : piped;
+    if (!SameLevel(RecordedLevel(script), HashLevelFiles()))
+        std::cerr << "vyrex: " << EscapedText(path) << " was recorded on another level: it may not replay the same\n";
+    script.clear();
+    script.seekg(0);
+    return PlayBack(script, path, options, settings, std::cout, std::cerr);
 }
 
 // The game itself, its settings remembered when it ends.

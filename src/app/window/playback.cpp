@@ -7,6 +7,7 @@
 
 #include "app/play_folder.h"
 #include "app/runner/runner.h"
+#include "app/window/hang_up.h"
 #include "app/window/scratch_play.h"
 #include "app/window/window_captures.h"
 #include "platform/sdl/sdl_playback_host.h"
@@ -18,6 +19,7 @@ namespace {
 int PlayInWindow(std::istream& script, const HeadlessOptions& options, const WindowSettings& settings,
                  std::ostream& out, std::ostream& err) {
     SdlPlayback window(options.timedemo, settings);
+    EndOnHangUp();
     WindowCaptures captures(kPictureFolder, out, err);
     window.WatchFlips([&](const FrameView& shown, double seconds, const CaptureRequests& asked) {
         captures.AtFlip(shown, seconds, asked);

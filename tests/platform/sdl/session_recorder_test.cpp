@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "app/runner/input_script.h"
+#include "app/window/recording_file.h"
+#include "support/test_support.h"
 
 namespace vyrex {
 
@@ -71,6 +73,15 @@ TEST(SessionRecorder, BufferEntriesAsTheKeyLinesOfTheScriptsOwnNames) {
     r.recorder->BufferEntry(std::string{'\0', 0x57});  // F11
     r.recorder->BufferEntry("");
     EXPECT_EQ(r.out->str(), expected);
+}
+
+// The header is in the file from the start: a flight cut off before its first page keeps it.
+TEST(SessionRecorder, WritesItsHeaderOutAtOnce) {
+    ScratchFolder folder;
+    RecordingFile file;
+    ASSERT_EQ(file.Open("r.vxs"), "");
+    SessionRecorder recorder(std::make_unique<std::ostream>(&file), [] { return uint64_t{0}; }, "# level here\n");
+    EXPECT_EQ(folder.Read("r.vxs"), "# a session of vyrex, for vyrex-headless\n# level here\ntick 0\n");
 }
 
 }  // namespace vyrex
