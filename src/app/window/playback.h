@@ -1,9 +1,11 @@
 // vyrex --play: a recording, or any vyrex-headless script, played in the window at the pace of its clock.
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <string>
 
 #include "app/runner/runner.h"
+#include "platform/sdl/sdl_playback_host.h"
 #include "platform/sdl/window_settings.h"
 
 namespace vyrex {
@@ -16,5 +18,11 @@ namespace vyrex {
 // or the copy not made.
 int PlayBack(std::istream& script, const std::string& scriptPath, const HeadlessOptions& options,
              const WindowSettings& settings, std::ostream& out, std::ostream& err);
+
+// Runs script on window in the working folder, and again from its start after each seek the
+// player asks for, the pages before the seek's clock unshown; afterLastRun runs once the run
+// that was not cut by a seek is over. Returns that run's exit status.
+int PlayWithSeeks(std::istream& script, SdlPlayback& window, const HeadlessOptions& options, std::ostream& out,
+                  std::ostream& err, const std::function<void()>& afterLastRun = {});
 
 }  // namespace vyrex

@@ -56,7 +56,7 @@ CLI::Validator Quiet(CLI::Validator check) { return check.description(""); }
 
 void Describe(CLI::App& app, Given& g) {
     app.add_option("--record", g.record, "write the session as an input script for vyrex-headless")->type_name("FILE");
-    app.add_option("--play", g.play, "watch a recording, or any vyrex-headless input script, at its own pace, in a copy of the play folder; Esc stops it")
+    app.add_option("--play", g.play, "watch a recording, or any vyrex-headless input script, at its own pace, in a copy of the play folder; Space pauses, . steps, - and + set the speed, Left, Right and a click on the bar seek, Home restarts, Esc stops")
         ->type_name("FILE");
     app.add_flag("--timedemo", g.timedemo, "with --play: as fast as the window shows it, then the frame rate");
     app.add_flag("--faults", g.faults, "write each run-time fault to standard error as \"fault: frame N: REASON\"");
