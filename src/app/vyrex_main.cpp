@@ -152,7 +152,10 @@ int Play(const WindowOptions& options, const WindowSettings& settings, std::uniq
 }
 
 // The script is opened where the player stands, before the game moves to its folder.
-int Watch(const std::string& path, const HeadlessOptions& options, const WindowSettings& settings) {
+int Watch(const std::string& path, const HeadlessOptions& options, const WindowSettings& settings,
+          const std::optional<std::string>& recordFile) {
+    std::optional<std::string> recordAt;
+    if (recordFile) recordAt = fs::absolute(*recordFile).string();
     std::ifstream file;
     if (path != "-") {
         errno = 0;
@@ -176,7 +179,20 @@ int Watch(const std::string& path, const HeadlessOptions& options, const WindowS
         std::cerr << "vyrex: " << EscapedText(path) << " was recorded on another level: it may not replay the same\n";
     script.clear();
     script.seekg(0);
-    return PlayBack(script, path, options, settings, std::cout, std::cerr);
+    // A flight taken over is recorded where the player named it, though it is flown in the copy.
+    RecordingFile taken;
+    TakeOverRecording record;
+    if (recordAt) {
+        record = [&] {
+            std::unique_ptr<std::ostream> recording = OpenRecording(*recordAt, taken);
+            if (recording) *recording << RecordingHeader(HashLevelFiles(), settings.fps, std::time(nullptr));
+            return recording;
+        };
+    }
+    const int status = PlayBack(script, path, options, settings, std::cout, std::cerr, record);
+    if (const std::string why = taken.Close(); !why.empty())
+        std::cerr << "vyrex: the recording " << EscapedText(*recordFile) << " is cut short: " << why << "\n";
+    return status;
 }
 
 // The game itself, its settings remembered when it ends.
@@ -211,7 +227,8 @@ int Run(int argc, char** argv) {
     // was moved is not kept. A start that failed remembers nothing.
     WindowSettings atExit = settings;
     const int status = options.playFile
-                           ? Watch(*options.playFile, {.timedemo = options.timedemo, .faults = options.faults}, settings)
+                           ? Watch(*options.playFile, {.timedemo = options.timedemo, .faults = options.faults}, settings,
+                                   options.recordFile)
                            : Fly(options, settings, atExit);
     if (status == 0) RememberSettings(settingsPath, read, atExit);
     return status;

@@ -1,6 +1,8 @@
 // vyrex --play: a recording, or any vyrex-headless script, played in the window at the pace of its clock.
 #include "app/window/playback.h"
 
+#include <limits>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -8,10 +10,12 @@
 
 #include "app/play_folder.h"
 #include "app/runner/runner.h"
+#include "app/runner/session_recorder.h"
 #include "app/window/hang_up.h"
 #include "app/window/scratch_play.h"
 #include "app/window/script_length.h"
 #include "app/window/window_captures.h"
+#include "platform/machine.h"
 #include "platform/sdl/sdl_playback_host.h"
 
 namespace vyrex {
@@ -19,7 +23,7 @@ namespace vyrex {
 namespace {
 
 int PlayInWindow(std::istream& script, const HeadlessOptions& options, const WindowSettings& settings,
-                 std::ostream& out, std::ostream& err) {
+                 std::ostream& out, std::ostream& err, const TakeOverRecording& record) {
     SdlPlayback window(options.timedemo, settings);
     EndOnHangUp();
     WindowCaptures captures(kPictureFolder, out, err);
@@ -27,40 +31,61 @@ int PlayInWindow(std::istream& script, const HeadlessOptions& options, const Win
         captures.AtFlip(shown, seconds, asked);
         window.ShowCapturing(captures.animating());
     });
-    return PlayWithSeeks(script, window, options, out, err, [&] { captures.Finish(window.Seconds()); });
+    return PlayWithSeeks(script, window, options, out, err, [&] { captures.Finish(window.Seconds()); }, record);
 }
 
 }  // namespace
 
 int PlayWithSeeks(std::istream& script, SdlPlayback& window, const HeadlessOptions& options, std::ostream& out,
-                  std::ostream& err, const std::function<void()>& afterLastRun) {
+                  std::ostream& err, const std::function<void()>& afterLastRun, const TakeOverRecording& record) {
     std::ostringstream whole;
     whole << script.rdbuf();
-    const std::string text = whole.str();
+    std::string text = whole.str();
     window.SetLength(ScriptLength(text));
     HeadlessOptions playing = options;
     playing.namesStayInFolder = true;
-    for (double from = 0;;) {
-        window.BeginRun(from);
+    double from = 0;
+    uint64_t takeOverAt = 0;
+    std::string played;
+    for (;;) {
+        std::function<void(Machine&)> onTakeOver;
+        if (takeOverAt != 0 && record) {
+            onTakeOver = [&](Machine& machine) {
+                std::unique_ptr<std::ostream> file = record();
+                if (!file) return;
+                *file << played;
+                machine.LogInput(std::make_unique<SessionRecorder>(std::move(file),
+                                                                   [&window] { return window.framesTakenOver(); }));
+            };
+        }
+        window.BeginRun(from, takeOverAt, onTakeOver);
         std::istringstream lines(text);
-        bool sought = false;
+        bool again = false;
         // Mended: the script's clock is the run's machine's, so it is read before the run lets that go.
         const int status = RunScriptOn(lines, window, playing, out, err, [&] {
-            if (const std::optional<double> seek = window.TakeSeek()) {
+            window.EndTakeOver();
+            if (const std::optional<uint64_t> flips = window.TakeTakeOver()) {
+                // The rest of the script is the player's to fly: frames until the game or the window ends.
+                played = ScriptUpToFrames(text, *flips);
+                text = played + "frames " + std::to_string(std::numeric_limits<uint64_t>::max()) + "\n";
+                takeOverAt = *flips;
+                from = 0;
+                again = true;
+            } else if (const std::optional<double> seek = window.TakeSeek()) {
                 from = *seek;
-                sought = true;
-                return;
+                again = true;
             }
+            if (again) return;
             // The last page stays on show for as long as the script's clock ran on after it.
-            if (!options.timedemo) window.HoldUntilNow();
+            if (!options.timedemo && takeOverAt == 0) window.HoldUntilNow();
             if (afterLastRun) afterLastRun();
         });
-        if (!sought) return status;
+        if (!again) return status;
     }
 }
 
 int PlayBack(std::istream& script, const std::string& scriptPath, const HeadlessOptions& options,
-             const WindowSettings& settings, std::ostream& out, std::ostream& err) {
+             const WindowSettings& settings, std::ostream& out, std::ostream& err, const TakeOverRecording& record) {
     // Mended: a shared recording's dump, shot and save replaced the player's level, scripts and
     // pictures under their own names; it now writes only in a copy of the folder.
     std::optional<ScratchPlay> scratch;
@@ -70,7 +95,7 @@ int PlayBack(std::istream& script, const std::string& scriptPath, const Headless
         err << "vyrex: " << e.what() << "\n";
         return kExitFailed;
     }
-    const int status = PlayInWindow(script, options, settings, out, err);
+    const int status = PlayInWindow(script, options, settings, out, err, record);
     if (!scratch->Gather(err)) return status == kExitDone ? kExitFailed : status;
     return status;
 }

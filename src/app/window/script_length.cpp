@@ -1,4 +1,4 @@
-// How long a script plays: its clock where its last frame ends, read from its lines without running it.
+// How long a script plays, and the script up to a frame: read from its lines without running it.
 #include "app/window/script_length.h"
 
 #include <optional>
@@ -44,6 +44,28 @@ double ScriptLength(std::string_view script) {
         }
     }
     return base + static_cast<double>(ticks) * tick;
+}
+
+std::string ScriptUpToFrames(std::string_view script, uint64_t frames) {
+    std::istringstream lines{std::string(script)};
+    std::string kept;
+    uint64_t run = 0;
+    for (std::string text; run < frames && ReadScriptLine(lines, text);) {
+        std::optional<ScriptLine> line;
+        try {
+            line = ParseScriptLine(text);
+        } catch (const MalformedLine&) {
+            // The run stopped at it: a flight is never taken over past it.
+            break;
+        }
+        if (line && line->command == ScriptCommand::Frames && run + line->count > frames) {
+            kept += "frames " + std::to_string(frames - run) + "\n";
+            break;
+        }
+        if (line && line->command == ScriptCommand::Frames) run += line->count;
+        kept += text + "\n";
+    }
+    return kept;
 }
 
 }  // namespace vyrex

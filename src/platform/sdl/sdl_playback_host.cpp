@@ -23,7 +23,8 @@ constexpr const char* kWatchingTitle = "Vyrex Flight 3d - watching a recording (
 
 }  // namespace
 
-SdlPlayback::SdlPlayback(bool asFastAsItCan, const WindowSettings& settings) : asFastAsItCan_(asFastAsItCan) {
+SdlPlayback::SdlPlayback(bool asFastAsItCan, const WindowSettings& settings)
+    : asFastAsItCan_(asFastAsItCan), settings_(settings) {
     failure_ = video_.failure();
     if (!video_.up()) return;
     // The renderer waits for the display's refresh unless this says otherwise as it is made.
@@ -41,11 +42,65 @@ SdlPlayback::SdlPlayback(bool asFastAsItCan, const WindowSettings& settings) : a
     Anchor();
 }
 
-void SdlPlayback::BeginRun(double from) {
+void SdlPlayback::BeginRun(double from, uint64_t takeOverAt, std::function<void(Machine&)> onTakeOver) {
     seconds_ = 0;
     skipUntil_ = from;
-    skipping_ = from > 0;
+    skipping_ = from > 0 || takeOverAt > 1;
+    flips_ = 0;
+    takeOverAt_ = takeOverAt;
+    onTakeOver_ = std::move(onTakeOver);
+    input_.reset();
     Anchor();
+}
+
+bool SdlPlayback::QuitRequested() const {
+    return stop_ || controls_.seekAsked() || takeOverAsked_ || (input_ && input_->quit());
+}
+
+// Taken over, the clock is read at each flip alone, as the game's window reads it. The script's
+// setting at the end of the frame taken over still holds, as a replay of the recording sets it,
+// and the real clock runs on from there.
+void SdlPlayback::SetClock(double seconds) {
+    if (input_ && liveClockStarted_) return;
+    MemoryHost::SetClock(seconds);
+    if (!input_) return;
+    liveClockStarted_ = true;
+    liveCounter_ = SDL_GetPerformanceCounter();
+    liveBase_ = seconds;
+}
+
+double SdlPlayback::LiveSeconds() const {
+    const uint64_t ticks = SDL_GetPerformanceCounter() - liveCounter_;
+    return liveBase_ + static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlPlayback::EndTakeOver() {
+    if (input_ && hasMachine()) machine().EndInputLog();
+}
+
+// The page taken over is on show: the clock goes on from its reading in real time.
+void SdlPlayback::TakeOver() {
+    input_ = std::make_unique<InputEvents>(*window_, settings_);
+    liveCounter_ = SDL_GetPerformanceCounter();
+    liveBase_ = seconds_;
+    liveClockStarted_ = false;
+    controls_.Touched(0);
+    SetTitle("Vyrex Flight 3d - flying on from a recording");
+    if (onTakeOver_) onTakeOver_(machine());
+}
+
+// As the game's window flips: the page shown, the frames held to their rate, the player's input taken.
+void SdlPlayback::FlipTakenOver(const FrameView& page) {
+    seconds_ = machine().Seconds();
+    ShownPixels(page, PixelLayout::Argb, shown_);
+    ShowPixels(page.width, page.height);
+    const double next = liveBase_ + static_cast<double>(flips_ - takeOverAt_) / settings_.fps;
+    while (!input_->quit() && LiveSeconds() < next) SDL_Delay(1);
+    input_->FrameRan(machine());
+    input_->Pump(machine(), InputEvents::Moment::Flip);
+    MemoryHost::SetClock(LiveSeconds());
+    seconds_ = machine().Seconds();
+    if (flipWatcher_) flipWatcher_(page, seconds_, input_->TakeCaptureRequests());
 }
 
 std::optional<double> SdlPlayback::TakeSeek() { return controls_.TakeSeek(); }
@@ -67,9 +122,11 @@ void SdlPlayback::Blank(int width, int height) {
 // The page of a frame is on show from the clock reading of that frame on.
 void SdlPlayback::Flip(const FrameView& page) {
     MemoryHost::Flip(page);
+    ++flips_;
+    if (window_ && input_) return FlipTakenOver(page);
     seconds_ = machine().Seconds();
     if (!window_) return;
-    if (skipping_ && seconds_ < skipUntil_) {
+    if (skipping_ && (takeOverAt_ != 0 ? flips_ < takeOverAt_ : seconds_ < skipUntil_)) {
         if (presentCalls % kSkippedFlipsBetweenLooks == 0) Pump();
         return;
     }
@@ -79,8 +136,10 @@ void SdlPlayback::Flip(const FrameView& page) {
     ShownPixels(page, PixelLayout::Argb, shown_);
     ShowPixels(page.width, page.height);
     Pump();
-    WaitWhilePaused();
+    const bool takingOver = takeOverAt_ != 0 && flips_ == takeOverAt_;
+    if (!takingOver) WaitWhilePaused();
     if (flipWatcher_) flipWatcher_(page, seconds_, std::exchange(asked_, {}));
+    if (takingOver) TakeOver();
 }
 
 // The script answers the key wait; the welcome stays on show for as long as the script says.
@@ -177,6 +236,8 @@ void SdlPlayback::Handle(const SDL_Event& e) {
             if (key == SDL_SCANCODE_ESCAPE) stop_ = true;
             const bool enter = key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER;
             if (enter && (e.key.keysym.mod & KMOD_ALT) && !e.key.repeat) window_->ToggleFullscreen();
+            // The welcome screen is the game's own to answer: a flight is taken over from its first page on.
+            else if (key == SDL_SCANCODE_T && !e.key.repeat && flips_ > 0) takeOverAsked_ = flips_;
             else controls_.Key(key, seconds_, length_);
             NoteCaptureKey(e.key, asked_);
             break;

@@ -1,14 +1,17 @@
 // The window of vyrex --play: a script's pages shown at the pace of its clock, the player's keys kept from the game.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/memory/memory_host.h"
 #include "platform/sdl/capture_keys.h"
 #include "platform/sdl/idle_pointer.h"
+#include "platform/sdl/input_events.h"
 #include "platform/sdl/player_controls.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_settings.h"
@@ -35,13 +38,25 @@ public:
     void LeaveGraphics() override;
     bool HasDisplay() const override { return window_ != nullptr; }
     std::string FailureReason() const override { return failure_; }
-    bool QuitRequested() const override { return stop_ || controls_.seekAsked(); }
+    bool QuitRequested() const override;
+    // Taken over, the clock is the real one from the page taken over on, whatever the script says.
+    void SetClock(double seconds) override;
 
     void WatchFlips(FlipWatcher watcher) { flipWatcher_ = std::move(watcher); }
     // The script's clock at its end, which the bar measures against.
     void SetLength(double seconds) { length_ = seconds; }
     // A fresh run of the script begins; its pages show from the first flip at or after from on.
-    void BeginRun(double from);
+    // With takeOverAt, the run's flip of that count is the page taken over: from there the
+    // player's keys, pad and mouse drive the game through SDL, as in the game's window, and
+    // onTakeOver is told the machine (to record what follows).
+    void BeginRun(double from, uint64_t takeOverAt = 0, std::function<void(Machine&)> onTakeOver = {});
+    // How many flips the run had come to when the player pressed T, which stopped it; none
+    // when the run ended otherwise.
+    std::optional<uint64_t> TakeTakeOver() { return std::exchange(takeOverAsked_, std::nullopt); }
+    // The frames begun since the page taken over, as a recording of the flight counts them at a flip.
+    uint64_t framesTakenOver() const { return flips_ + 1 - takeOverAt_; }
+    // The run taken over is over: what recorded it is ended while the machine is still there.
+    void EndTakeOver();
     // The clock a seek asked for, which stopped the run; none when the run ended otherwise.
     std::optional<double> TakeSeek();
     // The last flip was skipped on the way to a seek.
@@ -61,6 +76,9 @@ public:
 
 private:
     void PaceTo(double seconds);
+    void FlipTakenOver(const FrameView& page);
+    void TakeOver();
+    double LiveSeconds() const;
     void Anchor();
     void WaitWhilePaused();
     void Pump();
@@ -89,6 +107,15 @@ private:
     bool barChanged_ = false;  // the player did something since the bar was last drawn
     int shownWidth_ = 0, shownHeight_ = 0;
     std::vector<uint32_t> presented_;
+    WindowSettings settings_;
+    uint64_t flips_ = 0;  // in this run
+    uint64_t takeOverAt_ = 0;
+    std::optional<uint64_t> takeOverAsked_;
+    std::function<void(Machine&)> onTakeOver_;
+    std::unique_ptr<InputEvents> input_;  // the player's input once taken over
+    uint64_t liveCounter_ = 0;            // the counter when the page taken over was shown
+    double liveBase_ = 0;                 // and the script's clock then
+    bool liveClockStarted_ = false;
     CaptureRequests asked_;
     FlipWatcher flipWatcher_;
     StillPicture still_;

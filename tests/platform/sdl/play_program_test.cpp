@@ -183,7 +183,8 @@ TEST_F(PlayProgram, RefusesWhatItCannotPlayWithTheHeadlessRunnersStatus) {
         {"--play a-folder", "cannot open the script"},
         {"--play", "needs a FILE"},
         {"--timedemo", "--timedemo goes with --play"},
-        {"--record r.vxs --play bad.vxs", "exclude each other"},
+        {"--record r.vxs --play bad.vxs", "line 2: unknown command"},
+        {"--record r.vxs --play bad.vxs --timedemo", "exclude each other"},
     };
     for (const auto& [arguments, message] : cases) {
         const ProgramRun run = RunProgram(VYREX_WINDOW, arguments);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/window/playback.h"
@@ -126,6 +127,40 @@ TEST_F(PlayerTest, TheBarIsDrawnOnlyOverTheCopyTheWindowPresents) {
     EXPECT_TRUE(std::equal(presented[40].begin(), presented[40].begin() + barTop * width, window.shown[40].begin()));
     EXPECT_FALSE(std::equal(presented[40].begin() + barTop * width, presented[40].end(),
                             window.shown[40].begin() + barTop * width));
+}
+
+// T, taken at the twelfth page, hands the flight over: the player thrusts, turns and leaves. The
+// recording holds the twelve frames played and the player's own, and vyrex-headless replays it to the very
+// pages the window showed (the page taken over is shown again as the flight is handed over).
+TEST_F(PlayerTest, ATakenOverFlightIsRecordedAsOneFlightThatReplaysToThePagesShown) {
+    WatchedPlayback window(true);
+    window.atFlip = [](size_t flips) {
+        if (flips == 11) Press(SDL_SCANCODE_T, "t");
+        if (flips == 15) PushKey(SDL_SCANCODE_A, true);
+        if (flips == 30) PushKey(SDL_SCANCODE_A, false);
+        if (flips == 32) PushKey(SDL_SCANCODE_LEFT, true);
+        if (flips == 40) Press(SDL_SCANCODE_ESCAPE);
+    };
+    std::istringstream in(kFlight);
+    std::ostringstream out, err;
+    const int status = PlayWithSeeks(in, window, HeadlessOptions{}, out, err, {},
+                                     [] { return std::make_unique<std::ofstream>("taken.vxs", std::ios::binary); });
+    ASSERT_EQ(status, 0) << err.str();
+    PushKey(SDL_SCANCODE_LEFT, false);
+    std::ifstream file("taken.vxs", std::ios::binary);
+    std::ostringstream recorded;
+    recorded << file.rdbuf();
+    EXPECT_EQ(recorded.str().rfind("tick 0.125\nframes 3\ndown 1E\nframes 9\n# a session of vyrex", 0), 0u)
+        << recorded.str();
+    const std::vector<Pixels> replayed = HeadlessPages(recorded.str());
+    ASSERT_GT(window.shown.size(), 40u);
+    std::vector<Pixels> flown(window.shown.begin(), window.shown.begin() + 12);
+    flown.insert(flown.end(), window.shown.begin() + 13, window.shown.end());
+    // The frame Escape ends shows no page of its own: the replay's shot after it is the last page again.
+    ASSERT_EQ(replayed.size(), flown.size() + 1);
+    EXPECT_EQ(replayed.back(), flown.back());
+    for (size_t i = 0; i < flown.size(); ++i) ASSERT_EQ(replayed[i], flown[i]) << "page " << i;
+    EXPECT_NE(flown[20], flown[38]) << "the player's thrust and turn move the picture";
 }
 
 TEST(PlayerControls, TheKeysPauseStepSetTheSpeedAndSeekWithinTheRecording) {
