@@ -1,11 +1,13 @@
 // vyrex: the game in a real window with remembered settings, optionally recording the session as a headless input script, or a script played back.
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/play_folder.h"
@@ -13,8 +15,10 @@
 #include "app/runner/fault_report.h"
 #include "app/runner/runner.h"
 #include "app/runner/session_recorder.h"
+#include "app/window/hang_up.h"
 #include "app/window/playback.h"
 #include "app/window/recording_file.h"
+#include "app/window/recording_header.h"
 #include "app/window/setting_values.h"
 #include "app/window/settings_file.h"
 #include "app/window/window_captures.h"
@@ -113,13 +117,16 @@ void HoldTheGivenSize(const WindowOptions& options, const SdlWindow& window, Win
 int Play(const WindowOptions& options, const WindowSettings& settings, std::unique_ptr<std::ostream> recording,
          WindowSettings& atExit) {
     SdlHost platform(settings);
+    EndOnHangUp();
     Machine machine(platform);
     auto game = std::make_unique<Game>(machine);
     Game& g = *game;
     if (options.faults) ReportFaults(g, std::cerr);
     platform.WatchLines([&g] { return g.linesDrawn; });
     if (recording) {
-        machine.LogInput(std::make_unique<SessionRecorder>(std::move(recording), [&g] { return g.framesBegun; }));
+        const std::string header = RecordingHeader(HashLevelFiles(), settings.fps, std::time(nullptr));
+        machine.LogInput(
+            std::make_unique<SessionRecorder>(std::move(recording), [&g] { return g.framesBegun; }, header));
         platform.ShowRecording(true);
     }
     WindowSettings started = settings;
@@ -146,7 +153,10 @@ int Play(const WindowOptions& options, const WindowSettings& settings, std::uniq
 }
 
 // The script is opened where the player stands, before the game moves to its folder.
-int Watch(const std::string& path, const HeadlessOptions& options, const WindowSettings& settings) {
+int Watch(const std::string& path, const HeadlessOptions& options, const WindowSettings& settings,
+          const std::optional<std::string>& recordFile) {
+    std::optional<std::string> recordAt;
+    if (recordFile) recordAt = fs::absolute(*recordFile).string();
     std::ifstream file;
     if (path != "-") {
         errno = 0;
@@ -161,7 +171,29 @@ int Watch(const std::string& path, const HeadlessOptions& options, const WindowS
         }
     }
     if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return kExitFailed;
-    return PlayBack(path == "-" ? std::cin : file, path, options, settings, std::cout, std::cerr);
+    // A pipe is read whole, so the header can be read and the script still played from its first line.
+    const bool seekable = path != "-" && file.tellg() != -1;
+    std::stringstream piped;
+    if (!seekable) piped << (path == "-" ? std::cin.rdbuf() : file.rdbuf());
+    std::istream& script = seekable ? static_cast<std::istream&>(file) : piped;
+    if (!SameLevel(RecordedLevel(script), HashLevelFiles()))
+        std::cerr << "vyrex: " << EscapedText(path) << " was recorded on another level: it may not replay the same\n";
+    script.clear();
+    script.seekg(0);
+    // A flight taken over is recorded where the player named it, though it is flown in the copy.
+    RecordingFile taken;
+    TakeOverRecording record;
+    if (recordAt) {
+        record = [&] {
+            std::unique_ptr<std::ostream> recording = OpenRecording(*recordAt, taken);
+            if (recording) *recording << RecordingHeader(HashLevelFiles(), settings.fps, std::time(nullptr));
+            return recording;
+        };
+    }
+    const int status = PlayBack(script, path, options, settings, std::cout, std::cerr, record);
+    if (const std::string why = taken.Close(); !why.empty())
+        std::cerr << "vyrex: the recording " << EscapedText(*recordFile) << " is cut short: " << why << "\n";
+    return status;
 }
 
 // The game itself, its settings remembered when it ends.
@@ -196,7 +228,8 @@ int Run(int argc, char** argv) {
     // was moved is not kept. A start that failed remembers nothing.
     WindowSettings atExit = settings;
     const int status = options.playFile
-                           ? Watch(*options.playFile, {.timedemo = options.timedemo, .faults = options.faults}, settings)
+                           ? Watch(*options.playFile, {.timedemo = options.timedemo, .faults = options.faults}, settings,
+                                   options.recordFile)
                            : Fly(options, settings, atExit);
     // Decided: only a start that ran remembers its settings, and only when they changed or were missing.
     if (status == 0) RememberSettings(settingsPath, read, atExit);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/runner/input_script.h"
+#include "support/test_support.h"
 
 namespace vyrex {
 

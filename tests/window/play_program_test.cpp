@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 
+#include "app/window/recording_header.h"
 #include "support/test_support.h"
 
 namespace vyrex {
@@ -139,6 +140,33 @@ TEST_F(PlayProgram, ARecordingThatWritesNothingLeavesNoTraceAndItsFolderIsNamedS
     EXPECT_EQ(piped.status, 0) << piped.err;
 }
 
+// The header read before the play leaves the script whole: its line numbers, from a file or a pipe.
+TEST_F(PlayProgram, ARecordingOfAnotherLevelIsToldBeforeItPlays) {
+    const std::string header = "# a session of vyrex, for vyrex-headless\n" +
+                               RecordingHeader(HashLevelFiles(), 70, 0) + "tick 0\nframes 3\n";
+    folder.Write("flight.vxs", header);
+    folder.Write("bad.vxs", header + "bogus\n");
+    const std::string warning = "vyrex: flight.vxs was recorded on another level: it may not replay the same\n";
+    const ProgramRun same = RunProgram(VYREX_WINDOW, "--play flight.vxs");
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.err, "");
+    for (const std::string arguments : {"--play bad.vxs", "--play - < bad.vxs"}) {
+        const ProgramRun bad = RunProgram(VYREX_WINDOW, arguments);
+        EXPECT_EQ(bad.status, 2) << arguments;
+        EXPECT_NE(bad.err.find("line 11: unknown command"), std::string::npos) << arguments << ": " << bad.err;
+    }
+    for (const char* file : kLevelFiles) {
+        const std::string kept = folder.Read(file);
+        folder.Write(file, kept + "\n");
+        const ProgramRun other = RunProgram(VYREX_WINDOW, "--play flight.vxs");
+        EXPECT_EQ(other.status, 0) << file << ": " << other.err;
+        EXPECT_EQ(other.err, warning) << file;
+        const ProgramRun piped = RunProgram(VYREX_WINDOW, "--play - < flight.vxs");
+        EXPECT_EQ(piped.err, "vyrex: - was recorded on another level: it may not replay the same\n") << file;
+        folder.Write(file, kept);
+    }
+}
+
 TEST_F(PlayProgram, TheTimedemoPrintsItsLineLast) {
     folder.Write("flight.vxs", "frames 30\ndown 01\nframes 2\n");
     const ProgramRun run = RunProgram(VYREX_WINDOW, "--play flight.vxs --timedemo");
@@ -155,7 +183,8 @@ TEST_F(PlayProgram, RefusesWhatItCannotPlayWithTheHeadlessRunnersStatus) {
         {"--play a-folder", "cannot open the script"},
         {"--play", "needs a FILE"},
         {"--timedemo", "--timedemo goes with --play"},
-        {"--record r.vxs --play bad.vxs", "exclude each other"},
+        {"--record r.vxs --play bad.vxs", "line 2: unknown command"},
+        {"--record r.vxs --play bad.vxs --timedemo", "exclude each other"},
     };
     for (const auto& [arguments, message] : cases) {
         const ProgramRun run = RunProgram(VYREX_WINDOW, arguments);

@@ -1,5 +1,6 @@
 // vyrex --play's window on an offscreen display: the pages of a recording as its headless replay
-// gives them, shown no sooner than its clock says, and deaf to the player's keys but Esc.
+// gives them, shown no sooner than its clock says, and deaf to the player's keys but Esc and the
+// player's own.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,38 +12,18 @@
 #include "app/runner/session_recorder.h"
 #include "app/runner/runner.h"
 #include "platform/machine.h"
-#include "platform/shown_colours.h"
 #include "platform/sdl/sdl_playback_host.h"
 #include "platform/sdl/sdl_host.h"
 #include "pushed_events.h"
 #include "records/game.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
-#include "support/picture_decoding.h"
 #include "support/test_support.h"
+#include "watched_playback.h"
 
 namespace vyrex {
 
 namespace {
-
-using Pixels = std::vector<uint32_t>;
-using Clock = std::chrono::steady_clock;
-
-// A playback window that keeps every picture it shows and when, and may act at a flip.
-class WatchedPlayback : public SdlPlayback {
-public:
-    explicit WatchedPlayback(bool asFastAsItCan) : SdlPlayback(asFastAsItCan) {}
-    void Flip(const FrameView& page) override {
-        SdlPlayback::Flip(page);
-        shown.push_back(shownPixels());
-        shownAt.push_back(std::chrono::duration<double>(Clock::now() - created).count());
-        if (atFlip) atFlip(shown.size());
-    }
-    Clock::time_point created = Clock::now();
-    std::vector<Pixels> shown;
-    std::vector<double> shownAt;  // seconds after the window was made
-    std::function<void(size_t flips)> atFlip;
-};
 
 class PlaybackTest : public ::testing::Test {
 protected:
@@ -99,41 +80,6 @@ std::string RecordASession() {
     return text.str();
 }
 
-std::string ShotName(int number) {
-    std::string name = "p";
-    name += std::to_string(number);
-    return name + ".bmp";
-}
-
-// The script run by vyrex-headless with a shot after every frame: its pages, through the
-// colour table as the window shows them.
-std::vector<Pixels> HeadlessPages(const std::string& script) {
-    std::istringstream lines(script);
-    std::ostringstream expanded;
-    int shots = 0;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("frames ", 0) != 0) {
-            expanded << line << "\n";
-            continue;
-        }
-        for (int n = std::stoi(line.substr(7)); n > 0; --n) expanded << "frames 1\nshot " << ShotName(shots++) << "\n";
-    }
-    std::ofstream("expanded.txt") << expanded.str();
-    EXPECT_EQ(std::system((std::string(VYREX_HEADLESS) + " expanded.txt").c_str()), 0);
-    std::vector<Pixels> pages;
-    for (int i = 0; i < shots; ++i) {
-        std::ifstream in(ShotName(i), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        const PagePicture page = DecodeBmp(bytes.str());
-        const auto colours = ShownColours(page.colours);
-        Pixels pixels(page.pixels.size());
-        for (size_t p = 0; p < pixels.size(); ++p) pixels[p] = colours[page.pixels[p]];
-        pages.push_back(std::move(pixels));
-    }
-    return pages;
-}
-
 }  // namespace
 
 TEST_F(PlaybackTest, ARecordedSessionShowsThePagesOfItsHeadlessReplayFrameForFrame) {
@@ -147,7 +93,7 @@ TEST_F(PlaybackTest, ARecordedSessionShowsThePagesOfItsHeadlessReplayFrameForFra
     window.atFlip = [](size_t flips) {
         if (flips == 3) {
             PushKey(SDL_SCANCODE_Z, true);
-            PushKey(SDL_SCANCODE_RIGHT, true);
+            PushKey(SDL_SCANCODE_UP, true);
             PushText("x");
             PushMouseMotion(300, 300);
         }

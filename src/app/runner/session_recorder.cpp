@@ -25,10 +25,13 @@ std::string Seconds(double value) { return fmt::format("{}", value); }
 
 }  // namespace
 
-SessionRecorder::SessionRecorder(std::unique_ptr<std::ostream> out, std::function<uint64_t()> framesBegun)
+SessionRecorder::SessionRecorder(std::unique_ptr<std::ostream> out, std::function<uint64_t()> framesBegun,
+                                 const std::string& header)
     : out_(std::move(out)), framesBegun_(std::move(framesBegun)) {
     Line("# a session of vyrex, for vyrex-headless");
+    *out_ << header;
     Line("tick 0");
+    out_->flush();
 }
 
 void SessionRecorder::Clock(double seconds) {

@@ -14,9 +14,11 @@ namespace vyrex {
 // script that delivers it again, and at each page flip the frames begun since the last one.
 class SessionRecorder : public InputLog {
 public:
-    // Starts the script: the clock advances only where a clock line says so. framesBegun reads
-    // the game's count of frames begun.
-    SessionRecorder(std::unique_ptr<std::ostream> out, std::function<uint64_t()> framesBegun);
+    // Starts the script, header (comment lines) after its first line, and writes it out at once:
+    // the clock advances only where a clock line says so. framesBegun reads the game's count of
+    // frames begun.
+    SessionRecorder(std::unique_ptr<std::ostream> out, std::function<uint64_t()> framesBegun,
+                    const std::string& header = "");
 
     void Clock(double seconds) override;
     void KeyboardByte(uint8_t byte) override;

@@ -1,14 +1,21 @@
 // vyrex --play: a recording, or any vyrex-headless script, played in the window at the pace of its clock.
 #include "app/window/playback.h"
 
+#include <limits>
+#include <memory>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 
 #include "app/play_folder.h"
 #include "app/runner/runner.h"
+#include "app/runner/session_recorder.h"
+#include "app/window/hang_up.h"
 #include "app/window/scratch_play.h"
+#include "app/window/script_length.h"
 #include "app/window/window_captures.h"
+#include "platform/machine.h"
 #include "platform/sdl/sdl_playback_host.h"
 
 namespace vyrex {
@@ -16,28 +23,71 @@ namespace vyrex {
 namespace {
 
 int PlayInWindow(std::istream& script, const HeadlessOptions& options, const WindowSettings& settings,
-                 std::ostream& out, std::ostream& err) {
+                 std::ostream& out, std::ostream& err, const TakeOverRecording& record) {
     SdlPlayback window(options.timedemo, settings);
+    EndOnHangUp();
     WindowCaptures captures(kPictureFolder, out, err);
     window.WatchFlips([&](const FrameView& shown, double seconds, const CaptureRequests& asked) {
         captures.AtFlip(shown, seconds, asked);
         window.ShowCapturing(captures.animating());
     });
-    // Decided: the headless runner plays the script, so its files land in the play folder and its status is ours.
-    HeadlessOptions playing = options;
-    playing.namesStayInFolder = true;
-    // Mended: the script's clock is the run's machine's, so it is read before the run lets that go.
-    return RunScriptOn(script, window, playing, out, err, [&] {
-        // The last page stays on show for as long as the script's clock ran on after it.
-        if (!options.timedemo) window.HoldUntilNow();
-        captures.Finish(window.Seconds());
-    });
+    return PlayWithSeeks(script, window, options, out, err, [&] { captures.Finish(window.Seconds()); }, record);
 }
 
 }  // namespace
 
+int PlayWithSeeks(std::istream& script, SdlPlayback& window, const HeadlessOptions& options, std::ostream& out,
+                  std::ostream& err, const std::function<void()>& afterLastRun, const TakeOverRecording& record) {
+    std::ostringstream whole;
+    whole << script.rdbuf();
+    std::string text = whole.str();
+    window.SetLength(ScriptLength(text));
+    // Decided: the headless runner plays the script, so its files land in the play folder and its status is ours.
+    HeadlessOptions playing = options;
+    playing.namesStayInFolder = true;
+    double from = 0;
+    uint64_t takeOverAt = 0;
+    std::string played;
+    for (;;) {
+        std::function<void(Machine&)> onTakeOver;
+        if (takeOverAt != 0 && record) {
+            onTakeOver = [&](Machine& machine) {
+                std::unique_ptr<std::ostream> file = record();
+                if (!file) return;
+                *file << played;
+                machine.LogInput(std::make_unique<SessionRecorder>(std::move(file),
+                                                                   [&window] { return window.framesTakenOver(); }));
+            };
+        }
+        window.BeginRun(from, takeOverAt, onTakeOver);
+        std::istringstream lines(text);
+        bool again = false;
+        // Mended: the script's clock is the run's machine's, so it is read before the run lets that go.
+        const int status = RunScriptOn(lines, window, playing, out, err, [&] {
+            window.EndTakeOver();
+            if (const std::optional<uint64_t> flips = window.TakeTakeOver()) {
+                // The rest of the script is the player's to fly: frames until the game or the window ends.
+                played = ScriptUpToFrames(text, *flips);
+                text = played + "frames " + std::to_string(std::numeric_limits<uint64_t>::max()) + "\n";
+                takeOverAt = *flips;
+                from = 0;
+                again = true;
+            // Decided: a seek runs the script afresh from its start, so the page shown is a straight replay's.
+            } else if (const std::optional<double> seek = window.TakeSeek()) {
+                from = *seek;
+                again = true;
+            }
+            if (again) return;
+            // The last page stays on show for as long as the script's clock ran on after it.
+            if (!options.timedemo && takeOverAt == 0) window.HoldUntilNow();
+            if (afterLastRun) afterLastRun();
+        });
+        if (!again) return status;
+    }
+}
+
 int PlayBack(std::istream& script, const std::string& scriptPath, const HeadlessOptions& options,
-             const WindowSettings& settings, std::ostream& out, std::ostream& err) {
+             const WindowSettings& settings, std::ostream& out, std::ostream& err, const TakeOverRecording& record) {
     // Mended: a shared recording's dump, shot and save replaced the player's level, scripts and
     // pictures under their own names; it now writes only in a copy of the folder.
     std::optional<ScratchPlay> scratch;
@@ -47,7 +97,7 @@ int PlayBack(std::istream& script, const std::string& scriptPath, const Headless
         err << "vyrex: " << e.what() << "\n";
         return kExitFailed;
     }
-    const int status = PlayInWindow(script, options, settings, out, err);
+    const int status = PlayInWindow(script, options, settings, out, err, record);
     if (!scratch->Gather(err)) return status == kExitDone ? kExitFailed : status;
     return status;
 }

@@ -55,8 +55,8 @@ CLI::Validator NumberCheck(int low, int high) {
 CLI::Validator Quiet(CLI::Validator check) { return check.description(""); }
 
 void Describe(CLI::App& app, Given& g) {
-    app.add_option("--record", g.record, "write the session as an input script for vyrex-headless")->type_name("FILE");
-    app.add_option("--play", g.play, "watch a recording, or any vyrex-headless input script, at its own pace, in a copy of the play folder; Esc stops it")
+    app.add_option("--record", g.record, "write the session as an input script for vyrex-headless; with --play, the flight taken over with T")->type_name("FILE");
+    app.add_option("--play", g.play, "watch a recording, or any vyrex-headless input script, at its own pace, in a copy of the play folder; Space pauses, . steps, - and + set the speed, Left, Right and a click on the bar seek, Home restarts, T takes the flight over, Esc stops")
         ->type_name("FILE");
     app.add_flag("--timedemo", g.timedemo, "with --play: as fast as the window shows it, then the frame rate");
     app.add_flag("--faults", g.faults, "write each run-time fault to standard error as \"fault: frame N: REASON\"");
@@ -121,7 +121,7 @@ std::string Contradiction(const CLI::App& app, const Given& g) {
     if (g.fullscreen && g.windowed) return "--fullscreen and --windowed cannot both be given";
     if (g.vsync && g.noVsync) return "--vsync and --no-vsync cannot both be given";
     if (g.timedemo && !app.count("--play")) return "--timedemo goes with --play FILE";
-    if (app.count("--record") && app.count("--play")) return "--record and --play exclude each other";
+    if (app.count("--record") && g.timedemo) return "--record and --timedemo exclude each other";
     return {};
 }
 

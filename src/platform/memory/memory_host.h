@@ -21,7 +21,7 @@ public:
     void TypeCharacter(char c);               // one character into the keyboard buffer
     void TypeExtendedKey(uint8_t scanCode);   // code 0 and the scan code
     void MouseEvent(int16_t x, int16_t y, int16_t buttons);
-    void SetClock(double seconds);
+    virtual void SetClock(double seconds);
 
     // Called when the game starts its wait for a key, with the welcome screen on show.
     std::function<void()> onWaitForKey;

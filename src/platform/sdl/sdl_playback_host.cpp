@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "platform/machine.h"
+#include "platform/sdl/mouse_mapping.h"
+#include "platform/sdl/player_bar.h"
 #include "platform/shown_colours.h"
 
 namespace vyrex {
@@ -15,11 +17,14 @@ namespace {
 
 // The longest the window goes without looking at its events while it waits.
 constexpr uint64_t kWaitSliceMs = 20;
+// On the way to a seek the window looks at its events every so many skipped flips.
+constexpr uint64_t kSkippedFlipsBetweenLooks = 256;
 constexpr const char* kWatchingTitle = "Vyrex Flight 3d - watching a recording (Esc stops)";
 
 }  // namespace
 
-SdlPlayback::SdlPlayback(bool asFastAsItCan, const WindowSettings& settings) : asFastAsItCan_(asFastAsItCan) {
+SdlPlayback::SdlPlayback(bool asFastAsItCan, const WindowSettings& settings)
+    : asFastAsItCan_(asFastAsItCan), settings_(settings) {
     failure_ = video_.failure();
     if (!video_.up()) return;
     // Decided: as fast as it can means no pacing and a renderer that never waits for the display's refresh.
@@ -34,18 +39,83 @@ SdlPlayback::SdlPlayback(bool asFastAsItCan, const WindowSettings& settings) : a
     window_ = std::move(window);
     SetTitle(kWatchingTitle);
     pointer_.Moved(SDL_GetTicks64());
-    startCounter_ = SDL_GetPerformanceCounter();
+    controls_.Touched(SDL_GetTicks64());
+    Anchor();
 }
+
+void SdlPlayback::BeginRun(double from, uint64_t takeOverAt, std::function<void(Machine&)> onTakeOver) {
+    seconds_ = 0;
+    skipUntil_ = from;
+    skipping_ = from > 0 || takeOverAt > 1;
+    flips_ = 0;
+    takeOverAt_ = takeOverAt;
+    onTakeOver_ = std::move(onTakeOver);
+    input_.reset();
+    Anchor();
+}
+
+bool SdlPlayback::QuitRequested() const {
+    return stop_ || controls_.seekAsked() || takeOverAsked_ || (input_ && input_->quit());
+}
+
+// Taken over, the clock is read at each flip alone, as the game's window reads it. The script's
+// setting at the end of the frame taken over still holds, as a replay of the recording sets it,
+// and the real clock runs on from there.
+void SdlPlayback::SetClock(double seconds) {
+    if (input_ && liveClockStarted_) return;
+    MemoryHost::SetClock(seconds);
+    if (!input_) return;
+    liveClockStarted_ = true;
+    liveCounter_ = SDL_GetPerformanceCounter();
+    liveBase_ = seconds;
+}
+
+double SdlPlayback::LiveSeconds() const {
+    const uint64_t ticks = SDL_GetPerformanceCounter() - liveCounter_;
+    return liveBase_ + static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlPlayback::EndTakeOver() {
+    if (input_ && hasMachine()) machine().EndInputLog();
+}
+
+// The page taken over is on show: the clock goes on from its reading in real time.
+void SdlPlayback::TakeOver() {
+    input_ = std::make_unique<InputEvents>(*window_, settings_);
+    liveCounter_ = SDL_GetPerformanceCounter();
+    liveBase_ = seconds_;
+    liveClockStarted_ = false;
+    controls_.Touched(0);
+    SetTitle("Vyrex Flight 3d - flying on from a recording");
+    if (onTakeOver_) onTakeOver_(machine());
+}
+
+// As the game's window flips: the page shown, the frames held to their rate, the player's input taken.
+void SdlPlayback::FlipTakenOver(const FrameView& page) {
+    seconds_ = machine().Seconds();
+    ShownPixels(page, PixelLayout::Argb, shown_);
+    ShowPixels(page.width, page.height);
+    const double next = liveBase_ + static_cast<double>(flips_ - takeOverAt_) / settings_.fps;
+    while (!input_->quit() && LiveSeconds() < next) SDL_Delay(1);
+    input_->FrameRan(machine());
+    input_->Pump(machine(), InputEvents::Moment::Flip);
+    MemoryHost::SetClock(LiveSeconds());
+    seconds_ = machine().Seconds();
+    if (flipWatcher_) flipWatcher_(page, seconds_, input_->TakeCaptureRequests());
+}
+
+std::optional<double> SdlPlayback::TakeSeek() { return controls_.TakeSeek(); }
 
 void SdlPlayback::Show(const FrameView& picture) {
     if (!window_) return;
     still_.Keep(picture);
+    if (skipping_) return;
     ShownPixels(picture, PixelLayout::Argb, shown_);
     ShowPixels(picture.width, picture.height);
 }
 
 void SdlPlayback::Blank(int width, int height) {
-    if (!window_) return;
+    if (!window_ || skipping_) return;
     shown_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
     ShowPixels(width, height);
 }
@@ -53,20 +123,31 @@ void SdlPlayback::Blank(int width, int height) {
 // Decided: the page of a frame is on show from the clock reading of that frame on.
 void SdlPlayback::Flip(const FrameView& page) {
     MemoryHost::Flip(page);
+    ++flips_;
+    if (window_ && input_) return FlipTakenOver(page);
     seconds_ = machine().Seconds();
     if (!window_) return;
+    if (skipping_ && (takeOverAt_ != 0 ? flips_ < takeOverAt_ : seconds_ < skipUntil_)) {
+        if (presentCalls % kSkippedFlipsBetweenLooks == 0) Pump();
+        return;
+    }
+    // The first page at or after the seek's clock is paced from the moment it is shown.
+    if (std::exchange(skipping_, false)) Anchor();
     PaceTo(seconds_);
     ShownPixels(page, PixelLayout::Argb, shown_);
     ShowPixels(page.width, page.height);
     Pump();
+    const bool takingOver = takeOverAt_ != 0 && flips_ == takeOverAt_;
+    if (!takingOver) WaitWhilePaused();
     if (flipWatcher_) flipWatcher_(page, seconds_, std::exchange(asked_, {}));
+    if (takingOver) TakeOver();
 }
 
 // The script answers the key wait; the welcome stays on show for as long as the script says.
 void SdlPlayback::WaitForKey() {
     MemoryHost::WaitForKey();
     seconds_ = machine().Seconds();
-    if (!window_) return;
+    if (!window_ || skipping_) return;
     PaceTo(seconds_);
     // Mended: F12 on the welcome screen wrote a picture of the first page instead of the welcome.
     if (std::exchange(asked_.picture, false) && flipWatcher_) flipWatcher_(still_.view(), seconds_, {.picture = true});
@@ -76,19 +157,32 @@ void SdlPlayback::LeaveGraphics() {
     if (window_) window_->Hide();
 }
 
+// A run that ends on the way to its seek shows the last page it came to.
 void SdlPlayback::HoldUntilNow() {
-    if (window_) PaceTo(Seconds());
+    if (!window_) return;
+    if (std::exchange(skipping_, false) && lastFrame.pixels) {
+        ShownPixels(lastFrame, PixelLayout::Argb, shown_);
+        ShowPixels(lastFrame.width, lastFrame.height);
+        Anchor();
+    }
+    PaceTo(Seconds());
 }
 
 // After the run the machine has gone, and its clock stays where the last flip or wait saw it.
 double SdlPlayback::Seconds() const { return hasMachine() ? machine().Seconds() : seconds_; }
 
+void SdlPlayback::Anchor() {
+    anchorCounter_ = SDL_GetPerformanceCounter();
+    anchorSeconds_ = seconds_;
+}
+
 void SdlPlayback::PaceTo(double seconds) {
     const uint64_t frequency = SDL_GetPerformanceFrequency();
-    const double ticks = std::max(0.0, seconds) * static_cast<double>(frequency);
-    const uint64_t target = startCounter_ + static_cast<uint64_t>(ticks);
     Pump();
-    while (!asFastAsItCan_ && !stop_) {
+    while (!asFastAsItCan_ && !QuitRequested()) {
+        // Read afresh each time: the speed may change while the page waits.
+        const double ahead = std::max(0.0, seconds - anchorSeconds_) / controls_.speed();
+        const uint64_t target = anchorCounter_ + static_cast<uint64_t>(ahead * static_cast<double>(frequency));
         const uint64_t now = SDL_GetPerformanceCounter();
         if (now >= target) return;
         const uint64_t ms = std::min((target - now) * 1000 / frequency, kWaitSliceMs);
@@ -96,7 +190,21 @@ void SdlPlayback::PaceTo(double seconds) {
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, static_cast<int>(ms))) Handle(e);
         pointer_.Update(window_->Fullscreen(), SDL_GetTicks64());
+        PresentAgainIfBarChanged();
     }
+}
+
+// A paused page stays on show until the player goes on, steps a frame or seeks; the pace then
+// starts afresh from it.
+void SdlPlayback::WaitWhilePaused() {
+    if (!controls_.paused()) return;
+    while (controls_.paused() && !controls_.TakeStep() && !QuitRequested()) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(kWaitSliceMs))) Handle(e);
+        pointer_.Update(window_->Fullscreen(), SDL_GetTicks64());
+        PresentAgainIfBarChanged();
+    }
+    Anchor();
 }
 
 void SdlPlayback::ShowCapturing(bool capturing) {
@@ -119,12 +227,21 @@ void SdlPlayback::Handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 window_->Redraw();
             break;
-        case SDL_MOUSEMOTION: pointer_.Moved(SDL_GetTicks64()); break;
+        case SDL_MOUSEMOTION:
+            pointer_.Moved(SDL_GetTicks64());
+            Touched();
+            break;
+        case SDL_MOUSEBUTTONDOWN: Clicked(e.button); break;
         case SDL_KEYDOWN: {
+            Touched();
             const SDL_Scancode key = e.key.keysym.scancode;
             if (key == SDL_SCANCODE_ESCAPE) stop_ = true;
             const bool enter = key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER;
             if (enter && (e.key.keysym.mod & KMOD_ALT) && !e.key.repeat) window_->ToggleFullscreen();
+            // The welcome screen is the game's own to answer: a flight is taken over from its first page on.
+            // Decided: T on the welcome screen does nothing: the script answers that wait.
+            else if (key == SDL_SCANCODE_T && !e.key.repeat && flips_ > 0) takeOverAsked_ = flips_;
+            else controls_.Key(key, seconds_, length_);
             NoteCaptureKey(e.key, asked_);
             break;
         }
@@ -132,7 +249,41 @@ void SdlPlayback::Handle(const SDL_Event& e) {
     }
 }
 
-void SdlPlayback::ShowPixels(int width, int height) { window_->Show(shown_, width, height); }
+void SdlPlayback::Touched() {
+    controls_.Touched(SDL_GetTicks64());
+    barChanged_ = true;
+}
+
+void SdlPlayback::Clicked(const SDL_MouseButtonEvent& e) {
+    Touched();
+    if (e.button != SDL_BUTTON_LEFT || shownWidth_ <= 0 || shownHeight_ <= 0) return;
+    const ScreenPoint p = MapToScreen(e.x * window_->PixelsPerPointX(), e.y * window_->PixelsPerPointY(),
+                                      window_->PictureRect(), static_cast<uint16_t>(shownWidth_ - 1),
+                                      static_cast<uint16_t>(shownHeight_ - 1));
+    if (const std::optional<double> part = PartOfBarAt(p.x, p.y, shownWidth_, shownHeight_))
+        controls_.SeekToPart(*part, length_);
+}
+
+// The window is given a copy of the picture, the bar drawn over it while the player is about.
+void SdlPlayback::ShowPixels(int width, int height) {
+    shownWidth_ = width;
+    shownHeight_ = height;
+    presented_ = shown_;
+    barDrawn_ = controls_.BarShown(SDL_GetTicks64());
+    if (barDrawn_) {
+        DrawPlayerBar(presented_, width, height,
+                      {.seconds = seconds_, .length = length_, .speed = controls_.speed(), .paused = controls_.paused()});
+    }
+    window_->Show(presented_, width, height);
+}
+
+// A page held on show (paused, or a slow frame) gets the bar back, loses it, or shows what the
+// player changed, without waiting for the next page.
+void SdlPlayback::PresentAgainIfBarChanged() {
+    if (shown_.empty() || skipping_) return;
+    const bool wanted = controls_.BarShown(SDL_GetTicks64());
+    if (wanted != barDrawn_ || (wanted && std::exchange(barChanged_, false))) ShowPixels(shownWidth_, shownHeight_);
+}
 
 void SdlPlayback::SetTitle(std::string title) {
     if (title == title_) return;

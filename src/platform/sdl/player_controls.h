@@ -1,0 +1,44 @@
+// What the player asks of vyrex --play's player by key and click: pause, a frame step, the speed, a seek.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+
+namespace vyrex {
+
+// The speeds the player steps through, slowest first; normal speed is kNormalSpeed's.
+inline constexpr double kPlayerSpeeds[] = {0.25, 0.5, 1, 2, 4, 8};
+inline constexpr int kNormalSpeed = 2;
+// How far Left and Right seek, in the script's seconds.
+inline constexpr double kSeekStep = 5;
+// The bar hides after this long without the player's input.
+inline constexpr uint64_t kBarShownMs = 3000;
+
+class PlayerControls {
+public:
+    // Takes a key the player pressed while the script's clock reads now and the recording lasts
+    // length; true when it is one of the player's keys. A seek asked is kept for TakeSeek.
+    bool Key(SDL_Scancode key, double now, double length);
+    // A seek to a place on the bar, given as the part of the length (0 to 1).
+    void SeekToPart(double part, double length);
+    // Any input of the player's, which brings the bar back.
+    void Touched(uint64_t nowMs) { touchedMs_ = nowMs; }
+
+    bool paused() const { return paused_; }
+    double speed() const { return kPlayerSpeeds[speed_]; }
+    // A step asked while paused, taken once; steps asked faster than the frames come are kept.
+    bool TakeStep();
+    std::optional<double> TakeSeek();
+    bool seekAsked() const { return seek_.has_value(); }
+    bool BarShown(uint64_t nowMs) const { return nowMs - touchedMs_ < kBarShownMs; }
+
+private:
+    bool paused_ = false;
+    int steps_ = 0;
+    int speed_ = kNormalSpeed;
+    std::optional<double> seek_;
+    uint64_t touchedMs_ = 0;
+};
+
+}  // namespace vyrex
