@@ -1,8 +1,8 @@
 // A game started on the shipped data in a scratch folder, shared by the benchmarks.
 #include "bench_game.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 #include "shell/startup.h"
 

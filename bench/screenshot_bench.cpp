@@ -1,10 +1,10 @@
 // The screenshot against the floor of writing its bytes to the same disk, with and without fsync.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <fcntl.h>
-#include <string>
 #include <unistd.h>
+#include <cstdio>
+#include <string>
 
 #include "bench_game.h"
 #include "images/screenshot.h"

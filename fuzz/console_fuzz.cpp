@@ -2,9 +2,9 @@
 #include <string>
 
 #include "console/console_keys.h"
+#include "fault/runtime_fault.h"
 #include "fuzz_support.h"
 #include "shell/main_loop.h"
-#include "fault/runtime_fault.h"
 #include "shell/startup.h"
 
 namespace vyrex {

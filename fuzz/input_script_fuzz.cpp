@@ -41,16 +41,15 @@ std::optional<std::string> Bounded(const std::string& line) {
     }
     if (!parsed) return line;
     switch (parsed->command) {
-    case ScriptCommand::Frames:
-        return "frames " + std::to_string(std::min(parsed->count, kMostFramesPerLine));
-    case ScriptCommand::Dump: return std::string("dump out.json");
-    case ScriptCommand::Shot: return std::string("shot out.bmp");
-    case ScriptCommand::Welcome: return std::string("welcome welcome.bmp");
-    case ScriptCommand::Down:
-    case ScriptCommand::Up:
-        if (parsed->scanCode < 1 || parsed->scanCode > 0x7F) __builtin_trap();
-        return line;
-    default: return line;
+        case ScriptCommand::Frames: return "frames " + std::to_string(std::min(parsed->count, kMostFramesPerLine));
+        case ScriptCommand::Dump: return std::string("dump out.json");
+        case ScriptCommand::Shot: return std::string("shot out.bmp");
+        case ScriptCommand::Welcome: return std::string("welcome welcome.bmp");
+        case ScriptCommand::Down:
+        case ScriptCommand::Up:
+            if (parsed->scanCode < 1 || parsed->scanCode > 0x7F) __builtin_trap();
+            return line;
+        default: return line;
     }
 }
 

@@ -1,8 +1,8 @@
 // Fuzz target: arbitrary bytes as the level, ship model or palette file, loaded as at start-up.
 #include <algorithm>
 
-#include "fuzz_support.h"
 #include "fault/runtime_fault.h"
+#include "fuzz_support.h"
 #include "shell/start_values.h"
 #include "world/line_files.h"
 #include "world/palette_file.h"

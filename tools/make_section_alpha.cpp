@@ -44,8 +44,10 @@ void Loop(Lines& out, const std::vector<Point>& corners, int colour) {
 // An upright box standing on the ground: its outline and a band of floors every so often.
 void Tower(Lines& out, double x, double y, double halfWidth, double height, int colour, int floorColour) {
     auto ring = [&](double z) {
-        return std::vector<Point>{{x - halfWidth, y - halfWidth, z}, {x + halfWidth, y - halfWidth, z},
-                                  {x + halfWidth, y + halfWidth, z}, {x - halfWidth, y + halfWidth, z}};
+        return std::vector<Point>{{x - halfWidth, y - halfWidth, z},
+                                  {x + halfWidth, y - halfWidth, z},
+                                  {x + halfWidth, y + halfWidth, z},
+                                  {x - halfWidth, y + halfWidth, z}};
     };
     const auto foot = ring(kGround);
     const auto top = ring(kGround - height);
@@ -92,8 +94,12 @@ void Hangar(Lines& out, double x, double y) {
     constexpr double kHalfWidth = 50, kLength = 120, kWall = 40, kRidge = 65;
     std::array<double, 2> ends{y, y - kLength};
     for (double e : ends) {
-        Loop(out, {{x - kHalfWidth, e, kGround}, {x + kHalfWidth, e, kGround}, {x + kHalfWidth, e, kGround - kWall},
-                   {x, e, kGround - kRidge}, {x - kHalfWidth, e, kGround - kWall}},
+        Loop(out,
+             {{x - kHalfWidth, e, kGround},
+              {x + kHalfWidth, e, kGround},
+              {x + kHalfWidth, e, kGround - kWall},
+              {x, e, kGround - kRidge},
+              {x - kHalfWidth, e, kGround - kWall}},
              kLightBlue);
     }
     for (double side : {-kHalfWidth, kHalfWidth}) {
@@ -132,15 +138,20 @@ void FinishGate(Lines& out, double y) {
     }
     Add(out, {-kHalfSpan - 20, y, kGround - kHeight}, {kHalfSpan + 20, y, kGround - kHeight}, kPink);
     Add(out, {-kHalfSpan - 20, y, kGround - kHeight - 12}, {kHalfSpan + 20, y, kGround - kHeight - 12}, kPink);
-    Loop(out, {{0, y, kGround - kHeight + 10}, {30, y, kGround - kHeight + 45}, {0, y, kGround - kHeight + 80},
-               {-30, y, kGround - kHeight + 45}},
+    Loop(out,
+         {{0, y, kGround - kHeight + 10},
+          {30, y, kGround - kHeight + 45},
+          {0, y, kGround - kHeight + 80},
+          {-30, y, kGround - kHeight + 45}},
          kYellow);
 }
 
 // A pyramid marker for a turning point off the runway.
 void Pyramid(Lines& out, double x, double y, double half, double height, int colour) {
-    const std::vector<Point> foot{{x - half, y - half, kGround}, {x + half, y - half, kGround},
-                                  {x + half, y + half, kGround}, {x - half, y + half, kGround}};
+    const std::vector<Point> foot{{x - half, y - half, kGround},
+                                  {x + half, y - half, kGround},
+                                  {x + half, y + half, kGround},
+                                  {x - half, y + half, kGround}};
     Loop(out, foot, colour);
     for (const Point& p : foot) Add(out, p, {x, y, kGround - height}, colour);
 }
@@ -196,8 +207,7 @@ Lines Ship() {
     Add(out, p(9, 118, 175), canopyTop, 11);
     // Swept wings.
     for (double side : {1.0, -1.0}) {
-        Loop(out, {p(side * 15, 132, 200), p(side * 190, 134, 125), p(side * 190, 134, 100), p(side * 15, 132, 95)},
-             9);
+        Loop(out, {p(side * 15, 132, 200), p(side * 190, 134, 125), p(side * 190, 134, 100), p(side * 15, 132, 95)}, 9);
         Add(out, p(side * 190, 134, 125), p(side * 190, 124, 112), 12);  // wing-tip fence
         Loop(out, {p(side * 15, 128, 60), p(side * 75, 128, 28), p(side * 75, 128, 18), p(side * 15, 128, 22)}, 9);
     }
@@ -236,22 +246,28 @@ bool WriteLines(const std::string& path, const Lines& lines, const char* what) {
 
 // The customary 256-colour start-up palette of the VGA, in 6-bit components.
 std::vector<std::array<int, 3>> StandardPalette() {
-    std::vector<std::array<int, 3>> p = {
-        {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},  {42, 0, 0},   {42, 0, 42},
-        {42, 21, 0},  {42, 42, 42}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-        {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
+    std::vector<std::array<int, 3>> p = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
+                                         {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
+                                         {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
+                                         {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
     for (int grey : {0, 5, 8, 11, 14, 17, 20, 24, 28, 32, 36, 40, 45, 50, 56, 63}) p.push_back({grey, grey, grey});
     // Nine hue wheels of 24 colours: three strengths, each at three saturations.
-    const std::array<std::array<int, 5>, 9> levels{{{0, 16, 31, 47, 63}, {31, 39, 47, 55, 63}, {45, 49, 54, 58, 63},
-                                                   {0, 7, 14, 21, 28},  {14, 17, 21, 24, 28}, {20, 22, 24, 26, 28},
-                                                   {0, 4, 8, 12, 16},   {8, 10, 12, 14, 16},  {11, 12, 13, 15, 16}}};
+    const std::array<std::array<int, 5>, 9> levels{{{0, 16, 31, 47, 63},
+                                                    {31, 39, 47, 55, 63},
+                                                    {45, 49, 54, 58, 63},
+                                                    {0, 7, 14, 21, 28},
+                                                    {14, 17, 21, 24, 28},
+                                                    {20, 22, 24, 26, 28},
+                                                    {0, 4, 8, 12, 16},
+                                                    {8, 10, 12, 14, 16},
+                                                    {11, 12, 13, 15, 16}}};
     for (const auto& l : levels) {
         const int lo = l[0], hi = l[4];
-        for (int k = 0; k < 4; ++k) p.push_back({l[k], lo, hi});      // blue to magenta
+        for (int k = 0; k < 4; ++k) p.push_back({l[k], lo, hi});  // blue to magenta
         for (int k = 0; k < 4; ++k) p.push_back({hi, lo, l[4 - k]});  // magenta to red
-        for (int k = 0; k < 4; ++k) p.push_back({hi, l[k], lo});      // red to yellow
+        for (int k = 0; k < 4; ++k) p.push_back({hi, l[k], lo});  // red to yellow
         for (int k = 0; k < 4; ++k) p.push_back({l[4 - k], hi, lo});  // yellow to green
-        for (int k = 0; k < 4; ++k) p.push_back({lo, hi, l[k]});      // green to cyan
+        for (int k = 0; k < 4; ++k) p.push_back({lo, hi, l[k]});  // green to cyan
         for (int k = 0; k < 4; ++k) p.push_back({lo, l[4 - k], hi});  // cyan to blue
     }
     while (p.size() < 256) p.push_back({0, 0, 0});

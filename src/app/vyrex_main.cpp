@@ -11,7 +11,6 @@
 #include <string>
 
 #include "app/play_folder.h"
-#include "fault/message_text.h"
 #include "app/runner/fault_report.h"
 #include "app/runner/runner.h"
 #include "app/runner/session_recorder.h"
@@ -23,6 +22,7 @@
 #include "app/window/settings_file.h"
 #include "app/window/window_captures.h"
 #include "app/window/window_options.h"
+#include "fault/message_text.h"
 #include "fault/runtime_fault.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_handles.h"
@@ -31,7 +31,6 @@
 #include "platform/sdl/unseen_messages.h"
 #include "records/game.h"
 #include "shell/main_loop.h"
-#include "fault/message_text.h"
 #include "shell/startup.h"
 
 using namespace vyrex;
@@ -125,8 +124,8 @@ int Play(const WindowOptions& options, const WindowSettings& settings, std::uniq
     platform.WatchLines([&g] { return g.linesDrawn; });
     if (recording) {
         const std::string header = RecordingHeader(HashLevelFiles(), settings.fps, std::time(nullptr));
-        machine.LogInput(
-            std::make_unique<SessionRecorder>(std::move(recording), [&g] { return g.framesBegun; }, header));
+        machine.LogInput(std::make_unique<SessionRecorder>(
+            std::move(recording), [&g] { return g.framesBegun; }, header));
         platform.ShowRecording(true);
     }
     WindowSettings started = settings;
@@ -228,8 +227,8 @@ int Run(int argc, char** argv) {
     // was moved is not kept. A start that failed remembers nothing.
     WindowSettings atExit = settings;
     const int status = options.playFile
-                           ? Watch(*options.playFile, {.timedemo = options.timedemo, .faults = options.faults}, settings,
-                                   options.recordFile)
+                           ? Watch(*options.playFile, {.timedemo = options.timedemo, .faults = options.faults},
+                                   settings, options.recordFile)
                            : Fly(options, settings, atExit);
     // Decided: only a start that ran remembers its settings, and only when they changed or were missing.
     if (status == 0) RememberSettings(settingsPath, read, atExit);

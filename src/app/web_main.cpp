@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "fault/runtime_fault.h"
+#include "files/temp_files.h"
 #include "platform/machine.h"
 #include "platform/web/browser/browser_events.h"
 #include "platform/web/browser/canvas_drawing.h"
@@ -11,9 +13,7 @@
 #include "platform/web/browser/web_host.h"
 #include "records/game.h"
 #include "shell/main_loop.h"
-#include "fault/runtime_fault.h"
 #include "shell/startup.h"
-#include "files/temp_files.h"
 
 using namespace vyrex;
 

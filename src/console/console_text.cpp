@@ -1,11 +1,11 @@
 // Console words and numbers: the number a word begins with, a number's text form, words without their blanks.
 #include "console/console_text.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fmt/format.h>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -60,8 +60,8 @@ ScannedNumber ScanNumber(std::string_view word) {
 
     // "1e" and "1e+" carry no exponent digits: the number stops before the letter.
     const size_t letter = i;
-    if (letter >= word.size() || (word[letter] != 'e' && word[letter] != 'E' &&
-                                  word[letter] != 'd' && word[letter] != 'D'))
+    if (letter >= word.size() ||
+        (word[letter] != 'e' && word[letter] != 'E' && word[letter] != 'd' && word[letter] != 'D'))
         return number;
     size_t j = letter + 1;
     const bool negative = j < word.size() && word[j] == '-';

@@ -1,17 +1,17 @@
 // open and input: a data file read item by item into console variables.
 #include "console/data_input.h"
 
-#include <cerrno>
 #include <fcntl.h>
+#include <cerrno>
 #include <fstream>
 #include <string>
 
 #include "console/console_text.h"
 #include "console/registry.h"
 #include "console/safe_path.h"
+#include "fault/runtime_fault.h"
 #include "files/confined_open.h"
 #include "files/descriptor_stream.h"
-#include "fault/runtime_fault.h"
 #include "records/game.h"
 
 namespace vyrex {

@@ -57,10 +57,10 @@ void Compare(Game& g) {
     g.eval.compareRight = OperandValue(g, words[3]);
     const double right = g.eval.compareRight;
     const std::string& relation = words[2];
-    const bool holds = IsRelationWord(relation) &&
-                       ((relation == "<" && left < right) || (relation == ">" && left > right) ||
-                        (relation == "=" && left == right) || (relation == "<>" && left != right) ||
-                        (relation == "<=" && left <= right) || (relation == ">=" && left >= right));
+    const bool holds =
+        IsRelationWord(relation) && ((relation == "<" && left < right) || (relation == ">" && left > right) ||
+                                     (relation == "=" && left == right) || (relation == "<>" && left != right) ||
+                                     (relation == "<=" && left <= right) || (relation == ">=" && left >= right));
     g.eval.conditionResult = holds ? 1 : 0;
 }
 

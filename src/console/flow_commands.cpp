@@ -33,7 +33,8 @@ namespace {
 void ShiftWordsDown(ConsoleState& console, int first, int to) {
     auto& words = console.words;
     int target = to;
-    for (int slot = first; slot < kWordSlots; ++slot) words[static_cast<size_t>(target++)] = words[static_cast<size_t>(slot)];
+    for (int slot = first; slot < kWordSlots; ++slot)
+        words[static_cast<size_t>(target++)] = words[static_cast<size_t>(slot)];
     for (; target < kWordSlots; ++target) words[static_cast<size_t>(target)].clear();
 }
 
@@ -65,7 +66,8 @@ void ReturnCommand(Game& g) {
 void LoopCommand(Game& g) {
     // The word after loop ("until") is skipped; slot 11 keeps its word, as it always did.
     auto& words = g.console.words;
-    for (int slot = 2; slot < kWordSlots; ++slot) words[static_cast<size_t>(slot - 1)] = words[static_cast<size_t>(slot)];
+    for (int slot = 2; slot < kWordSlots; ++slot)
+        words[static_cast<size_t>(slot - 1)] = words[static_cast<size_t>(slot)];
     g.script.loopMode = 1;
     EvaluateCondition(g);
     g.script.loopMode = 0;

@@ -1,21 +1,21 @@
 // save and load: a marked range of the line buffer to a script file and a script file back.
 #include "console/script_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 
 #include "console/console_text.h"
 #include "console/interpreter.h"
 #include "console/safe_path.h"
+#include "fault/runtime_fault.h"
 #include "files/confined_open.h"
 #include "files/descriptor_stream.h"
-#include "fault/runtime_fault.h"
 #include "files/replace_file.h"
 #include "records/game.h"
 

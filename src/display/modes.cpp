@@ -60,8 +60,7 @@ MaskSizes MaskSizesFor(int16_t bitsPerPixel) {
 
 bool ModeMatches(const ModeInfoBlock& info, int16_t width, int16_t height, int16_t bitsPerPixel,
                  const MaskSizes& masks) {
-    if (info.XResolution != width || info.YResolution != height || info.BitsPerPixel != bitsPerPixel)
-        return false;
+    if (info.XResolution != width || info.YResolution != height || info.BitsPerPixel != bitsPerPixel) return false;
     if (bitsPerPixel == 8) return info.MemoryModel >= kPackedPixelModel;
     return info.RedMaskSize == masks.red && info.GreenMaskSize == masks.green && info.BlueMaskSize == masks.blue;
 }
@@ -161,8 +160,8 @@ void SetVesaMode(VideoState& video, Machine& machine, int16_t width, int16_t hei
 int16_t DetectVesa(VideoState& video, Machine& machine) {
     auto& info = video.vbeInfo;
     machine.QueryController(info);
-    const uint32_t signature = uint32_t{info[0]} | uint32_t{info[1]} << 8 | uint32_t{info[2]} << 16 |
-                               uint32_t{info[3]} << 24;
+    const uint32_t signature =
+        uint32_t{info[0]} | uint32_t{info[1]} << 8 | uint32_t{info[2]} << 16 | uint32_t{info[3]} << 24;
     // Kept: any signature below the preset counts as present, so "VESA" does and an untouched block
     // does not; the query's status is never looked at.
     return signature < kPresetSignature ? int16_t{-1} : int16_t{0};

@@ -62,12 +62,9 @@ uint32_t LoadPixel(const VideoState& video, uint32_t offset) {
 int32_t PackColour(const VideoState& video, int32_t colour) {
     const int32_t blue = colour & 0x1F;
     switch (video.depthCode) {
-    case 1:
-        return ((colour >> 16) & 0x1F) << 10 | ((colour >> 8) & 0x1F) << 5 | blue;
-    case 2:
-        return ((colour >> 16) & 0x1F) << 11 | ((colour >> 8) & 0x3F) << 5 | blue;
-    default:
-        return colour;
+        case 1: return ((colour >> 16) & 0x1F) << 10 | ((colour >> 8) & 0x1F) << 5 | blue;
+        case 2: return ((colour >> 16) & 0x1F) << 11 | ((colour >> 8) & 0x3F) << 5 | blue;
+        default: return colour;
     }
 }
 
@@ -137,15 +134,12 @@ int32_t ReadPixel(const VideoState& video, int16_t x, int16_t y) {
     if (!FitsInMemory(video, offset, size_t(video.bytesPerPixel))) return kOutsideClip;
     const uint32_t pixel = LoadPixel(video, offset);
     switch (video.depthCode) {
-    case 1:
-        return int32_t((pixel >> 10 & 0x1F) << 16 | (pixel >> 5 & 0x1F) << 8 | (pixel & 0x1F));
-    case 2:
-        return int32_t((pixel >> 11 & 0x1F) << 16 | (pixel >> 5 & 0x3F) << 8 | (pixel & 0x1F));
-    case 3:
-        // Kept: as stored, a value with its top bit set reads back negative, like a pixel outside.
-        return static_cast<int32_t>(pixel);
-    default:
-        return int32_t(pixel & 0xFF);
+        case 1: return int32_t((pixel >> 10 & 0x1F) << 16 | (pixel >> 5 & 0x1F) << 8 | (pixel & 0x1F));
+        case 2: return int32_t((pixel >> 11 & 0x1F) << 16 | (pixel >> 5 & 0x3F) << 8 | (pixel & 0x1F));
+        case 3:
+            // Kept: as stored, a value with its top bit set reads back negative, like a pixel outside.
+            return static_cast<int32_t>(pixel);
+        default: return int32_t(pixel & 0xFF);
     }
 }
 

@@ -26,8 +26,7 @@ void SelectRomFont(VideoState& video, int16_t font) {
     video.charHeight = kFontHeight;
 }
 
-void DrawText(VideoState& video, int16_t x, int16_t y, std::string_view text, int32_t foreground,
-              int32_t background) {
+void DrawText(VideoState& video, int16_t x, int16_t y, std::string_view text, int32_t foreground, int32_t background) {
     if (video.fontData == nullptr) return;
     const int32_t front = TextColour(video, foreground);
     const int32_t back = TextColour(video, background);

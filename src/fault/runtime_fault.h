@@ -12,8 +12,7 @@ namespace vyrex {
 struct RuntimeFault : std::runtime_error {
     explicit RuntimeFault(const std::string& message) : std::runtime_error(message) {}
     // A second line for start-up failures: the file or the host's reason. Empty when none.
-    RuntimeFault(const std::string& message, const std::string& detail)
-        : std::runtime_error(message), detail(detail) {}
+    RuntimeFault(const std::string& message, const std::string& detail) : std::runtime_error(message), detail(detail) {}
     std::string detail;
 
     // What failed and why on one line: the message, then the detail after a colon.

@@ -1,11 +1,11 @@
 // Opening a player's names beneath the working folder: no link leads out of it, and only regular files open.
 #include "files/confined_open.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstdint>
 #include <deque>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <vector>
 #if __has_include(<linux/openat2.h>)
 #include <linux/openat2.h>

@@ -1,8 +1,8 @@
 // Opening a player's names beneath the working folder: no link leads out of it, and only regular files open.
 #pragma once
+#include <sys/types.h>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 #include "files/descriptor.h"
 

@@ -1,11 +1,11 @@
 // The one way the programs write a file whole: its contents kept apart, synced, then put in place.
 #include "files/staged_file.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
 #include <utility>
 
 #include "fault/runtime_fault.h"
@@ -75,8 +75,7 @@ void StagedFile::OpenFolder(Reach reach) {
 // to replace.
 void StagedFile::RefuseNoRegularFile() const {
     struct stat status {};
-    if (::fstatat(folder_.get(), entry_.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(status.st_mode))
-        return;
+    if (::fstatat(folder_.get(), entry_.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(status.st_mode)) return;
     if (const std::string why = NotARegularFile(status.st_mode); !why.empty())
         throw RuntimeFault("Cannot write " + path_, why);
 }

@@ -1,17 +1,17 @@
 // The temporary names that whole-file writers use, and clearing away those a killed writer left.
 #include "files/temp_files.h"
 
-#include <cerrno>
-#include <charconv>
-#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
-#include <functional>
-#include <optional>
-#include <string_view>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <string_view>
 
 #include "files/descriptor.h"
 
@@ -28,8 +28,7 @@ std::optional<pid_t> WriterOf(std::string_view name) {
     const std::string_view digits = name.substr(mark + kMark.size());
     pid_t pid = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || pid <= 0)
-        return std::nullopt;
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || pid <= 0) return std::nullopt;
     return pid;
 }
 
@@ -69,9 +68,7 @@ void RemoveTemporaryFiles(const std::string& folder, Reach reach, const std::fun
 
 }  // namespace
 
-std::string TemporaryNameFor(const std::string& path) {
-    return path + std::string(kMark) + std::to_string(::getpid());
-}
+std::string TemporaryNameFor(const std::string& path) { return path + std::string(kMark) + std::to_string(::getpid()); }
 
 void RemoveStaleTemporaryFiles(const std::string& folder, Reach reach) {
     RemoveTemporaryFiles(folder, reach, [](pid_t writer) { return !IsRunning(writer); });

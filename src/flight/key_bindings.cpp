@@ -20,10 +20,10 @@ constexpr int16_t kScreenshotKey = 0x44;  // F10
 constexpr int16_t kLeftKey = 0x4B;
 constexpr int16_t kRightKey = 0x4D;
 constexpr int16_t kEscapeKey = 0x01;
-constexpr int16_t kGridKey = 0x22;   // G
-constexpr int16_t kDiveKey = 0x48;   // Up arrow
+constexpr int16_t kGridKey = 0x22;  // G
+constexpr int16_t kDiveKey = 0x48;  // Up arrow
 constexpr int16_t kClimbKey = 0x50;  // Down arrow
-constexpr int16_t kThrustKey = 0x1E; // A
+constexpr int16_t kThrustKey = 0x1E;  // A
 constexpr int16_t kBrakeKey = 0x2C;  // Z
 
 // What a key held for one frame adds to a rate or the speed.

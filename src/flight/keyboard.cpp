@@ -1,8 +1,8 @@
 // The keyboard handler: a table of held keys fed with set-1 make and break codes.
 #include "flight/keyboard.h"
 
-#include "records/keyboard_table.h"
 #include "records/game.h"
+#include "records/keyboard_table.h"
 
 namespace vyrex {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "display/primitives.h"
+#include "files/replace_file.h"
 #include "images/bmp_format.h"
 #include "records/game.h"
-#include "files/replace_file.h"
 
 namespace vyrex {
 
@@ -31,7 +31,7 @@ int16_t PixelCoordinate(double value) { return static_cast<int16_t>(std::nearbyi
 
 // A stretch of picture columns that lie side by side in video memory.
 struct ColumnRun {
-    size_t first;   // picture column
+    size_t first;  // picture column
     size_t column;  // byte column of the page
     size_t length;
 };
@@ -48,8 +48,7 @@ std::vector<ColumnRun> PageColumnRuns(const VideoState& video, float x1, int32_t
         if (!runs.empty() && runs.back().first + runs.back().length == at &&
             runs.back().column + runs.back().length == column)
             ++runs.back().length;
-        else
-            runs.push_back({at, column, 1});
+        else runs.push_back({at, column, 1});
     }
     return runs;
 }

@@ -6,7 +6,7 @@ namespace vyrex {
 
 struct Game;
 
-void WriteScreenshot(Game& g, std::string& fileName, float x1, float y1, float x2, float y2,
-                     float bitsPerPixel, float& counter);
+void WriteScreenshot(Game& g, std::string& fileName, float x1, float y1, float x2, float y2, float bitsPerPixel,
+                     float& counter);
 
 }  // namespace vyrex

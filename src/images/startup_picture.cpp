@@ -1,14 +1,14 @@
 // The start-up read of the picture file: rows walked through, nothing shown.
 #include "images/startup_picture.h"
 
-#include <array>
 #include <fcntl.h>
+#include <array>
 #include <fstream>
 #include <utility>
 
-#include "records/game.h"
 #include "files/confined_open.h"
 #include "files/descriptor_stream.h"
+#include "records/game.h"
 
 namespace vyrex {
 

@@ -13,7 +13,7 @@ std::array<uint32_t, 256> ShownColours(const ColourTable& colours);
 
 // How the 32 bits of a shown pixel are laid out for what takes them.
 enum class PixelLayout {
-    Argb,       // one word 0xAARRGGBB, as the window's textures take it
+    Argb,  // one word 0xAARRGGBB, as the window's textures take it
     RgbaBytes,  // the bytes red, green, blue, opaque in memory order, as a canvas takes them
 };
 

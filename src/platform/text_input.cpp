@@ -14,7 +14,11 @@ namespace {
 // One UTF-8 sequence from the front of text; nullopt (and one byte skipped) when malformed.
 std::optional<char32_t> NextCodePoint(std::string_view& text) {
     const auto lead = static_cast<uint8_t>(text.front());
-    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x06 ? 2 : (lead >> 4) == 0x0E ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const size_t length = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x06 ? 2
+                          : (lead >> 4) == 0x0E ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 0;
     if (length == 0 || length > text.size()) {
         text.remove_prefix(1);
         return std::nullopt;

@@ -4,14 +4,14 @@
 #include <functional>
 #include <string>
 
+#include "display/video_state.h"
+#include "platform/machine.h"
 #include "records/console_state.h"
 #include "records/eval_registers.h"
-#include "records/script_state.h"
-#include "display/video_state.h"
-#include "records/keyboard_table.h"
-#include "platform/machine.h"
 #include "records/file_channels.h"
 #include "records/game_state.h"
+#include "records/keyboard_table.h"
+#include "records/script_state.h"
 
 namespace vyrex {
 
@@ -30,9 +30,9 @@ struct Game {
     Machine& machine;
 
     bool recoveryArmed = false;  // start-up step 11 done: faults abandon a frame instead of ending
-    bool ended = false;          // Escape (or a closed window) ended the program
+    bool ended = false;  // Escape (or a closed window) ended the program
     uint64_t framesBegun = 0;
-    int32_t linesDrawn = 0;       // lines handed to DrawLine by the last RenderWorld
+    int32_t linesDrawn = 0;  // lines handed to DrawLine by the last RenderWorld
     // The reason of the last fault that abandoned a frame, and who else is told of each one:
     // for the programs' reports only, since the game itself shows nothing of a fault.
     std::string lastFault;

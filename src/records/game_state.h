@@ -10,7 +10,7 @@
 namespace vyrex {
 
 inline constexpr int kAngleTableEntries = 361;  // whole degrees 0..360
-inline constexpr float kPi = 3.142f;            // the game's pi, in every degree-to-radian conversion
+inline constexpr float kPi = 3.142f;  // the game's pi, in every degree-to-radian conversion
 inline constexpr float kHalfTurnDegrees = 180.0f;
 inline constexpr float kFullTurnDegrees = 360.0f;
 

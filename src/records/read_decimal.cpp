@@ -1,9 +1,9 @@
 // Decimal reading through fast_float, with the range report that the callers rely on.
 #include "records/read_decimal.h"
 
+#include <fast_float/fast_float.h>
 #include <algorithm>
 #include <cmath>
-#include <fast_float/fast_float.h>
 #include <system_error>
 
 namespace vyrex {

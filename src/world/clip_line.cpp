@@ -13,15 +13,14 @@ constexpr float R = kClipRight;
 constexpr float B = kClipBottom;
 
 struct Crossings {
-    float xt, xm, yl, yr;    // x at the top and bottom edges, y at the left and right edges
+    float xt, xm, yl, yr;  // x at the top and bottom edges, y at the left and right edges
     bool top, bottom, left, right;
 };
 
 // Lines along an axis or a single point have no slope to cross with: kept unless both ends lie
 // beyond one edge, and then pressed into the rectangle.
 bool ClipAlongAxis(float& sx1, float& sy1, float& sx2, float& sy2) {
-    if ((sx1 < 0 && sx2 < 0) || (sx1 > R && sx2 > R) || (sy1 < 0 && sy2 < 0) || (sy1 > B && sy2 > B))
-        return false;
+    if ((sx1 < 0 && sx2 < 0) || (sx1 > R && sx2 > R) || (sy1 < 0 && sy2 < 0) || (sy1 > B && sy2 > B)) return false;
     sx1 = std::clamp(sx1, 0.0f, R);
     sx2 = std::clamp(sx2, 0.0f, R);
     sy1 = std::clamp(sy1, 0.0f, B);
@@ -46,8 +45,8 @@ Crossings FindCrossings(float m, float b, float xa, float xb, float ya, float yb
 
 // One crossing: the end inside by its own flag stays. The flags look at one coordinate each,
 // so an end lying on the left or top edge counts as outside and may leave the line as it was.
-void CutAtOneCrossing(const Crossings& c, bool f1, bool f2, bool f3, bool f4,
-                      float& sx1, float& sy1, float& sx2, float& sy2) {
+void CutAtOneCrossing(const Crossings& c, bool f1, bool f2, bool f3, bool f4, float& sx1, float& sy1, float& sx2,
+                      float& sy2) {
     auto cut = [&](bool keepFirst, bool keepSecond, float x, float y) {
         if (keepFirst) sx2 = x, sy2 = y;
         else if (keepSecond) sx1 = x, sy1 = y;
@@ -76,8 +75,8 @@ constexpr double kHighX = 7800;
 constexpr double kHighY = 7600;
 
 bool InsideDrawBox(const ScreenLine& l) {
-    return l.sx1 >= kLow && l.sx1 <= kHighX && l.sx2 >= kLow && l.sx2 <= kHighX &&
-           l.sy1 >= kLow && l.sy1 <= kHighY && l.sy2 >= kLow && l.sy2 <= kHighY;
+    return l.sx1 >= kLow && l.sx1 <= kHighX && l.sx2 >= kLow && l.sx2 <= kHighX && l.sy1 >= kLow && l.sy1 <= kHighY &&
+           l.sy2 >= kLow && l.sy2 <= kHighY;
 }
 
 // Narrows [t0, t1] of the segment to where p * t <= q holds.
@@ -114,22 +113,20 @@ bool ClipLine(float& sx1, float& sy1, float& sx2, float& sy2) {
     const float b = sy1 - m * sx1;
     const Crossings c = FindCrossings(m, b, xa, xb, ya, yb);
     const int count = int(c.top) + int(c.bottom) + int(c.left) + int(c.right);
-    if (count == 0)
-        return Within(sx1, 0, R) && Within(sx2, 0, R) && Within(sy1, 0, B) && Within(sy2, 0, B);
+    if (count == 0) return Within(sx1, 0, R) && Within(sx2, 0, R) && Within(sy1, 0, B) && Within(sy2, 0, B);
     if (count == 1) CutAtOneCrossing(c, f1, f2, f3, f4, sx1, sy1, sx2, sy2);
     else CutAtTwoCrossings(c, sx1, sy1, sx2, sy2);
     return true;
 }
 
 bool FitDrawRange(ScreenLine& l) {
-    if (!std::isfinite(l.sx1) || !std::isfinite(l.sy1) || !std::isfinite(l.sx2) || !std::isfinite(l.sy2))
-        return false;
+    if (!std::isfinite(l.sx1) || !std::isfinite(l.sy1) || !std::isfinite(l.sx2) || !std::isfinite(l.sy2)) return false;
     if (InsideDrawBox(l)) return true;  // every line the clipper has cut: drawn exactly as given
     const double x1 = l.sx1, y1 = l.sy1;
     const double ax = double(l.sx2) - x1, ay = double(l.sy2) - y1;
     double t0 = 0, t1 = 1;
-    if (!Narrow(-ax, x1 - kLow, t0, t1) || !Narrow(ax, kHighX - x1, t0, t1) ||
-        !Narrow(-ay, y1 - kLow, t0, t1) || !Narrow(ay, kHighY - y1, t0, t1))
+    if (!Narrow(-ax, x1 - kLow, t0, t1) || !Narrow(ax, kHighX - x1, t0, t1) || !Narrow(-ay, y1 - kLow, t0, t1) ||
+        !Narrow(ay, kHighY - y1, t0, t1))
         return false;
     // Mended: a cut reckoned from a far end is only as exact as a double is out there (about 500
     // to the unit at 1e18), so it is held in the box that keeps DrawLine's stepping exact.

@@ -19,7 +19,7 @@ constexpr double kNoBestKey = 32000;
 struct Pick {
     // Mended: a double holds every rounded key, so keys below -32768 sort in their place.
     double rounded;  // its key rounded, halves to even
-    int rank;        // within one rounded value: below it, latest first; then the rest, earliest first
+    int rank;  // within one rounded value: below it, latest first; then the rest, earliest first
     int16_t index;
 };
 

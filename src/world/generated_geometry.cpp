@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kSpiralRadius = 5000;
 constexpr double kSpiralHeight = -20000;
-constexpr double kSpiralStretch = 20;     // x per degree of the helix angle
+constexpr double kSpiralStretch = 20;  // x per degree of the helix angle
 constexpr double kSpiralLineLength = 200;
 constexpr float kSpiralPhase = 0.001f;
 constexpr float kTenDegreesInPiUnits = 31.42f;  // 10 x 3.142: the second point lies 10 degrees back
@@ -55,7 +55,8 @@ void MakeGrid(Game& g) {
     for (int t = 1; t <= kGridLinesPerAxis; ++t) {
         const float p = kGridSpacing * t - kGridHalfWidth;
         grid[t - 1] = LineRecord{-kGridHalfWidth, p, kGroundHeight, kGridHalfWidth, p, kGroundHeight, kGridColour};
-        grid[kGridLinesPerAxis - 1 + t] = LineRecord{p, -kGridHalfWidth, kGroundHeight, p, kGridHalfWidth, kGroundHeight, kGridColour};
+        grid[kGridLinesPerAxis - 1 + t] =
+            LineRecord{p, -kGridHalfWidth, kGroundHeight, p, kGridHalfWidth, kGroundHeight, kGridColour};
     }
     grid[2 * kGridLinesPerAxis].endmark = 1;
 }

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "records/game.h"
 #include "fault/runtime_fault.h"
+#include "records/game.h"
 #include "world/generated_geometry.h"
 #include "world/number_file.h"
 #include "world/palette_file.h"

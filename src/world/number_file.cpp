@@ -1,16 +1,16 @@
 // Items of a text data file (.3dl, .pal): numbers split by commas, blanks or line ends.
 #include "world/number_file.h"
 
-#include <cmath>
 #include <fcntl.h>
+#include <cmath>
 #include <system_error>
 #include <utility>
 
-#include "records/read_decimal.h"
 #include "fault/message_text.h"
+#include "fault/runtime_fault.h"
 #include "files/confined_open.h"
 #include "files/descriptor_stream.h"
-#include "fault/runtime_fault.h"
+#include "records/read_decimal.h"
 
 namespace vyrex {
 

@@ -36,9 +36,7 @@ float Depth(const CameraPoint& q, const Trig& t) {
 
 float Across(const CameraPoint& q, const Trig& t) { return ToSingle(q.X * t.sh + q.Y * t.ch); }
 
-float Down(const CameraPoint& q, const Trig& t) {
-    return ToSingle(q.X * t.ch * t.cp - q.Y * t.sh * t.cp + q.Z * t.sp);
-}
+float Down(const CameraPoint& q, const Trig& t) { return ToSingle(q.X * t.ch * t.cp - q.Y * t.sh * t.cp + q.Z * t.sp); }
 
 void ProjectPoint(const GameState& s, float u, float v, float w, float& sx, float& sy) {
     if (w <= kNearLimit) w = kNearLimit;

@@ -1,8 +1,8 @@
 // The headless runner's PNG shots and animated GIF captures, read back with libpng and giflib.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <png.h>
+#include <filesystem>
 
 #include "app/runner/page_picture.h"
 #include "app/runner/pictures.h"
@@ -26,8 +26,8 @@ struct ShippedWorld {
 
 // A short flight: to a stand, held still, a push of thrust and a turn.
 const char* const kFlightStart = "frames 5\ndown 2C\nframes 8\nup 2C\nframes 140\n";
-const std::vector<std::string> kFlight = {"frames 6", "down 1E", "frames 3", "up 1E", "frames 6",
-                                          "down 4B",  "frames 4", "up 4B",   "frames 3"};
+const std::vector<std::string> kFlight = {"frames 6", "down 1E",  "frames 3", "up 1E",   "frames 6",
+                                          "down 4B",  "frames 4", "up 4B",    "frames 3"};
 
 std::string ShotName(int number) {
     std::string name = "p";
@@ -44,8 +44,7 @@ std::vector<PagePicture> PagesOfTheFlight(const ShippedWorld& world, const std::
             script += line + "\n";
             continue;
         }
-        for (int i = std::stoi(line.substr(7)); i > 0; --i)
-            script += "frames 1\nshot " + ShotName(shots++) + "\n";
+        for (int i = std::stoi(line.substr(7)); i > 0; --i) script += "frames 1\nshot " + ShotName(shots++) + "\n";
     }
     EXPECT_EQ(RunScript(script).status, 0);
     std::vector<PagePicture> pages;
@@ -65,7 +64,6 @@ bool NoTemporaryLeft() {
         if (entry.path().filename().string().find("tmp") != std::string::npos) return false;
     return true;
 }
-
 
 }  // namespace
 
@@ -101,13 +99,14 @@ TEST(PngShot, KeepsEveryEntryOfTheTableAndEveryIndexAtThePagesEdges) {
     video.memory[size_t{1199} * 1024 + 799] = 254;
     video.memory[size_t{600} * 1024 + 800] = 7;  // past the page's width
     for (size_t i = 0; i < 256; ++i)
-        video.colourTable[i] = {static_cast<uint8_t>(i % 64), static_cast<uint8_t>(63 - i % 64), static_cast<uint8_t>(i / 4)};
+        video.colourTable[i] = {static_cast<uint8_t>(i % 64), static_cast<uint8_t>(63 - i % 64),
+                                static_cast<uint8_t>(i / 4)};
     const DecodedPng png = DecodePng(VisiblePagePng(video));
     ASSERT_EQ(png.palette.size(), 256u);
     for (size_t i = 0; i < 256; ++i)
-        EXPECT_EQ(png.palette[i], (std::array<uint8_t, 3>{static_cast<uint8_t>(i % 64 * 4),
-                                                          static_cast<uint8_t>((63 - i % 64) * 4),
-                                                          static_cast<uint8_t>(i / 4 * 4)}));
+        EXPECT_EQ(png.palette[i],
+                  (std::array<uint8_t, 3>{static_cast<uint8_t>(i % 64 * 4), static_cast<uint8_t>((63 - i % 64) * 4),
+                                          static_cast<uint8_t>(i / 4 * 4)}));
     EXPECT_EQ(png.pixels, VisiblePage(video).pixels);
     EXPECT_EQ(png.pixels.front(), 255);
     EXPECT_EQ(png.pixels.back(), 254);
@@ -182,7 +181,8 @@ TEST(GifShot, AMissingFolderOrAFullDiskStopsTheRunAndKeepsTheOldFile) {
         const ScriptRun run = RunProgram("-", std::string("frames 3\n") + line + "dump after.json\n", 8);
         EXPECT_EQ(run.status, 1) << line;
         EXPECT_NE(run.err.find("Cannot write old."), std::string::npos) << run.err;
-        for (const char* name : {"old.gif", "old.png", "old.bmp"}) EXPECT_EQ(world.folder.Read(name), "the earlier picture");
+        for (const char* name : {"old.gif", "old.png", "old.bmp"})
+            EXPECT_EQ(world.folder.Read(name), "the earlier picture");
         EXPECT_FALSE(fs::exists("after.json"));
         EXPECT_TRUE(NoTemporaryLeft()) << line;
     }

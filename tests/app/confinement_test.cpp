@@ -184,8 +184,10 @@ TEST(Confinement, AnF10PictureNeverReplacesAFifo) {
 }
 
 TEST(Confinement, APlayedScriptsOutputsStayBeneathTheFolder) {
-    const std::map<std::string, std::string> outputs = {
-        {"dump", ".json"}, {"shot", ".bmp"}, {"welcome", ".bmp"}, {"gif", ".gif"}};
+    const std::map<std::string, std::string> outputs = {{"dump", ".json"},
+                                                        {"shot", ".bmp"},
+                                                        {"welcome", ".bmp"},
+                                                        {"gif", ".gif"}};
     for (const auto& [command, extension] : outputs) {
         for (const auto& [kind, what] : kEveryPlanted) {
             SharedPlayFolder folder;
@@ -197,8 +199,8 @@ TEST(Confinement, APlayedScriptsOutputsStayBeneathTheFolder) {
             std::ostringstream out, err;
             const int status = RunHeadless(script, HeadlessOptions{.namesStayInFolder = true}, out, err);
             const int number = command == "welcome" ? 1 : 2;
-            const std::string refused = kind == Planted::LinkOut ? "Cannot write " + name + ": " + kLeadsOut
-                                        : kind == Planted::Fifo  ? "Cannot write " + name + ": " + kFifo
+            const std::string refused = kind == Planted::LinkOut  ? "Cannot write " + name + ": " + kLeadsOut
+                                        : kind == Planted::Fifo   ? "Cannot write " + name + ": " + kFifo
                                         : kind == Planted::Folder ? "Cannot write " + name + ": " + kIsFolder
                                                                   : "";
             SCOPED_TRACE(line + ", " + what);

@@ -20,8 +20,9 @@ bool NoTemporaryLeft(const fs::path& folder) {
 }
 
 // F10 in flight, then the console's save: two faults, one frame each, and the flight goes on.
-const char* const kPictureAndSave = "frames 2\ndown 44\nframes 1\nup 44\nframes 1\n"
-                                    "down 29\nframes 1\nup 29\nframes 10\ntype save notes\nkey enter\nframes 20\n";
+const char* const kPictureAndSave =
+    "frames 2\ndown 44\nframes 1\nup 44\nframes 1\n"
+    "down 29\nframes 1\nup 29\nframes 10\ntype save notes\nkey enter\nframes 20\n";
 
 }  // namespace
 
@@ -46,8 +47,9 @@ TEST(FileSizeLimit, AnF10PictureOrASavePastItIsARunTimeFaultAndTheFlightGoesOn) 
     start.fileSizeLimit = 0;
     const ProgramEnd run = RunProgramAs(start);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "fault: frame 3: Cannot write vyrex0.BMP: File too large\n"
-                       "fault: frame 27: Cannot write notes.txt: File too large\n");
+    EXPECT_EQ(run.err,
+              "fault: frame 3: Cannot write vyrex0.BMP: File too large\n"
+              "fault: frame 27: Cannot write notes.txt: File too large\n");
     EXPECT_FALSE(fs::exists("vyrex0.BMP"));
     EXPECT_FALSE(fs::exists("notes.txt"));
     EXPECT_TRUE(NoTemporaryLeft("."));

@@ -63,8 +63,7 @@ struct GuideRow {
 std::map<std::string, GuideRow> GuideVariables(std::vector<std::string>& repeated) {
     std::ifstream in(VYREX_GUIDE, std::ios::binary);
     std::string line;
-    while (std::getline(in, line) && !line.starts_with("| name | type | read | write |")) {
-    }
+    while (std::getline(in, line) && !line.starts_with("| name | type | read | write |")) {}
     std::getline(in, line);  // the rule under the heading
     std::map<std::string, GuideRow> rows;
     const std::regex cells(R"(^\| ([^|]*) \| (\w+) \| ([\w ]+) \| (\w+) \| [^|]* \|$)");
@@ -87,13 +86,15 @@ std::map<std::string, GuideRow> GuideVariables(std::vector<std::string>& repeate
 // The state dump's "game" object as outside tests read it: these fields, in this order. New
 // variables may come between them; these may neither go nor change places.
 const std::vector<std::string> kDumpedBefore = {
-    "dx", "dy", "dz", "dxspeed", "dyspeed", "dzspeed", "theta", "phi", "stheta", "sphi", "movespeed",
-    "thetarate", "phirate", "sthetarate", "sphirate", "speed", "per", "centrex", "centrey", "constphi",
-    "gridon", "sdx", "sdy", "sdz", "sortit", "col", "var1", "var2", "var3", "var4", "var1str", "drawpage",
-    "shotcount", "levelfile", "shipfile", "keytext", "steps", "printx", "printy", "printc", "accelerate",
-    "speedvar", "jumpspeed", "adx", "ady", "iniy", "jumpdown", "ac", "eac", "mac", "bac", "inispeed",
-    "downn", "levellimit", "levellimit2", "obj", "spiker", "grad", "zero", "gravity", "wall", "fixfps",
-    "mouseon", "lb", "rb",
+    "dx",         "dy",        "dz",        "dxspeed",   "dyspeed", "dzspeed",    "theta",       "phi",
+    "stheta",     "sphi",      "movespeed", "thetarate", "phirate", "sthetarate", "sphirate",    "speed",
+    "per",        "centrex",   "centrey",   "constphi",  "gridon",  "sdx",        "sdy",         "sdz",
+    "sortit",     "col",       "var1",      "var2",      "var3",    "var4",       "var1str",     "drawpage",
+    "shotcount",  "levelfile", "shipfile",  "keytext",   "steps",   "printx",     "printy",      "printc",
+    "accelerate", "speedvar",  "jumpspeed", "adx",       "ady",     "iniy",       "jumpdown",    "ac",
+    "eac",        "mac",       "bac",       "inispeed",  "downn",   "levellimit", "levellimit2", "obj",
+    "spiker",     "grad",      "zero",      "gravity",   "wall",    "fixfps",     "mouseon",     "lb",
+    "rb",
 };
 
 std::vector<std::string> Without(std::vector<std::string> names, const std::vector<std::string>& others) {

@@ -1,8 +1,8 @@
 // The animated GIF capture on its own: what becomes a frame, its part of the screen, its table, its delay.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 
 #include "app/runner/gif_capture.h"
 #include "fault/runtime_fault.h"
@@ -70,7 +70,8 @@ TEST(GifCapture, DrawsOnlyWhatChangedAndCarriesATableOnlyWhereItIsNotTheFirst) {
     for (size_t i = 0; i < shown.size(); ++i) {
         const GifFrame& f = gif.frames[i];
         const Expected& e = expected[i];
-        EXPECT_EQ((std::vector<int>{f.left, f.top, f.width, f.height}), (std::vector<int>{e.left, e.top, e.width, e.height}))
+        EXPECT_EQ((std::vector<int>{f.left, f.top, f.width, f.height}),
+                  (std::vector<int>{e.left, e.top, e.width, e.height}))
             << "frame " << i;
         EXPECT_EQ(f.localColours, e.local) << "frame " << i;
         EXPECT_EQ(f.delay, 10) << "frame " << i;

@@ -70,17 +70,19 @@ TEST(GuideExamples, EveryTranscriptShowsWhatTheGuideSays) {
 TEST(GuideExamples, ATranscriptLineOfNoKnownFormIsRefusedWithItsLine) {
     EXPECT_THROW(GuideTranscripts("text\n```console\n> dx!\n(prss PgDn)\n```\n"), std::runtime_error);
     EXPECT_THROW(GuideTranscripts("```console\n> dx!\n"), std::runtime_error);
-    const std::vector<Transcript> read = GuideTranscripts("a\n```console\n> dx! 5\n(wait 2 seconds)\n"
-                                                          "(press PgDn 3 times)\ndx! = \"5\"\n(dz! is -100)\n```\n");
+    const std::vector<Transcript> read = GuideTranscripts(
+        "a\n```console\n> dx! 5\n(wait 2 seconds)\n"
+        "(press PgDn 3 times)\ndx! = \"5\"\n(dz! is -100)\n```\n");
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].guideLine, 2);
     ASSERT_EQ(read[0].steps.size(), 5u);
     EXPECT_EQ(read[0].steps[3].kind, TranscriptStep::Kind::StatusIs);
     EXPECT_EQ(read[0].steps[4].value, "-100");
-    EXPECT_EQ(HeadlessScript(read[0]), "frames 1\ndown 29\nframes 1\nup 29\nframes 10\n"
-                                       "type dx! 5\nkey enter\nframes 8\nframes 120\n"
-                                       "key pgdn\nframes 2\nkey pgdn\nframes 2\nkey pgdn\nframes 2\n"
-                                       "dump check-0.json\ndump check-1.json\n");
+    EXPECT_EQ(HeadlessScript(read[0]),
+              "frames 1\ndown 29\nframes 1\nup 29\nframes 10\n"
+              "type dx! 5\nkey enter\nframes 8\nframes 120\n"
+              "key pgdn\nframes 2\nkey pgdn\nframes 2\nkey pgdn\nframes 2\n"
+              "dump check-0.json\ndump check-1.json\n");
 }
 
 }  // namespace vyrex

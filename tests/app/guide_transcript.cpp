@@ -32,8 +32,10 @@ TranscriptStep ReadStep(const std::string& line, int number) {
 }
 
 std::string HeadlessKey(const std::string& key) {
-    static const std::map<std::string, std::string> names = {
-        {"Enter", "enter"}, {"PgDn", "pgdn"}, {"PgUp", "pgup"}, {"BkSp", "bksp"}};
+    static const std::map<std::string, std::string> names = {{"Enter", "enter"},
+                                                             {"PgDn", "pgdn"},
+                                                             {"PgUp", "pgup"},
+                                                             {"BkSp", "bksp"}};
     return names.at(key);
 }
 
@@ -55,8 +57,9 @@ std::vector<Transcript> GuideTranscripts(const std::string& guide) {
             transcripts.back().steps.push_back(ReadStep(line, number));
         }
     }
-    if (inside) throw std::runtime_error("the transcript at line " + std::to_string(transcripts.back().guideLine) +
-                                         " has no closing fence");
+    if (inside)
+        throw std::runtime_error("the transcript at line " + std::to_string(transcripts.back().guideLine) +
+                                 " has no closing fence");
     return transcripts;
 }
 

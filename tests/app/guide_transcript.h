@@ -11,7 +11,7 @@ namespace vyrex {
 // records; any other line is the status line the console then shows.
 struct TranscriptStep {
     enum class Kind { Type, Press, Wait, StatusIs, PrintIs, VariableIs } kind;
-    std::string text;   // what is typed, the key name, the status or print text, the variable
+    std::string text;  // what is typed, the key name, the status or print text, the variable
     std::string value;  // VariableIs: the number, or the text in quotes
     double amount = 0;  // Press: times; Wait: seconds
     int guideLine = 0;  // where it stands in the guide

@@ -19,10 +19,10 @@ TEST(HeadlessUsage, HelpListsEveryOptionAndEveryScriptCommandOnALineOfItsOwn) {
         EXPECT_NE(help.out.find("  " + std::string(option) + " "), std::string::npos) << option;
     // Each command line of the help starts with a sample the reader accepts.
     const std::vector<std::pair<std::string, std::string>> commands = {
-        {"frames N", "frames 1"},   {"down HH", "down 01"},     {"up HH", "up 01"},
-        {"type TEXT", "type x"},    {"key NAME", "key enter"},  {"clock S", "clock 1"},
-        {"tick S", "tick 1"},       {"mouse X Y B", "mouse 1 2 3"}, {"dump FILE", "dump f"},
-        {"shot FILE", "shot f"},    {"welcome FILE", "welcome f"}, {"gif FILE", "gif f"},
+        {"frames N", "frames 1"}, {"down HH", "down 01"},         {"up HH", "up 01"},
+        {"type TEXT", "type x"},  {"key NAME", "key enter"},      {"clock S", "clock 1"},
+        {"tick S", "tick 1"},     {"mouse X Y B", "mouse 1 2 3"}, {"dump FILE", "dump f"},
+        {"shot FILE", "shot f"},  {"welcome FILE", "welcome f"},  {"gif FILE", "gif f"},
         {"gif end", "gif end"}};
     for (const auto& [usage, sample] : commands) {
         EXPECT_NE(help.out.find("\n  " + usage + " "), std::string::npos) << usage;

@@ -35,8 +35,9 @@ TEST(InputScript, ReadsEveryCommand) {
     const ScriptLine mouse = *ParseScriptLine("mouse 400 -3 1");
     EXPECT_EQ(mouse.command, ScriptCommand::Mouse);
     EXPECT_EQ(std::make_tuple(mouse.x, mouse.y, mouse.buttons), std::make_tuple(400, -3, 1));
-    const std::vector<std::pair<const char*, ScriptCommand>> files = {
-        {"dump", ScriptCommand::Dump}, {"shot", ScriptCommand::Shot}, {"welcome", ScriptCommand::Welcome}};
+    const std::vector<std::pair<const char*, ScriptCommand>> files = {{"dump", ScriptCommand::Dump},
+                                                                      {"shot", ScriptCommand::Shot},
+                                                                      {"welcome", ScriptCommand::Welcome}};
     for (const auto& [name, command] : files) {
         const ScriptLine parsed = *ParseScriptLine(std::string(name) + " out/file.x");
         EXPECT_EQ(parsed.command, command) << name;
@@ -45,16 +46,17 @@ TEST(InputScript, ReadsEveryCommand) {
 }
 
 TEST(InputScript, NamesEachKeyAsTheKeyboardBufferHoldsIt) {
-    const std::vector<std::pair<const char*, char>> characters = {
-        {"enter", 13}, {"esc", 27}, {"bksp", 8}, {"tab", 9}, {"space", 32}, {"backquote", 96}};
+    const std::vector<std::pair<const char*, char>> characters = {{"enter", 13}, {"esc", 27},   {"bksp", 8},
+                                                                  {"tab", 9},    {"space", 32}, {"backquote", 96}};
     for (const auto& [name, code] : characters) {
         const ScriptLine key = *ParseScriptLine(std::string("key ") + name);
         EXPECT_FALSE(key.extendedKey) << name;
         EXPECT_EQ(key.character, code) << name;
     }
-    const std::vector<std::pair<const char*, int>> extended = {
-        {"up", 72},  {"down", 80}, {"left", 75}, {"right", 77}, {"pgup", 73}, {"pgdn", 81}, {"home", 71},
-        {"end", 79}, {"ins", 82},  {"del", 83},  {"f1", 59},    {"f5", 63},   {"f10", 68}};
+    const std::vector<std::pair<const char*, int>> extended = {{"up", 72},   {"down", 80}, {"left", 75}, {"right", 77},
+                                                               {"pgup", 73}, {"pgdn", 81}, {"home", 71}, {"end", 79},
+                                                               {"ins", 82},  {"del", 83},  {"f1", 59},   {"f5", 63},
+                                                               {"f10", 68}};
     for (const auto& [name, scanCode] : extended) {
         const ScriptLine key = *ParseScriptLine(std::string("key ") + name);
         EXPECT_TRUE(key.extendedKey) << name;
@@ -103,7 +105,8 @@ TEST(InputScript, RefusesMalformedLinesWithTheReason) {
             ParseScriptLine(line);
             ADD_FAILURE() << "accepted: " << line;
         } catch (const MalformedLine& malformed) {
-            EXPECT_NE(std::string(malformed.what()).find(reason), std::string::npos) << line << ": " << malformed.what();
+            EXPECT_NE(std::string(malformed.what()).find(reason), std::string::npos)
+                << line << ": " << malformed.what();
         }
     }
 }

@@ -23,13 +23,20 @@ private:
     [[noreturn]] void Fail(const std::string& what) const {
         throw std::runtime_error(what + " at offset " + std::to_string(i_));
     }
-    void Skip() { while (i_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[i_]))) ++i_; }
+    void Skip() {
+        while (i_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[i_]))) ++i_;
+    }
     bool Eat(char c) {
         Skip();
-        if (i_ < s_.size() && s_[i_] == c) { ++i_; return true; }
+        if (i_ < s_.size() && s_[i_] == c) {
+            ++i_;
+            return true;
+        }
         return false;
     }
-    void Expect(char c) { if (!Eat(c)) Fail(std::string("expected '") + c + "'"); }
+    void Expect(char c) {
+        if (!Eat(c)) Fail(std::string("expected '") + c + "'");
+    }
 
     JsonValue Value() {
         Skip();
@@ -51,7 +58,8 @@ private:
             v.kind = JsonValue::Kind::Array;
             ++i_;
             if (Eat(']')) return v;
-            do v.items.push_back(Value()); while (Eat(','));
+            do v.items.push_back(Value());
+            while (Eat(','));
             Expect(']');
         } else if (c == '"') {
             v.kind = JsonValue::Kind::String;
@@ -80,11 +88,18 @@ private:
             if (i_ >= s_.size()) Fail("unterminated string");
             const char c = s_[i_++];
             if (c == '"') return out;
-            if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80) Fail("raw byte in a string");
-            if (c != '\\') { out += c; continue; }
+            if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80)
+                Fail("raw byte in a string");
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
             const char e = s_.at(i_++);
             const std::string simple = "\"\\/bfnrt", meaning = "\"\\/\b\f\n\r\t";
-            if (simple.find(e) != std::string::npos) { out += meaning[simple.find(e)]; continue; }
+            if (simple.find(e) != std::string::npos) {
+                out += meaning[simple.find(e)];
+                continue;
+            }
             if (e != 'u') Fail("bad escape");
             const unsigned code = std::stoul(s_.substr(i_, 4), nullptr, 16);
             if (code > 0xFF) Fail("a character beyond one byte");

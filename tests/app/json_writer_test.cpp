@@ -20,18 +20,24 @@ std::string Written(void (*write)(JsonWriter&)) {
 
 TEST(JsonWriter, WritesSinglesAndDoublesToReadBackExactly) {
     const float inf = std::numeric_limits<float>::infinity();
-    const std::vector<std::pair<float, std::string>> singles = {
-        {0.1f, "0.100000001"}, {90.0f, "90"}, {-0.000407306332f, "-0.000407306332"},
-        {1e20f, "1.00000002e+20"}, {-0.0f, "-0"}, {inf, "\"inf\""}, {-inf, "\"-inf\""},
-        {std::nanf(""), "\"nan\""}};
+    const std::vector<std::pair<float, std::string>> singles = {{0.1f, "0.100000001"},
+                                                                {90.0f, "90"},
+                                                                {-0.000407306332f, "-0.000407306332"},
+                                                                {1e20f, "1.00000002e+20"},
+                                                                {-0.0f, "-0"},
+                                                                {inf, "\"inf\""},
+                                                                {-inf, "\"-inf\""},
+                                                                {std::nanf(""), "\"nan\""}};
     for (const auto& [value, text] : singles) {
         JsonWriter w;
         w.Single(value);
         EXPECT_EQ(w.text(), text);
     }
-    const std::vector<std::pair<double, std::string>> doubles = {
-        {0.1, "0.10000000000000001"}, {1.0 / 3.0, "0.33333333333333331"}, {250.0, "250"},
-        {std::numeric_limits<double>::infinity(), "\"inf\""}, {std::nan(""), "\"nan\""}};
+    const std::vector<std::pair<double, std::string>> doubles = {{0.1, "0.10000000000000001"},
+                                                                 {1.0 / 3.0, "0.33333333333333331"},
+                                                                 {250.0, "250"},
+                                                                 {std::numeric_limits<double>::infinity(), "\"inf\""},
+                                                                 {std::nan(""), "\"nan\""}};
     for (const auto& [value, text] : doubles) {
         JsonWriter w;
         w.Double(value);

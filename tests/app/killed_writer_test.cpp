@@ -1,13 +1,13 @@
 // A writer killed mid-write: the file is old or new and whole, and no temporary name outlives it.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 #include "runner_support.h"
 #include "support/recording_machine.h"

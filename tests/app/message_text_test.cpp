@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 TEST(MessageText, AQuoteIsWholeUpToItsLengthAndCutPastItSayingSo) {
     const std::string a64(64, 'a'), a100(100, 'a');
     const std::string accent = std::string(63, 'b') + "\xc3\xa9" + "c";  // é across the 64th byte
-    struct Case { std::string text, mark, quoted; };
+    struct Case {
+        std::string text, mark, quoted;
+    };
     const Case cases[] = {
         {"x", "\"", "\"x\""},
         {"", "\"", "\"\""},
@@ -46,7 +48,10 @@ struct LevelOf {
 
 TEST(MessageText, ARefusedItemOfADataFileIsEscapedAndCutOnTheTerminal) {
     const std::string huge(1 << 20, 'x');
-    struct Case { const char* what; std::string level, err; };
+    struct Case {
+        const char* what;
+        std::string level, err;
+    };
     const Case cases[] = {
         {"an escape sequence", "1 2 \x1b[31mred\x1b[0m 4 5 6 7 8 0.2",
          "Not a number\nlevel.3dl, item 3: \"\\x1B[31mred\\x1B[0m\"\n"},

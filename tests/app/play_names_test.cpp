@@ -1,11 +1,11 @@
 // Scripts played by vyrex --play write only inside the folder played in; vyrex-headless writes where told.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "app/runner/runner.h"
 #include "support/recording_machine.h"
@@ -50,8 +50,8 @@ std::set<std::string> Names(const fs::path& folder) {
 }  // namespace
 
 TEST(PlayedNames, ANameReachingOutsideIsAMalformedLineAndNothingRunsPastIt) {
-    for (const char* line : {"dump ../state.json", "shot HERE/page.bmp", "welcome sub/../../welcome.bmp",
-                             "gif ../capture.gif"}) {
+    for (const char* line :
+         {"dump ../state.json", "shot HERE/page.bmp", "welcome sub/../../welcome.bmp", "gif ../capture.gif"}) {
         PlayedFolder played;
         // Even a name that leads back inside is refused when it starts at the root, as the console's are.
         std::string named = line;
@@ -84,8 +84,8 @@ TEST(PlayedNames, NamesInsideTheFolderAreWrittenAndTheHeadlessRunnerStillWritesA
 TEST(PlayedNames, TheWindowProgramsPlayRefusesANameReachingOutside) {
     PlayedFolder played;
     played.folder.Write("play/shared.vxs", "frames 3\ndump ../state.json\n");
-    const std::string command = std::string("SDL_VIDEODRIVER=offscreen '") + VYREX_WINDOW_PROGRAM +
-                                "' --play shared.vxs > run.out 2> run.err";
+    const std::string command =
+        std::string("SDL_VIDEODRIVER=offscreen '") + VYREX_WINDOW_PROGRAM + "' --play shared.vxs > run.out 2> run.err";
     const int raw = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
     EXPECT_EQ(played.folder.Read("play/run.err"), "line 2: \"../state.json\" reaches outside the game's folder\n");

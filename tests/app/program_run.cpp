@@ -1,15 +1,15 @@
 // The real programs run as a player's shell runs them: own environment, a file-size limit, a time limit.
 #include "program_run.h"
 
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
-#include <stdexcept>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
 
 namespace vyrex {
 

@@ -1,15 +1,15 @@
 // The real programs run as a player's shell runs them: own environment, a file-size limit, a time limit.
 #pragma once
+#include <sys/resource.h>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace vyrex {
 
 struct ProgramStart {
-    std::vector<std::string> arguments = {};    // the program first
+    std::vector<std::string> arguments = {};  // the program first
     std::vector<std::string> environment = {};  // NAME=VALUE sets a variable, NAME alone removes it
     std::string standardInput = {};
     // Bytes no file the program writes may grow past (ulimit -f); the signal past it is left

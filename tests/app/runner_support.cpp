@@ -1,10 +1,10 @@
 // Running input scripts for the runner's tests: in this process, or through the real program.
 #include "runner_support.h"
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "app/runner/runner.h"
 #include "support/test_support.h"
@@ -37,8 +37,8 @@ ScriptRun RunProgram(const std::string& arguments, const std::string& standardIn
     // Past the limit a write fails with "File too large"; the signal it also sends is the
     // program's to ignore.
     const std::string limit = fileBlocks > 0 ? "ulimit -f " + std::to_string(fileBlocks) + "; " : "";
-    const std::string command = limit + "'" + VYREX_HEADLESS + "' " + arguments +
-                                " < program.in > program.out 2> program.err";
+    const std::string command =
+        limit + "'" + VYREX_HEADLESS + "' " + arguments + " < program.in > program.out 2> program.err";
     const int raw = std::system(command.c_str());
     ScriptRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -9,9 +9,9 @@
 #include "app/runner/pictures.h"
 #include "app/runner/runner.h"
 #include "display/video_state.h"
+#include "json_reader.h"
 #include "platform/machine.h"
 #include "platform/memory/memory_host.h"
-#include "json_reader.h"
 #include "platform/welcome_screen.h"
 #include "runner_support.h"
 #include "shell/startup.h"
@@ -62,13 +62,15 @@ TEST(Runner, DumpsEveryRecordByItsFieldNames) {
     EXPECT_EQ(d["clock"].number(), 2 * (1.0 / 60.0));
     EXPECT_FALSE(d["ended"].boolean);
     for (const char* name :
-         {"dx", "dy", "dz", "dxspeed", "dyspeed", "dzspeed", "theta", "phi", "stheta", "sphi", "movespeed",
-          "thetarate", "phirate", "sthetarate", "sphirate", "speed", "per", "centrex", "centrey", "constphi",
-          "gridon", "sdx", "sdy", "sdz", "sortit", "col", "var1", "var2", "var3", "var4", "var1str", "drawpage",
-          "shotcount", "levelfile", "shipfile", "keytext", "steps", "printx", "printy", "printc", "accelerate",
-          "speedvar", "jumpspeed", "adx", "ady", "iniy", "jumpdown", "ac", "eac", "mac", "bac", "inispeed",
-          "downn", "levellimit", "levellimit2", "obj", "spiker", "grad", "zero", "gravity", "wall", "fixfps",
-          "mouseon", "lb", "rb"})
+         {"dx",         "dy",        "dz",        "dxspeed",   "dyspeed", "dzspeed",    "theta",       "phi",
+          "stheta",     "sphi",      "movespeed", "thetarate", "phirate", "sthetarate", "sphirate",    "speed",
+          "per",        "centrex",   "centrey",   "constphi",  "gridon",  "sdx",        "sdy",         "sdz",
+          "sortit",     "col",       "var1",      "var2",      "var3",    "var4",       "var1str",     "drawpage",
+          "shotcount",  "levelfile", "shipfile",  "keytext",   "steps",   "printx",     "printy",      "printc",
+          "accelerate", "speedvar",  "jumpspeed", "adx",       "ady",     "iniy",       "jumpdown",    "ac",
+          "eac",        "mac",       "bac",       "inispeed",  "downn",   "levellimit", "levellimit2", "obj",
+          "spiker",     "grad",      "zero",      "gravity",   "wall",    "fixfps",     "mouseon",     "lb",
+          "rb"})
         EXPECT_NO_THROW(d["game"][name]) << name;
     EXPECT_EQ(d["game"]["per"].number(), 256);
     EXPECT_EQ(d["game"]["levelfile"].text, "level.3dl");
@@ -220,9 +222,9 @@ TEST(Pictures, TheShotIsTheVisiblePageBottomRowFirstWithTheColourTable) {
     video.modeInfo.BytesPerScanLine = 1024;
     video.memory.assign(size_t{1024} * 1200, 0);
     video.visibleFirstLine = 600;
-    video.memory[size_t{600} * 1024] = 5;                // (0, 0) of page 1
-    video.memory[size_t{1199} * 1024 + 799] = 6;         // (799, 599) of page 1
-    video.memory[size_t{600} * 1024 + 800] = 7;          // past the visible width
+    video.memory[size_t{600} * 1024] = 5;  // (0, 0) of page 1
+    video.memory[size_t{1199} * 1024 + 799] = 6;  // (799, 599) of page 1
+    video.memory[size_t{600} * 1024 + 800] = 7;  // past the visible width
     video.colourTable[5] = {63, 32, 1};
     const std::string bmp = VisiblePageBmp(video);
     ASSERT_EQ(bmp.size(), 1078u + 800u * 600u);

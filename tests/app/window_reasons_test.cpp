@@ -1,9 +1,9 @@
 // What stops or spoils the window program's start is said, with the system's reason; what a killed writer left goes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include "program_run.h"
 #include "support/test_support.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "console/console_draw.h"
+#include "console_test_helpers.h"
 #include "fault/runtime_fault.h"
 #include "support/test_support.h"
-#include "console_test_helpers.h"
 
 namespace vyrex {
 

@@ -18,11 +18,10 @@ struct NumberCase {
 
 TEST(NumberValue, ReadsTheNumberTheWordBeginsWith) {
     const NumberCase cases[] = {
-        {"12abc", 12},    {"1e3", 1000},    {".5", 0.5},     {"dx!", 0},       {"-3", -3},
-        {"+2", 2},        {"1d2", 100},     {"1D-2", 0.01},  {"2.5E+1", 25},   {"-.25", -0.25},
-        {"5.", 5},        {"2.5.1", 2.5},   {"7-3", 7},      {"1e2.5", 100},   {"0x10", 0},
-        {"", 0},          {".", 0},         {"-", 0},        {"+.", 0},        {".e3", 0},
-        {"e3", 0},        {" 5", 0},        {"--1", 0},      {"0.1", 0.1},     {"1e-2", 0.01},
+        {"12abc", 12},  {"1e3", 1000},  {".5", 0.5},     {"dx!", 0},     {"-3", -3},     {"+2", 2},  {"1d2", 100},
+        {"1D-2", 0.01}, {"2.5E+1", 25}, {"-.25", -0.25}, {"5.", 5},      {"2.5.1", 2.5}, {"7-3", 7}, {"1e2.5", 100},
+        {"0x10", 0},    {"", 0},        {".", 0},        {"-", 0},       {"+.", 0},      {".e3", 0}, {"e3", 0},
+        {" 5", 0},      {"--1", 0},     {"0.1", 0.1},    {"1e-2", 0.01},
     };
     for (const NumberCase& c : cases) EXPECT_EQ(NumberValue(c.word), c.value) << c.word;
 }
@@ -35,8 +34,8 @@ TEST(NumberValue, AnExponentWithoutDigitsLeavesTheNumberBeforeIt) {
 TEST(NumberValue, NumbersPastTheDoubleRangeKeepTheirSign) {
     const double inf = std::numeric_limits<double>::infinity();
     const NumberCase cases[] = {
-        {"1e999", inf},  {"-1e999", -inf}, {"1d99999999999999999999", inf}, {"1e-999", 0},
-        {"0e99999", 0},  {"0.0001e-330", 0}, {"12345e305", inf},
+        {"1e999", inf},     {"-1e999", -inf},   {"1d99999999999999999999", inf}, {"1e-999", 0}, {"0e99999", 0},
+        {"0.0001e-330", 0}, {"12345e305", inf},
     };
     for (const NumberCase& c : cases) EXPECT_EQ(NumberValue(c.word), c.value) << c.word;
     EXPECT_TRUE(std::signbit(NumberValue("-1e-999")));
@@ -69,9 +68,9 @@ TEST(FormatNumber, WritesTheShortestFormThatReadsBack) {
 
 TEST(FormatNumber, UsesTheDFormBeyondSixteenDigitsAndBelowAHundredThousandth) {
     const FormatCase cases[] = {
-        {1e20, " 1D+20"},     {1e-20, " 1D-20"},       {1e16, " 1D+16"},   {1.5e20, " 1.5D+20"},
-        {-2.5e-7, "-2.5D-07"}, {1e-6, " 1D-06"},       {1e300, " 1D+300"}, {-1.25e-300, "-1.25D-300"},
-        {1.7976931348623157e308, " 1.797693134862316D+308"},
+        {1e20, " 1D+20"},     {1e-20, " 1D-20"},          {1e16, " 1D+16"},
+        {1.5e20, " 1.5D+20"}, {-2.5e-7, "-2.5D-07"},      {1e-6, " 1D-06"},
+        {1e300, " 1D+300"},   {-1.25e-300, "-1.25D-300"}, {1.7976931348623157e308, " 1.797693134862316D+308"},
     };
     for (const FormatCase& c : cases) EXPECT_EQ(FormatNumber(c.value), c.text) << c.value;
 }

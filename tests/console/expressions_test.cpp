@@ -25,9 +25,15 @@ TEST(Operand, LiteralsAreValuesAndEverythingElseIsLookedUp) {
         const char* slot0;  // what the operand leaves in word slot 0
     };
     const Case cases[] = {
-        {"5", 5, "before"},       {"-3.5", -3.5, "before"},        {"0", 0, "before"},
-        {"12abc", 12, "before"},  {"dy!", 1.5, "dy!"},             {"00", 0, "invalid command"},
-        {"0.0", 0, "invalid command"}, {"-dy!", 0, "invalid command"}, {"foo", 0, "invalid command"},
+        {"5", 5, "before"},
+        {"-3.5", -3.5, "before"},
+        {"0", 0, "before"},
+        {"12abc", 12, "before"},
+        {"dy!", 1.5, "dy!"},
+        {"00", 0, "invalid command"},
+        {"0.0", 0, "invalid command"},
+        {"-dy!", 0, "invalid command"},
+        {"foo", 0, "invalid command"},
         {"sin(30)", 0.5000587884564354, "sin(30)"},
     };
     for (const Case& c : cases) {
@@ -120,9 +126,8 @@ TEST(Function, TakesDegreesWithTheGamesPi) {
         double value;
     };
     const Case cases[] = {
-        {"sin(90)", 0.9999999792626916},   {"cos(90)", -0.00020365317653499665},
-        {"tan(45)", 1.000203673918067},    {"sin(30)", 0.5000587884564354},
-        {"sin(-30)", -0.5000587884564354}, {"xsin(30)junk", 0.5000587884564354},
+        {"sin(90)", 0.9999999792626916},    {"cos(90)", -0.00020365317653499665}, {"tan(45)", 1.000203673918067},
+        {"sin(30)", 0.5000587884564354},    {"sin(-30)", -0.5000587884564354},    {"xsin(30)junk", 0.5000587884564354},
         {"sin(60)cos(", 0.499882416174964},
     };
     for (const Case& c : cases) {
@@ -178,11 +183,11 @@ TEST(Condition, EachRelationComparesAsDoubles) {
         int16_t result;
     };
     const Case cases[] = {
-        {"1", "<", "2", 1},     {"2", "<", "2", 0},    {"3", ">", "2", 1},     {"2", ">", "2", 0},
-        {"2", "=", "2", 1},     {"2", "=", "3", 0},    {"1", "<>", "2", 1},    {"2", "<>", "2", 0},
-        {"2", "<=", "2", 1},    {"3", "<=", "2", 0},   {"2", ">=", "2", 1},    {"1", ">=", "2", 0},
-        {"1", "=<", "2", 0},    {"1", "==", "1", 0},   {"1", "!=", "2", 0},    {"1", "", "2", 0},
-        {"foo", "<", "1", 1},   {"0", "=", "bar", 1},  {"-dx!", "=", "0", 1},  {"dx!", ">", "1.25", 1},
+        {"1", "<", "2", 1},     {"2", "<", "2", 0},     {"3", ">", "2", 1},         {"2", ">", "2", 0},
+        {"2", "=", "2", 1},     {"2", "=", "3", 0},     {"1", "<>", "2", 1},        {"2", "<>", "2", 0},
+        {"2", "<=", "2", 1},    {"3", "<=", "2", 0},    {"2", ">=", "2", 1},        {"1", ">=", "2", 0},
+        {"1", "=<", "2", 0},    {"1", "==", "1", 0},    {"1", "!=", "2", 0},        {"1", "", "2", 0},
+        {"foo", "<", "1", 1},   {"0", "=", "bar", 1},   {"-dx!", "=", "0", 1},      {"dx!", ">", "1.25", 1},
         {"dx!", "=", "1.5", 1}, {"1.5", "=", "dy!", 0}, {"0.1", "<", "sin(30)", 1}, {"sin(30)", ">", "0.1", 1},
     };
     for (const Case& c : cases) {
@@ -206,9 +211,9 @@ TEST(Condition, JoinWordsCombineTwoComparisons) {
         int16_t result;
     };
     const Case cases[] = {
-        {"and", true, true, 1},  {"and", true, false, 0}, {"and", false, true, 0}, {"and", false, false, 0},
-        {"or", true, true, 1},   {"or", true, false, 1},  {"or", false, true, 1},  {"or", false, false, 0},
-        {"xor", true, true, 0},  {"xor", true, false, 1}, {"xor", false, true, 1}, {"xor", false, false, 0},
+        {"and", true, true, 1},   {"and", true, false, 0},  {"and", false, true, 0}, {"and", false, false, 0},
+        {"or", true, true, 1},    {"or", true, false, 1},   {"or", false, true, 1},  {"or", false, false, 0},
+        {"xor", true, true, 0},   {"xor", true, false, 1},  {"xor", false, true, 1}, {"xor", false, false, 0},
         {"then", true, false, 1}, {"nand", false, true, 0},
     };
     for (const Case& c : cases) {

@@ -27,31 +27,56 @@ struct NameCase {
 // Every numeric console name, written out here on its own so that a name reaching the wrong
 // field in the registry shows up.
 const NameCase kNames[] = {
-    {"constphi!", &G::constphi, true, true}, {"dx!", &G::dx, true, true},
-    {"dy!", &G::dy, true, true},             {"dz!", &G::dz, true, true},
-    {"sdx!", &G::sdx, true, true},           {"sdy!", &G::sdy, true, true},
-    {"sdz!", &G::sdz, true, true},           {"sortit%", &G::sortit, true, true},
-    {"dxspeed!", &G::dxspeed, true, true},   {"dyspeed!", &G::dyspeed, true, true},
-    {"dzspeed!", &G::dzspeed, true, true},   {"theta!", &G::theta, true, true},
-    {"phi!", &G::phi, true, true},           {"stheta!", &G::stheta, true, true},
-    {"sphi!", &G::sphi, true, true},         {"speed!", &G::speed, true, true},
-    {"accelerate!", &G::accelerate, true, true}, {"speedvar!", &G::speedvar, true, true},
-    {"iniy%", &G::iniy, true, true},         {"jumpdown%", &G::jumpdown, true, false},
-    {"jumpspeed!", &G::jumpspeed, true, true}, {"ac%", &G::ac, true, true},
-    {"eac%", &G::eac, true, true},           {"mac%", &G::mac, true, true},
-    {"bac%", &G::bac, true, true},           {"inispeed", &G::inispeed, true, true},
-    {"downn%", &G::downn, true, true},       {"col%", &G::col, true, true},
-    {"levellimit%", &G::levellimit, true, false}, {"levellimit2%", &G::levellimit2, true, false},
-    {"obj%", &G::obj, true, true},           {"spiker%", &G::spiker, true, true},
-    {"grad%", &G::grad, true, true},         {"zero%", &G::zero, true, true},
-    {"gravity%", &G::gravity, true, true},   {"wall%", &G::wall, true, true},
-    {"fixfps%", &G::fixfps, true, true},     {"steps!", &G::steps, true, true},
-    {"mouseon%", &G::mouseon, true, true},   {"var1!", &G::var1, true, true},
-    {"var2!", &G::var2, true, true},         {"var3!", &G::var3, true, true},
-    {"var4!", &G::var4, true, true},         {"printx%", &G::printx, true, true},
-    {"printy%", &G::printy, true, true},     {"printc%", &G::printc, true, true},
-    {"adx!", &G::adx, false, true},          {"ady!", &G::ady, false, true},
-    {"lb%", &G::lb, false, true},            {"rb%", &G::rb, false, true},
+    {"constphi!", &G::constphi, true, true},
+    {"dx!", &G::dx, true, true},
+    {"dy!", &G::dy, true, true},
+    {"dz!", &G::dz, true, true},
+    {"sdx!", &G::sdx, true, true},
+    {"sdy!", &G::sdy, true, true},
+    {"sdz!", &G::sdz, true, true},
+    {"sortit%", &G::sortit, true, true},
+    {"dxspeed!", &G::dxspeed, true, true},
+    {"dyspeed!", &G::dyspeed, true, true},
+    {"dzspeed!", &G::dzspeed, true, true},
+    {"theta!", &G::theta, true, true},
+    {"phi!", &G::phi, true, true},
+    {"stheta!", &G::stheta, true, true},
+    {"sphi!", &G::sphi, true, true},
+    {"speed!", &G::speed, true, true},
+    {"accelerate!", &G::accelerate, true, true},
+    {"speedvar!", &G::speedvar, true, true},
+    {"iniy%", &G::iniy, true, true},
+    {"jumpdown%", &G::jumpdown, true, false},
+    {"jumpspeed!", &G::jumpspeed, true, true},
+    {"ac%", &G::ac, true, true},
+    {"eac%", &G::eac, true, true},
+    {"mac%", &G::mac, true, true},
+    {"bac%", &G::bac, true, true},
+    {"inispeed", &G::inispeed, true, true},
+    {"downn%", &G::downn, true, true},
+    {"col%", &G::col, true, true},
+    {"levellimit%", &G::levellimit, true, false},
+    {"levellimit2%", &G::levellimit2, true, false},
+    {"obj%", &G::obj, true, true},
+    {"spiker%", &G::spiker, true, true},
+    {"grad%", &G::grad, true, true},
+    {"zero%", &G::zero, true, true},
+    {"gravity%", &G::gravity, true, true},
+    {"wall%", &G::wall, true, true},
+    {"fixfps%", &G::fixfps, true, true},
+    {"steps!", &G::steps, true, true},
+    {"mouseon%", &G::mouseon, true, true},
+    {"var1!", &G::var1, true, true},
+    {"var2!", &G::var2, true, true},
+    {"var3!", &G::var3, true, true},
+    {"var4!", &G::var4, true, true},
+    {"printx%", &G::printx, true, true},
+    {"printy%", &G::printy, true, true},
+    {"printc%", &G::printc, true, true},
+    {"adx!", &G::adx, false, true},
+    {"ady!", &G::ady, false, true},
+    {"lb%", &G::lb, false, true},
+    {"rb%", &G::rb, false, true},
 };
 
 double FieldValue(const GameState& state, const NumericField& field) {
@@ -59,8 +84,9 @@ double FieldValue(const GameState& state, const NumericField& field) {
 }
 
 void SetField(GameState& state, const NumericField& field, double value) {
-    std::visit([&](auto member) { state.*member = static_cast<std::remove_reference_t<decltype(state.*member)>>(value); },
-               field);
+    std::visit(
+        [&](auto member) { state.*member = static_cast<std::remove_reference_t<decltype(state.*member)>>(value); },
+        field);
 }
 
 TEST(Registry, EachNameWritesItsOwnFieldOrIsRefused) {
@@ -135,10 +161,9 @@ struct StoreCase {
 TEST(Registry, IntegerFieldsRoundHalvesToEvenAndClampToTheirRange) {
     const double inf = std::numeric_limits<double>::infinity();
     const StoreCase cases[] = {
-        {2.5, 2},          {3.5, 4},         {-0.5, 0},        {-2.5, -2},       {0.4999, 0},
-        {-1.5, -2},        {1e10, 32767},    {-1e10, -32768},  {32767.4, 32767}, {32767.5, 32767},
-        {-32768.5, -32768}, {-32769, -32768}, {inf, 32767},    {-inf, -32768},
-        {std::nan(""), 0},
+        {2.5, 2},           {3.5, 4},         {-0.5, 0},       {-2.5, -2},       {0.4999, 0},
+        {-1.5, -2},         {1e10, 32767},    {-1e10, -32768}, {32767.4, 32767}, {32767.5, 32767},
+        {-32768.5, -32768}, {-32769, -32768}, {inf, 32767},    {-inf, -32768},   {std::nan(""), 0},
     };
     for (const StoreCase& c : cases) {
         TestGame t;
@@ -153,8 +178,12 @@ TEST(Registry, IntegerFieldsRoundHalvesToEvenAndClampToTheirRange) {
 TEST(Registry, SingleFieldsRoundToSingleAndClampToTheSingleRange) {
     const double inf = std::numeric_limits<double>::infinity();
     const StoreCase cases[] = {
-        {0.1, 0.100000001490116119384765625}, {1e39, FLT_MAX},  {-1e39, -FLT_MAX},
-        {inf, FLT_MAX},                       {-inf, -FLT_MAX}, {1e-50, 0},
+        {0.1, 0.100000001490116119384765625},
+        {1e39, FLT_MAX},
+        {-1e39, -FLT_MAX},
+        {inf, FLT_MAX},
+        {-inf, -FLT_MAX},
+        {1e-50, 0},
         {16777217, 16777216},
     };
     for (const StoreCase& c : cases) {

@@ -2,12 +2,12 @@
 // it are refused, every name inside it, subfolders included, works as before.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "console/safe_path.h"
-#include "support/test_support.h"
 #include "console_test_helpers.h"
+#include "support/test_support.h"
 
 namespace vyrex {
 
@@ -42,11 +42,26 @@ const std::string kOutside = ": the name reaches outside the game's folder";
 
 TEST(SafePath, ANameStaysWhenNoPartOfItsPathGoesAboveTheFolder) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"name.txt", true},       {"sub/name.txt", true},  {"sub/../name.txt", true}, {"./name.txt", true},
-        {"sub//name.txt", true},  {"..name.txt", true},    {"sub/..", true},          {".txt", true},
-        {"", true},               {"..\\name.txt", true},  {"sub/../sub/../a", true}, {"...", true},
-        {"/name.txt", false},     {"//name.txt", false},   {"../name.txt", false},    {"../../name.txt", false},
-        {"sub/../../name", false}, {"..", false},          {"./../name", false},      {"sub/../..", false},
+        {"name.txt", true},
+        {"sub/name.txt", true},
+        {"sub/../name.txt", true},
+        {"./name.txt", true},
+        {"sub//name.txt", true},
+        {"..name.txt", true},
+        {"sub/..", true},
+        {".txt", true},
+        {"", true},
+        {"..\\name.txt", true},
+        {"sub/../sub/../a", true},
+        {"...", true},
+        {"/name.txt", false},
+        {"//name.txt", false},
+        {"../name.txt", false},
+        {"../../name.txt", false},
+        {"sub/../../name", false},
+        {"..", false},
+        {"./../name", false},
+        {"sub/../..", false},
     };
     for (const auto& [name, stays] : cases) EXPECT_EQ(StaysInWorkingFolder(name), stays) << '"' << name << '"';
 }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "console/console_draw.h"
+#include "console_test_helpers.h"
 #include "files/staged_file.h"
 #include "support/test_support.h"
-#include "console_test_helpers.h"
 
 namespace vyrex {
 
@@ -51,9 +51,8 @@ TEST(SaveCommand, ShortensTheNameAndShowsIt) {
         const char* typed;
         const char* file;
     };
-    for (const NameCase& c : std::vector<NameCase>{{"abcdefghij", "abcdefgh.txt"},
-                                                   {"prog.bas", "prog.txt"},
-                                                   {"a.b.c", "a.txt"}}) {
+    for (const NameCase& c :
+         std::vector<NameCase>{{"abcdefghij", "abcdefgh.txt"}, {"prog.bas", "prog.txt"}, {"a.b.c", "a.txt"}}) {
         FileConsole t;
         t.g().script.printStartLine = 10;
         t.Run(std::string("save ") + c.typed);

@@ -62,8 +62,8 @@ struct DisplayPc {
     }
 };
 
-inline ModeInfoBlock Mode(uint16_t width, uint16_t height, uint8_t bits, uint8_t memoryModel = 4,
-                          uint8_t red = 0, uint8_t green = 0, uint8_t blue = 0, uint16_t granularity = 64) {
+inline ModeInfoBlock Mode(uint16_t width, uint16_t height, uint8_t bits, uint8_t memoryModel = 4, uint8_t red = 0,
+                          uint8_t green = 0, uint8_t blue = 0, uint16_t granularity = 64) {
     ModeInfoBlock info;
     info.WinGranularity = granularity;
     info.BytesPerScanLine = static_cast<uint16_t>(width * ((bits + 7) / 8));

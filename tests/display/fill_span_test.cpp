@@ -17,8 +17,8 @@ TEST_F(Display800x600, SpansTakeTheirEndsInEitherOrderAndStopAtTheClip) {
         int16_t y, x1, x2;
         int first, last;  // columns written, none when first > last
     } cases[] = {
-        {10, 900, 700, 700, 799}, {10, 700, 900, 700, 799}, {10, 5, 5, 5, 5},     {10, 40, -40, 0, 40},
-        {10, -9, -1, 1, 0},       {10, 800, 900, 1, 0},     {-1, 0, 799, 1, 0},   {600, 0, 799, 1, 0},
+        {10, 900, 700, 700, 799}, {10, 700, 900, 700, 799}, {10, 5, 5, 5, 5},   {10, 40, -40, 0, 40},
+        {10, -9, -1, 1, 0},       {10, 800, 900, 1, 0},     {-1, 0, 799, 1, 0}, {600, 0, 799, 1, 0},
     };
     for (const auto& c : cases) {
         ClearPage(video(), 0);

@@ -24,8 +24,8 @@ TEST(Font, Code219IsTheFullBlockAndGlyphsDiffer) {
                             [](uint8_t row) { return row == 0xFF; }));
     // A mapping slip (a code given its neighbour's character) shows up as two equal glyphs.
     for (const auto& [a, b] : {std::pair{1, 2}, {'A', 'B'}, {176, 177}, {224, 225}, {127, 30}})
-        EXPECT_FALSE(std::equal(kFont8x16 + a * kFontHeight, kFont8x16 + (a + 1) * kFontHeight,
-                                kFont8x16 + b * kFontHeight))
+        EXPECT_FALSE(
+            std::equal(kFont8x16 + a * kFontHeight, kFont8x16 + (a + 1) * kFontHeight, kFont8x16 + b * kFontHeight))
             << a << " and " << b;
 }
 

@@ -1,9 +1,9 @@
 // Finding and setting modes: the scan, the depth rewrite, the 320 x 200 fallback and the two failures.
 #include "display_fixture.h"
 
-#include "platform/rom_font.h"
-#include "platform/machine.h"
 #include "fault/runtime_fault.h"
+#include "platform/machine.h"
+#include "platform/rom_font.h"
 
 namespace vyrex {
 
@@ -40,8 +40,8 @@ TEST(ModeSet, DepthsWithoutAMaskLayoutAreAskedForAsEightBits) {
 
 TEST(ModeSet, TheFirstModeThatFitsIsTakenAndItsDepthSetsThePixelFormat) {
     ModeListMachine card;
-    card.modes[0x101] = Mode(800, 600, 8, 3);                  // planar: not a packed-pixel mode
-    card.modes[0x102] = Mode(800, 600, 16, 6, 5, 5, 5);        // 15-bit layout under 16 bits
+    card.modes[0x101] = Mode(800, 600, 8, 3);  // planar: not a packed-pixel mode
+    card.modes[0x102] = Mode(800, 600, 16, 6, 5, 5, 5);  // 15-bit layout under 16 bits
     card.modes[0x103] = Mode(640, 480, 16, 6, 5, 6, 5);
     card.modes[0x110] = Mode(800, 600, 16, 6, 5, 6, 5);
     card.modes[0x111] = Mode(800, 600, 16, 6, 5, 6, 5);
@@ -140,8 +140,11 @@ TEST(DetectVesa, OnlyASignatureBelowThePresetCountsAsPresent) {
     const struct {
         std::array<uint8_t, 4> signature;
         int16_t present;
-    } cases[] = {{{'V', 'E', 'S', 'A'}, -1}, {{'A', 'S', 'E', 'V'}, 0}, {{0, 0, 0, 0}, -1},
-                 {{0x40, 'S', 'E', 'V'}, -1}, {{0xFF, 0xFF, 0xFF, 0xFF}, 0}};
+    } cases[] = {{{'V', 'E', 'S', 'A'}, -1},
+                 {{'A', 'S', 'E', 'V'}, 0},
+                 {{0, 0, 0, 0}, -1},
+                 {{0x40, 'S', 'E', 'V'}, -1},
+                 {{0xFF, 0xFF, 0xFF, 0xFF}, 0}};
     for (const auto& c : cases) {
         DisplayPc test;
         test.machine.vesaPresent = false;  // the query leaves the block as it is

@@ -22,7 +22,7 @@ TEST_F(Display800x600, EventsAreHeldInsideTheRangeAndTheThreeButtonsOfTheMask) {
         int16_t x, y, buttons;
         int16_t recordedX, recordedY, recordedButtons;
     } cases[] = {
-        {900, 700, 15, 800, 600, 7},    {-5, -7, -1, 0, 0, 7},      {801, 601, 8, 800, 600, 0},
+        {900, 700, 15, 800, 600, 7},        {-5, -7, -1, 0, 0, 7},          {801, 601, 8, 800, 600, 0},
         {-32768, 32767, 0x7FFF, 0, 600, 7}, {799, 1, 0b011, 799, 1, 0b011}, {0, 600, 0b100, 0, 600, 0b100},
     };
     for (const auto& c : cases) {

@@ -39,13 +39,17 @@ TEST(PixelFormat, ColoursArePackedStoredLittleEndianAndReadBackUnchanged) {
         int32_t colour;
         std::vector<uint8_t> stored;
     } cases[] = {
-        {15, 0x1F1F1F, {0xFF, 0x7F}}, {15, 0x010203, {0x43, 0x04}}, {15, 0x100000, {0x00, 0x40}},
-        {16, 0x1F3F1F, {0xFF, 0xFF}}, {16, 0x010203, {0x43, 0x08}}, {16, 0x002000, {0x00, 0x04}},
+        {15, 0x1F1F1F, {0xFF, 0x7F}},
+        {15, 0x010203, {0x43, 0x04}},
+        {15, 0x100000, {0x00, 0x40}},
+        {16, 0x1F3F1F, {0xFF, 0xFF}},
+        {16, 0x010203, {0x43, 0x08}},
+        {16, 0x002000, {0x00, 0x04}},
         {32, 0x00FF8001, {0x01, 0x80, 0xFF, 0x00}},
     };
     for (const auto& c : cases) {
-        const Depth& depth = *std::find_if(std::begin(kDepths), std::end(kDepths),
-                                           [&](const Depth& d) { return d.bits == c.bits; });
+        const Depth& depth =
+            *std::find_if(std::begin(kDepths), std::end(kDepths), [&](const Depth& d) { return d.bits == c.bits; });
         DeepMode m(depth);
         const size_t size = c.stored.size();
         DrawLine(m.video, 3, 0, 3, 0, c.colour, kSolidLine);
@@ -85,8 +89,8 @@ TEST(PixelFormat, OnlyMinusOneIsTransparentWhereColoursArePacked) {
         int32_t expected;
     } cases[] = {{15, -2, 0x1F1F1E}, {16, -2, 0x1F3F1E}, {15, -1, 0x050505}, {32, -2, 0x050505}};
     for (const auto& c : cases) {
-        const Depth& depth = *std::find_if(std::begin(kDepths), std::end(kDepths),
-                                           [&](const Depth& d) { return d.bits == c.bits; });
+        const Depth& depth =
+            *std::find_if(std::begin(kDepths), std::end(kDepths), [&](const Depth& d) { return d.bits == c.bits; });
         DeepMode m(depth);
         ClearPage(m.video, 0x050505);
         // Row 12 of the full block is all glyph pixels, foreground only.

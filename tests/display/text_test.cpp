@@ -1,9 +1,9 @@
 // Text in the 8 x 16 font: opaque and transparent cells, clipping, codes painted as glyphs.
 #include "display_fixture.h"
 
-#include "platform/rom_font.h"
 #include "display/primitives.h"
 #include "display/text.h"
+#include "platform/rom_font.h"
 
 namespace vyrex {
 

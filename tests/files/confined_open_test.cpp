@@ -1,13 +1,13 @@
 // A player's names opened beneath the working folder, by the kernel and part by part: what leads out is refused.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "fault/runtime_fault.h"

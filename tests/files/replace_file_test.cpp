@@ -2,13 +2,13 @@
 // and no temporary file outlives the write.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <set>
-#include <unistd.h>
 
+#include "fault/runtime_fault.h"
 #include "files/replace_file.h"
 #include "files/staged_file.h"
-#include "fault/runtime_fault.h"
 #include "support/test_paths.h"
 
 namespace vyrex {
@@ -22,8 +22,8 @@ std::set<std::string> Names(const std::filesystem::path& folder) {
 }
 
 using Replace = void (*)(const std::string&, std::string_view);
-const std::vector<std::pair<const char*, Replace>> kWays = {
-    {"unnamed file", ReplaceFile}, {"temporary name", ReplaceFileThroughTemporaryName}};
+const std::vector<std::pair<const char*, Replace>> kWays = {{"unnamed file", ReplaceFile},
+                                                            {"temporary name", ReplaceFileThroughTemporaryName}};
 
 }  // namespace
 

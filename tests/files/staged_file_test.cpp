@@ -1,9 +1,9 @@
 // Files written apart and put in place whole: over the old one, or beside all others, by either staging.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <set>
-#include <unistd.h>
 
 #include "fault/runtime_fault.h"
 #include "files/staged_file.h"
@@ -42,7 +42,8 @@ TEST(StagedFile, ReplacesTheOldFileOnlyWhenWhollyWritten) {
             EXPECT_EQ(folder.Read("a.gif"), "old") << way << ": held and flushed bytes stay beside the old file";
         }
         EXPECT_EQ(folder.Read("a.gif"), "old") << way;
-        EXPECT_EQ(Names(folder.path()), std::set<std::string>{"a.gif"}) << way << ": a file given up leaves no temporary";
+        EXPECT_EQ(Names(folder.path()), std::set<std::string>{"a.gif"})
+            << way << ": a file given up leaves no temporary";
         EXPECT_EQ(Placed("a.gif", Placing::Replace, "new", staging), "a.gif") << way;
         EXPECT_EQ(folder.Read("a.gif"), "new") << way;
         EXPECT_EQ(Placed("b.gif", Placing::Replace, std::string(200000, 'y') + "end", staging), "b.gif") << way;

@@ -1,10 +1,10 @@
 // Clearing away temporary files that killed writers left: only those names, only dead writers.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <filesystem>
+#include <set>
 
 #include "files/temp_files.h"
 #include "support/test_paths.h"
@@ -34,15 +34,15 @@ TEST(TemporaryFiles, OnlyTheTemporariesOfWritersNoLongerRunningAreRemoved) {
     const std::string dead = std::to_string(EndedProcess());
     const std::string alive = std::to_string(::getpid());
     const std::set<std::string> kept = {
-        "vyrex4.BMP.vyrex-tmp-" + alive,   // a writer still at work
-        "vyrex4.BMP.tmp" + dead,           // not a name of ours
+        "vyrex4.BMP.vyrex-tmp-" + alive,  // a writer still at work
+        "vyrex4.BMP.tmp" + dead,  // not a name of ours
         "notes.txt",
         "a.vyrex-tmp-" + dead + "x",
         "a.vyrex-tmp-",
-        ".vyrex-tmp-" + dead,              // no file it could stand for
+        ".vyrex-tmp-" + dead,  // no file it could stand for
         "a.vyrex-tmp-0",
-        "folder.vyrex-tmp-" + dead,        // not a regular file
-        "link.vyrex-tmp-" + dead,          // a link, even to a regular file
+        "folder.vyrex-tmp-" + dead,  // not a regular file
+        "link.vyrex-tmp-" + dead,  // a link, even to a regular file
     };
     for (const std::string& name : kept) {
         if (name.rfind("folder", 0) == 0) std::filesystem::create_directory(name);

@@ -45,9 +45,9 @@ TEST(KeyboardTable, InstallAndRemoval) {
     EXPECT_FALSE(t.machine.keyboardHooked());
     EXPECT_EQ(g.keyboard.installed, 0);
     EXPECT_EQ(IsKeyDown(g, 0x4B), 1);  // removal leaves the table as it was
-    t.platform.KeyUp(0x4B);            // unhooked: the release never arrives
+    t.platform.KeyUp(0x4B);  // unhooked: the release never arrives
     EXPECT_EQ(IsKeyDown(g, 0x4B), 1);
-    RemoveKeyboardHandler(g);          // not installed: nothing happens
+    RemoveKeyboardHandler(g);  // not installed: nothing happens
 
     InstallKeyboardHandler(g);
     EXPECT_EQ(g.keyboard.installed, 1);

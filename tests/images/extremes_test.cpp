@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "images/screenshot.h"
 #include "fault/runtime_fault.h"
+#include "images/screenshot.h"
 #include "support/test_support.h"
 
 namespace vyrex {

@@ -10,9 +10,9 @@
 #include "display/colour_table.h"
 #include "display/modes.h"
 #include "display/pages.h"
-#include "images/screenshot.h"
-#include "files/staged_file.h"
 #include "fault/runtime_fault.h"
+#include "files/staged_file.h"
+#include "images/screenshot.h"
 #include "support/test_support.h"
 
 namespace vyrex {
@@ -37,11 +37,26 @@ std::string StandardShot(Game& g, float counter = 0) {
 }  // namespace
 
 TEST(Screenshot, HeaderFieldsOfTheStandardRectangleInEitherCornerOrder) {
-    struct Field { size_t offset, size; uint32_t value; };
+    struct Field {
+        size_t offset, size;
+        uint32_t value;
+    };
     const Field fields[] = {
-        {2, 4, kStandardFileSize}, {6, 2, 0}, {8, 2, 0}, {10, 4, 1078},
-        {14, 4, 40}, {18, 4, 801}, {22, 4, 601}, {26, 2, 1}, {28, 2, 8}, {30, 4, 0},
-        {34, 4, 483204}, {38, 4, 0}, {42, 4, 0}, {46, 4, 0}, {50, 4, 0},
+        {2, 4, kStandardFileSize},
+        {6, 2, 0},
+        {8, 2, 0},
+        {10, 4, 1078},
+        {14, 4, 40},
+        {18, 4, 801},
+        {22, 4, 601},
+        {26, 2, 1},
+        {28, 2, 8},
+        {30, 4, 0},
+        {34, 4, 483204},
+        {38, 4, 0},
+        {42, 4, 0},
+        {46, 4, 0},
+        {50, 4, 0},
     };
     ScratchFolder folder;
     for (const bool reversed : {false, true}) {
@@ -54,7 +69,8 @@ TEST(Screenshot, HeaderFieldsOfTheStandardRectangleInEitherCornerOrder) {
         SCOPED_TRACE(reversed ? "reversed" : "in order");
         ASSERT_EQ(bytes.size(), kStandardFileSize);
         EXPECT_EQ(bytes.substr(0, 2), "BM");
-        for (const Field& f : fields) EXPECT_EQ(LittleEndian(bytes, f.offset, f.size), f.value) << "offset " << f.offset;
+        for (const Field& f : fields)
+            EXPECT_EQ(LittleEndian(bytes, f.offset, f.size), f.value) << "offset " << f.offset;
         EXPECT_FLOAT_EQ(counter, 0);  // a name was given: the counter is left alone
     }
 }
@@ -97,7 +113,11 @@ TEST(Screenshot, RowsBottomUpHoldTheActivePageWithTheColumnAndRowPastTheScreenAt
 }
 
 TEST(Screenshot, NamesComeFromTheCounterAsPlainDigits) {
-    struct Case { float counter; const char* name; float counterAfter; };
+    struct Case {
+        float counter;
+        const char* name;
+        float counterAfter;
+    };
     const Case cases[] = {
         {0, "vyrex0.BMP", 1},
         {2, "vyrex2.BMP", 3},

@@ -19,11 +19,14 @@ TEST(StartupPicture, AMissingFileIsCreatedEmptyAndStaysOpen) {
 }
 
 TEST(StartupPicture, ReadsFromThePixelDataNoFurtherThanTheFileHolds) {
-    struct Case { size_t size; std::streamoff positionAfter; };
+    struct Case {
+        size_t size;
+        std::streamoff positionAfter;
+    };
     const Case cases[] = {
-        {1, 0},                           // under two bytes: left unread
-        {1000, 0},                        // ends before the pixel data: nothing to read
-        {2000, 2000},                     // a short picture is walked to its end
+        {1, 0},  // under two bytes: left unread
+        {1000, 0},  // ends before the pixel data: nothing to read
+        {2000, 2000},  // a short picture is walked to its end
         {1078 + 198 * 320 + 500, 1078 + 198 * 320},  // 198 rows of 320 bytes, the rest untouched
     };
     for (const Case& c : cases) {

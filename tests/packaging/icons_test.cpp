@@ -22,9 +22,7 @@ std::string ThemePng(const fs::path& icons, int size) {
     return (icons / "hicolor" / name / "apps" / "vyrex.png").string();
 }
 
-const uint8_t* Pixel(const RgbaPicture& p, int x, int y) {
-    return &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
-}
+const uint8_t* Pixel(const RgbaPicture& p, int x, int y) { return &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4]; }
 
 // Pixels near the colour, among the opaque ones.
 int CountNear(const RgbaPicture& p, int r, int g, int b) {

@@ -7,7 +7,7 @@
 namespace vyrex {
 
 struct TaggedParagraph {
-    std::string tag;   // the first word of the tag line, roff escapes undone: "--record", "frames"
+    std::string tag;  // the first word of the tag line, roff escapes undone: "--record", "frames"
     std::string body;  // the first line after the tag line
 };
 

@@ -42,8 +42,9 @@ std::set<std::string> ShownOptions(const std::string& program) {
 }  // namespace
 
 TEST(ManualPages, ListEveryOptionTheProgramsShowAndNoOther) {
-    const std::pair<std::string, std::string> programs[] = {
-        {VYREX_PROGRAM, "vyrex.6"}, {VYREX_HEADLESS, "vyrex-headless.6"}, {VYREX_CHECK, "vyrex-check.6"}};
+    const std::pair<std::string, std::string> programs[] = {{VYREX_PROGRAM, "vyrex.6"},
+                                                            {VYREX_HEADLESS, "vyrex-headless.6"},
+                                                            {VYREX_CHECK, "vyrex-check.6"}};
     for (const auto& [program, page] : programs) {
         SCOPED_TRACE(page);
         const std::set<std::string> shown = ShownOptions(program);

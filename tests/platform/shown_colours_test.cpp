@@ -16,8 +16,8 @@ TEST(ShownColours, SixBitLevelsBecomeTheNearestEightBitLevelsOpaque) {
     struct Case {
         uint8_t level, light;
     };
-    const Case cases[] = {{0, 0}, {1, 4}, {2, 8}, {31, 125}, {32, 130}, {62, 251}, {63, 255},
-                          {64, 0}, {100, 146}, {255, 255}};
+    const Case cases[] = {{0, 0},    {1, 4},    {2, 8},  {31, 125},  {32, 130},
+                          {62, 251}, {63, 255}, {64, 0}, {100, 146}, {255, 255}};
     for (const Case& c : cases) {
         ColourTable colours{};
         colours[7] = {c.level, 0, c.level};
@@ -54,8 +54,7 @@ TEST(ShownPixels, TheCanvasGetsTheSameLightAsRedGreenBlueOpaqueBytes) {
     std::vector<uint8_t> bytes(pixels.size() * 4);
     std::memcpy(bytes.data(), pixels.data(), bytes.size());
     const std::vector<uint8_t> expected = {
-        255, 0, 0, 255,  0, 130, 4, 255,    255, 255, 255, 255,
-        0, 0, 0, 255,    255, 255, 255, 255, 255, 0, 0, 255,
+        255, 0, 0, 255, 0, 130, 4, 255, 255, 255, 255, 255, 0, 0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 255,
     };
     EXPECT_EQ(bytes, expected);
 }
@@ -63,7 +62,8 @@ TEST(ShownPixels, TheCanvasGetsTheSameLightAsRedGreenBlueOpaqueBytes) {
 TEST(ShownPixels, NoPageGivesNoPixels) {
     ColourTable colours{};
     const uint8_t pixel = 0;
-    const FrameView empties[] = {FrameView{}, FrameView{&pixel, 0, 1, 1, &colours}, FrameView{&pixel, 1, 1, 1, nullptr}};
+    const FrameView empties[] = {FrameView{}, FrameView{&pixel, 0, 1, 1, &colours},
+                                 FrameView{&pixel, 1, 1, 1, nullptr}};
     for (const FrameView& empty : empties) {
         std::vector<uint32_t> pixels(3, 7);
         ShownPixels(empty, PixelLayout::Argb, pixels);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "shell/main_loop.h"
 #include "fault/runtime_fault.h"
+#include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "support/recording_machine.h"
 #include "support/test_support.h"
@@ -39,7 +39,7 @@ TEST(RunFrame, RunsScriptKeysFlipKeyReadAndFlightInThatOrder) {
     s.g.script.running = 1;
     st.steps = 100;  // the clock is consulted, but no step is due
     st.thetarate = 5;  // zeroed by HandleKeys: no arrow key is held
-    st.phirate = 2;    // turned into pitch by UpdateAngles
+    st.phirate = 2;  // turned into pitch by UpdateAngles
     st.keytext = "k";
     s.machine.onCall = [&](const std::string& call) {
         if (call == "Seconds") {

@@ -48,8 +48,8 @@ TEST(StartUp, ShowsTheWelcomeWaitsForOneKeyThenSetsTheModeAndEndsByTakingTheKeyb
 TEST(StartUp, LeavesTheFirstValues) {
     StartedGame s;
     const GameState& st = s.g.state;
-    for (float zero : {st.dx, st.dy, st.dxspeed, st.dyspeed, st.dzspeed, st.movespeed, st.thetarate,
-                       st.phirate, st.sthetarate, st.sphirate, st.sdx, st.sdz, st.steps, st.shotcount})
+    for (float zero : {st.dx, st.dy, st.dxspeed, st.dyspeed, st.dzspeed, st.movespeed, st.thetarate, st.phirate,
+                       st.sthetarate, st.sphirate, st.sdx, st.sdz, st.steps, st.shotcount})
         EXPECT_EQ(zero, 0.0f);
     for (float angle : {st.theta, st.phi, st.stheta, st.sphi}) EXPECT_EQ(angle, 90.0f);
     EXPECT_EQ(st.dz, 10.0f);

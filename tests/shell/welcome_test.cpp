@@ -49,7 +49,8 @@ TEST(WelcomeText, CreditsTheTeamBetweenUnderscoresAndPointsToTheLanguageWithoutA
     EXPECT_NE(credit.find("the Vyrex Flight 3d team"), std::string::npos);
     const std::string& pointer = WelcomeText()[16];
     EXPECT_NE(pointer.find("Kelvo"), std::string::npos);
-    for (const char* address : {"http", "www", ".com", ".org", ".net"}) EXPECT_EQ(pointer.find(address), std::string::npos);
+    for (const char* address : {"http", "www", ".com", ".org", ".net"})
+        EXPECT_EQ(pointer.find(address), std::string::npos);
 }
 
 TEST(WelcomeScreen, DrawsLineNAtSixteenTimesNMinusOneInLightGreyOnBlack) {
@@ -58,7 +59,8 @@ TEST(WelcomeScreen, DrawsLineNAtSixteenTimesNMinusOneInLightGreyOnBlack) {
     for (int row = 0; row < 16; ++row) {
         for (int column = 0; column < 8; ++column) {
             const bool set = kFont8x16['A' * kFontHeight + row] & (0x80 >> column);
-            EXPECT_EQ(screen[static_cast<size_t>((16 + row) * 640 + column)], set ? kWelcomeForeground : kWelcomeBackground);
+            EXPECT_EQ(screen[static_cast<size_t>((16 + row) * 640 + column)],
+                      set ? kWelcomeForeground : kWelcomeBackground);
             EXPECT_EQ(screen[static_cast<size_t>(row * 640 + column)], kWelcomeBackground);
         }
     }

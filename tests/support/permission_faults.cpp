@@ -2,9 +2,9 @@
 #include "support/permission_faults.h"
 
 #include <grp.h>
-#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <stdexcept>
 
 #include "fault/runtime_fault.h"
 
@@ -30,7 +30,8 @@ bool FaultsWherePermissionsHold(const std::function<void()>& action) {
     const pid_t child = ::fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(kCouldNotLeaveRoot);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(kCouldNotLeaveRoot);
         // _exit: the child must not run the test program's exit handlers a second time.
         ::_exit(Faults(action) ? 0 : 1);
     }

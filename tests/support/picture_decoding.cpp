@@ -143,10 +143,12 @@ PagePicture DecodeBmp(const std::string& bmp) {
     EXPECT_EQ(bmp.size(), 1078u + size_t{kPageWidth} * kPageHeight) << "not a headless shot";
     if (bmp.size() != 1078u + size_t{kPageWidth} * kPageHeight) return page;
     for (size_t i = 0; i < 256; ++i)
-        for (size_t c = 0; c < 3; ++c) page.colours[i][c] = static_cast<uint8_t>(static_cast<uint8_t>(bmp[54 + 4 * i + 2 - c]) / 4);
+        for (size_t c = 0; c < 3; ++c)
+            page.colours[i][c] = static_cast<uint8_t>(static_cast<uint8_t>(bmp[54 + 4 * i + 2 - c]) / 4);
     page.pixels.resize(size_t{kPageWidth} * kPageHeight);
     for (size_t y = 0; y < kPageHeight; ++y)
-        std::memcpy(page.pixels.data() + y * kPageWidth, bmp.data() + 1078 + (kPageHeight - 1 - y) * kPageWidth, kPageWidth);
+        std::memcpy(page.pixels.data() + y * kPageWidth, bmp.data() + 1078 + (kPageHeight - 1 - y) * kPageWidth,
+                    kPageWidth);
     return page;
 }
 

@@ -23,7 +23,7 @@ DecodedPng DecodePng(const std::string& bytes);
 struct GifFrame {
     int left = 0, top = 0, width = 0, height = 0;
     bool localColours = false;
-    int delay = 0;       // hundredths of a second
+    int delay = 0;  // hundredths of a second
     int disposal = 0;
     std::vector<uint32_t> screen;  // 0xRRGGBB, the logical screen after this frame
 };

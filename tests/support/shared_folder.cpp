@@ -1,12 +1,12 @@
 // A play folder unpacked from a shared archive: links that lead out or stay in, a FIFO, /dev/zero behind a link.
 #include "support/shared_folder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "support/recording_machine.h"
 

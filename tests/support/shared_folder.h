@@ -11,12 +11,12 @@ namespace vyrex {
 
 // What an archive may leave at a name the game opens.
 enum class Planted {
-    LinkOut,         // a link to ../outside/TARGET
-    LinkIn,          // a link to sub/TARGET, inside the play folder
-    Fifo,            // a named pipe with nobody at its other end
+    LinkOut,  // a link to ../outside/TARGET
+    LinkIn,  // a link to sub/TARGET, inside the play folder
+    Fifo,  // a named pipe with nobody at its other end
     ZeroBehindLink,  // a link to /dev/zero
-    Folder,          // a folder of that name
-    DanglingLink,    // a link to sub/missing, which is not there
+    Folder,  // a folder of that name
+    DanglingLink,  // a link to sub/missing, which is not there
     DanglingLinkOut  // a link to ../outside/missing, which is not there
 };
 

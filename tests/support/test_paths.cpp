@@ -1,12 +1,12 @@
 // Where the tests find their fixtures, the game's data and the programs they run, and the scratch folders they work in.
 #include "support/test_paths.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string_view>
-#include <unistd.h>
 
 namespace vyrex {
 

@@ -35,10 +35,8 @@ size_t FilesIn(const std::string& folder) {
 
 TEST(ConfinedCaptures, PicturesAndAnimationsAreWrittenOnlyBeneathThePlayFolder) {
     const std::map<Planted, std::string> reasons = {
-        {Planted::LinkOut, kLeadsOut},
-        {Planted::Fifo, "Not a directory"},
-        {Planted::ZeroBehindLink, kLeadsOut},
-        {Planted::DanglingLink, "No such file or directory"},
+        {Planted::LinkOut, kLeadsOut},         {Planted::Fifo, "Not a directory"},
+        {Planted::ZeroBehindLink, kLeadsOut},  {Planted::DanglingLink, "No such file or directory"},
         {Planted::DanglingLinkOut, kLeadsOut},
     };
     std::vector<uint8_t> pixels(size_t{800} * 600, 3);

@@ -165,7 +165,8 @@ TEST(PlayFolder, IsNeverTheShippedDataFolderHoweverItIsNamed) {
         std::ostringstream errors;
         WriteFile(installed.shipped / "mine.txt", "saved there by hand");
         EXPECT_FALSE(EnterPlayFolder(installed.bin, settings, errors));
-        EXPECT_NE(errors.str().find("will not play in " + ChoosePlayFolder(settings)->string() + ": it is the folder the "
+        EXPECT_NE(errors.str().find("will not play in " + ChoosePlayFolder(settings)->string() +
+                                    ": it is the folder the "
                                     "game's data is installed in"),
                   std::string::npos)
             << errors.str();
@@ -256,7 +257,8 @@ TEST(PlayFolder, EnteringItClearsAwayWhatKilledWritersLeftThereAndAmongThePictur
         WriteFile(play / kPictureFolder / ("vyrex-20240101-120000.gif.vyrex-tmp-" + dead), "half a capture");
         WriteFile(play / kPictureFolder / "vyrex-20240101-115900.png", "a picture");
         WriteFile(play / "trips" / ("day1.txt.vyrex-tmp-" + dead), "left in a subfolder a script saved into");
-        ASSERT_TRUE(EnterPlayFolder(installed.bin, {play.string(), "", ""}, installed.errors)) << installed.errors.str();
+        ASSERT_TRUE(EnterPlayFolder(installed.bin, {play.string(), "", ""}, installed.errors))
+            << installed.errors.str();
         EXPECT_EQ(fs::current_path(), play);
         const std::set<std::string> kept = {"level.3dl", "mine.txt.vyrex-tmp-" + alive, kPictureFolder, "trips"};
         std::set<std::string> here = Names(play);

@@ -64,7 +64,8 @@ protected:
 }  // namespace
 
 TEST_F(PlayProgram, PlaysAScriptAsTheHeadlessRunnerDoes) {
-    folder.Write("flight.vxs", "tick 0.01\nframes 5\ndown 1E\nframes 10\nup 1E\nframes 5\nshot page.png\ndump state.json\n");
+    folder.Write("flight.vxs",
+                 "tick 0.01\nframes 5\ndown 1E\nframes 10\nup 1E\nframes 5\nshot page.png\ndump state.json\n");
     ASSERT_EQ(RunProgram(VYREX_HEADLESS, "flight.vxs").status, 0);
     const std::string page = folder.Read("page.png"), state = folder.Read("state.json");
     fs::remove("page.png");
@@ -142,8 +143,8 @@ TEST_F(PlayProgram, ARecordingThatWritesNothingLeavesNoTraceAndItsFolderIsNamedS
 
 // The header read before the play leaves the script whole: its line numbers, from a file or a pipe.
 TEST_F(PlayProgram, ARecordingOfAnotherLevelIsToldBeforeItPlays) {
-    const std::string header = "# a session of vyrex, for vyrex-headless\n" +
-                               RecordingHeader(HashLevelFiles(), 70, 0) + "tick 0\nframes 3\n";
+    const std::string header =
+        "# a session of vyrex, for vyrex-headless\n" + RecordingHeader(HashLevelFiles(), 70, 0) + "tick 0\nframes 3\n";
     folder.Write("flight.vxs", header);
     folder.Write("bad.vxs", header + "bogus\n");
     const std::string warning = "vyrex: flight.vxs was recorded on another level: it may not replay the same\n";
@@ -171,7 +172,8 @@ TEST_F(PlayProgram, TheTimedemoPrintsItsLineLast) {
     folder.Write("flight.vxs", "frames 30\ndown 01\nframes 2\n");
     const ProgramRun run = RunProgram(VYREX_WINDOW, "--play flight.vxs --timedemo");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(std::regex_match(run.out, std::regex(R"(31 frames, [0-9]+\.[0-9]+ s, [0-9]+\.[0-9]+ fps\n)"))) << run.out;
+    EXPECT_TRUE(std::regex_match(run.out, std::regex(R"(31 frames, [0-9]+\.[0-9]+ s, [0-9]+\.[0-9]+ fps\n)")))
+        << run.out;
 }
 
 TEST_F(PlayProgram, RefusesWhatItCannotPlayWithTheHeadlessRunnersStatus) {

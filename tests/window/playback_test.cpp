@@ -9,11 +9,11 @@
 #include <functional>
 #include <sstream>
 
-#include "app/runner/session_recorder.h"
 #include "app/runner/runner.h"
+#include "app/runner/session_recorder.h"
 #include "platform/machine.h"
-#include "platform/sdl/sdl_playback_host.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/sdl/sdl_playback_host.h"
 #include "pushed_events.h"
 #include "records/game.h"
 #include "shell/main_loop.h"

@@ -20,7 +20,8 @@ namespace {
 
 // 83 frames an eighth of a second apart (exact in binary, so every clock compares exactly):
 // thrust, then a turn, so that the pages differ.
-constexpr const char* kFlight = "tick 0.125\nframes 3\ndown 1E\nframes 30\nup 1E\ndown 4B\nframes 30\nup 4B\nframes 20\n";
+constexpr const char* kFlight =
+    "tick 0.125\nframes 3\ndown 1E\nframes 30\nup 1E\ndown 4B\nframes 30\nup 4B\nframes 20\n";
 constexpr size_t kFlightFrames = 83;
 
 class PlayerTest : public ::testing::Test {
@@ -177,9 +178,11 @@ TEST(PlayerControls, TheKeysPauseStepSetTheSpeedAndSeekWithinTheRecording) {
     EXPECT_EQ(controls.speed(), 0.25);
     for (int i = 0; i < 9; ++i) controls.Key(SDL_SCANCODE_KP_PLUS, 0, 10);
     EXPECT_EQ(controls.speed(), 8);
-    const std::vector<std::tuple<SDL_Scancode, double, double>> seeks = {
-        {SDL_SCANCODE_LEFT, 7, 2}, {SDL_SCANCODE_LEFT, 3, 0}, {SDL_SCANCODE_RIGHT, 3, 8},
-        {SDL_SCANCODE_RIGHT, 7, 10}, {SDL_SCANCODE_HOME, 7, 0}};
+    const std::vector<std::tuple<SDL_Scancode, double, double>> seeks = {{SDL_SCANCODE_LEFT, 7, 2},
+                                                                         {SDL_SCANCODE_LEFT, 3, 0},
+                                                                         {SDL_SCANCODE_RIGHT, 3, 8},
+                                                                         {SDL_SCANCODE_RIGHT, 7, 10},
+                                                                         {SDL_SCANCODE_HOME, 7, 0}};
     for (const auto& [key, now, to] : seeks) {
         EXPECT_FALSE(controls.seekAsked());
         controls.Key(key, now, 10);

@@ -26,13 +26,18 @@ TEST(RecordingHeader, SaysTheProgramTheDayTheLevelsHashesAndTheOptions) {
     folder.Write("level.3dl", "");
     folder.Write("nship.3dl", "abc");
     const std::vector<LevelFileHash> level = HashLevelFiles();
-    EXPECT_EQ(level, (std::vector<LevelFileHash>{{"level.3dl", kEmptyHash}, {"nship.3dl", kAbcHash},
+    EXPECT_EQ(level, (std::vector<LevelFileHash>{{"level.3dl", kEmptyHash},
+                                                 {"nship.3dl", kAbcHash},
                                                  {"pal256.pal", "missing"}}));
-    EXPECT_EQ(RecordingHeader(level, 35, 86400 * 365),
-              std::string("# program vyrex ") + VYREX_VERSION + "\n# recorded 1971-01-01T00:00:00Z\n"
-              "# level section alpha\n# level file level.3dl sha256 " + kEmptyHash + "\n"
-              "# level file nship.3dl sha256 " + kAbcHash + "\n# level file pal256.pal sha256 missing\n"
-              "# options --fps 35\n");
+    EXPECT_EQ(RecordingHeader(level, 35, 86400 * 365), std::string("# program vyrex ") + VYREX_VERSION +
+                                                           "\n# recorded 1971-01-01T00:00:00Z\n"
+                                                           "# level section alpha\n# level file level.3dl sha256 " +
+                                                           kEmptyHash +
+                                                           "\n"
+                                                           "# level file nship.3dl sha256 " +
+                                                           kAbcHash +
+                                                           "\n# level file pal256.pal sha256 missing\n"
+                                                           "# options --fps 35\n");
 }
 
 TEST(RecordingHeader, ReadsBackOnlyTheCommentsTheScriptBeginsWith) {
@@ -64,7 +69,8 @@ TEST(SessionRecorder, WritesItsHeaderOutAtOnce) {
     ScratchFolder folder;
     RecordingFile file;
     ASSERT_EQ(file.Open("r.vxs"), "");
-    SessionRecorder recorder(std::make_unique<std::ostream>(&file), [] { return uint64_t{0}; }, "# level here\n");
+    SessionRecorder recorder(
+        std::make_unique<std::ostream>(&file), [] { return uint64_t{0}; }, "# level here\n");
     EXPECT_EQ(folder.Read("r.vxs"), "# a session of vyrex, for vyrex-headless\n# level here\ntick 0\n");
 }
 

@@ -1,7 +1,7 @@
 // The SDL platform on an offscreen display: pushed events reach the key table or the keyboard
 // buffer, pictures go through the colour table, the clock holds still within a frame.
-#include "app/runner/session_recorder.h"
 #include "platform/sdl/sdl_host.h"
+#include "app/runner/session_recorder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -12,10 +12,10 @@
 #include "display/mouse.h"
 #include "display/video_state.h"
 #include "flight/keyboard.h"
-#include "records/keyboard_table.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_window.h"
 #include "pushed_events.h"
+#include "records/keyboard_table.h"
 
 namespace vyrex {
 
@@ -140,7 +140,7 @@ TEST_F(SdlPlatformTest, KeyWaitTakesTheKeyOutOfTheBufferAndAWindowCloseCountsAsA
 TEST_F(SdlPlatformTest, TheShownPictureIsThePageThroughTheColourTable) {
     page.colours[1] = {0, 0, 36};
     page.colours[2] = {63, 63, 63};
-    page.colours[3] = {11, 48, 1};     // the nearest 8-bit levels: 45, 194, 4
+    page.colours[3] = {11, 48, 1};  // the nearest 8-bit levels: 45, 194, 4
     page.colours[4] = {64, 127, 255};  // only six bits reach the screen
     for (int x = 0; x < 800; ++x) page.memory[static_cast<size_t>(x)] = static_cast<uint8_t>(x % 5);
     page.memory[static_cast<size_t>(Page::kLine) * 599 + 799] = 2;
@@ -184,7 +184,8 @@ TEST_F(SdlPlatformTest, MouseEventsInScreenPixelsWithDriverButtons) {
     const PixelRect picture = platform.window()->PictureRect();
     const double px = platform.window()->PixelsPerPointX();
     const double py = platform.window()->PixelsPerPointY();
-    PushMouseMotion(static_cast<int>((picture.x + picture.w / 2) / px), static_cast<int>((picture.y + picture.h / 2) / py));
+    PushMouseMotion(static_cast<int>((picture.x + picture.w / 2) / px),
+                    static_cast<int>((picture.y + picture.h / 2) / py));
     Flip();
     EXPECT_EQ(record.mouseX, 400);
     EXPECT_EQ(record.mouseY, 300);

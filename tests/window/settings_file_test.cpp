@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -155,39 +155,52 @@ TEST(SettingsFile, ALineWithAMistakeIsLeftOutAndNamedAndEveryOtherLineHolds) {
         {"[window]\nfps = 0\nscaling = integer\n", {"line 2: fps must be a whole number from 1 to 1000"}, integer},
         {"[window]\nfps = 60 frames\n", {"line 2: fps must be a whole number from 1 to 1000"}, none},
         {"[window]\nwidth = 100\nheight = 600\n",
-         {"line 2: width must be a whole number from 320 to 16384", "line 3: width and height come together"}, none},
+         {"line 2: width must be a whole number from 320 to 16384", "line 3: width and height come together"},
+         none},
         {"[window]\nfullscreen = maybe\n", {"line 2: fullscreen must be true or false"}, none},
         {"[window]\nscaling = blurry\n", {"line 2: scaling must be sharp, integer or nearest"}, none},
         {"[gamepad]\ndead_zone = 100\n", {"line 2: dead_zone must be a whole number from 0 to 95"}, none},
-        {"[keys]\nthrust = Thrust Key\nbrake = Q\n", {"line 2: no key is named 'Thrust Key'"},
+        {"[keys]\nthrust = Thrust Key\nbrake = Q\n",
+         {"line 2: no key is named 'Thrust Key'"},
          [](WindowSettings& s) { s.keys[9] = std::string("Q"); }},
         {"[keys]\nthrust = ;\n",
-         {"line 2: thrust names no key (a ; after a blank starts a comment: write thrust =;)"}, none},
+         {"line 2: thrust names no key (a ; after a blank starts a comment: write thrust =;)"},
+         none},
         {"[keys]\nthurst = Q\n", {"line 2: no setting 'thurst' in [keys]"}, none},
         {"[keys]\nscreenshot = f12\n", {"line 2: F12 is the window's own key for pictures"}, none},
         {"fps = 60\n[window]\nscaling = integer\n", {"line 1: no setting 'fps' in []"}, integer},
         {"[screen]\nfps = 60\n", {"line 2: no setting 'fps' in [screen]"}, none},
         {"[window]\nfps 60\nscaling = integer\n", {"line 2: not a [section] or a 'name = value' line"}, integer},
         {"[window\nfps = 60\n",
-         {"line 1: not a [section] or a 'name = value' line", "line 2: no setting 'fps' in []"}, none},
+         {"line 1: not a [section] or a 'name = value' line", "line 2: no setting 'fps' in []"},
+         none},
         {"[window]\n\nfps = 61\nfps = 0\nvsync = nope\n",
          {"line 4: fps must be a whole number from 1 to 1000", "line 5: vsync must be true or false"},
          [](WindowSettings& s) { s.fps = 61; }},
         {"[window]\nx = 10\n", {"line 2: x and y come together"}, none},
         {"[window]\nheight = 600\n", {"line 2: width and height come together"}, none},
-        {"[keys]\nthrust = Q\nbrake = q\n", {"line 3: Q is the key of both thrust and brake"},
+        {"[keys]\nthrust = Q\nbrake = q\n",
+         {"line 3: Q is the key of both thrust and brake"},
          [](WindowSettings& s) { s.keys[8] = std::string("Q"); }},
         {"[keys]\nthrust = Z\n", {"line 2: Z is the key of both thrust and brake"}, none},
         // The later of two lines goes; the key it sends home may clash with another line in turn.
         {"[keys]\nbrake = A\nthrust = A\n",
-         {"line 2: A is the key of both thrust and brake", "line 3: A is the key of both thrust and brake"}, none},
+         {"line 2: A is the key of both thrust and brake", "line 3: A is the key of both thrust and brake"},
+         none},
         {"[window]\nfps = " + std::string(300, '9') + "\nscaling = integer\n", {"line 2: too long"}, integer},
         {"[window]\n; " + std::string(300, 'x') + "\nscaling = integer\n", {}, integer},
-        {std::string("\x7f" "ELF\x02\x01\x01\0\0\0\n", 10), {"line 1: not a [section] or a 'name = value' line"}, none},
+        {std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0\n",
+                     10),
+         {"line 1: not a [section] or a 'name = value' line"},
+         none},
         // What the file says is quoted with its control characters as escapes, never sent to the terminal.
         {"[keys]\nthrust = A\x1b[2JB\n", {"line 2: no key is named 'A\\x1B[2JB'"}, none},
         {"[keys]\nthr\rust = Q\n", {"line 2: no setting 'thr\\rust' in [keys]"}, none},
-        {"[win\x07" "dow]\nfps = 60\n", {"line 2: no setting 'fps' in [win\\x07dow]"}, none},
+        {"[win\x07"
+         "dow]\nfps = 60\n",
+         {"line 2: no setting 'fps' in [win\\x07dow]"},
+         none},
     };
     ScratchFolder folder;
     for (const Case& c : cases) {

@@ -96,10 +96,14 @@ TEST(SettingsWrite, ASizeOrPlaceJoinsItsSectionAndOneRefusedIsPutRight) {
         std::function<void(WindowSettings&)> change;
         std::string after;
     };
-    const std::string rest = "display = 0\nfullscreen = false\nscaling = sharp\nfps = 60\nvsync = true\n"
-                             "pause_when_hidden = false\n[gamepad]\ndead_zone = 25\n[keys]\n";
+    const std::string rest =
+        "display = 0\nfullscreen = false\nscaling = sharp\nfps = 60\nvsync = true\n"
+        "pause_when_hidden = false\n[gamepad]\ndead_zone = 25\n[keys]\n";
     const Case cases[] = {
-        {"[window]\nwidth = 900\nheight = 700\n" + rest, [](WindowSettings& s) { s.position = WindowPosition{5, -6}; },
+        {"[window]\nwidth = 900\nheight = 700\n" + rest,
+         [](WindowSettings& s) {
+             s.position = WindowPosition{5, -6};
+         },
          "[window]\nwidth = 900\nheight = 700\n" + std::string("display = 0\nfullscreen = false\nscaling = sharp\n") +
              "fps = 60\nvsync = true\npause_when_hidden = false\nx = 5\ny = -6\n[gamepad]\ndead_zone = 25\n[keys]\n"},
         {"[window]\nx = 10\nfps = fast\n" + rest, [](WindowSettings& s) { s.fps = 30; },
@@ -107,11 +111,13 @@ TEST(SettingsWrite, ASizeOrPlaceJoinsItsSectionAndOneRefusedIsPutRight) {
              "fps = 30\nvsync = true\npause_when_hidden = false\n[gamepad]\ndead_zone = 25\n[keys]\n"},
         {"; only my note\n", [](WindowSettings& s) { s.fps = 30; },
          "; only my note\n\n[window]\ndisplay = 0\nfullscreen = false\nscaling = sharp\nfps = 30\nvsync = true\n"
-         "pause_when_hidden = false\n\n[gamepad]\ndead_zone = 25\n\n[keys]\n; console = `\n; screenshot = F10\n; left = Left\n"
+         "pause_when_hidden = false\n\n[gamepad]\ndead_zone = 25\n\n[keys]\n; console = `\n; screenshot = F10\n; left "
+         "= Left\n"
          "; right = Right\n"
          "; quit = Escape\n; grid = G\n; dive = Up\n; climb = Down\n; thrust = A\n; brake = Z\n"},
         {"[window]\nfps = 60\n; the keys, by hand:\n[keys]\n", [](WindowSettings& s) { s.vsync = false; },
-         "[window]\nfps = 60\ndisplay = 0\nfullscreen = false\nscaling = sharp\nvsync = false\npause_when_hidden = false\n"
+         "[window]\nfps = 60\ndisplay = 0\nfullscreen = false\nscaling = sharp\nvsync = false\npause_when_hidden = "
+         "false\n"
          "; the keys, by hand:\n"
          "[keys]\n\n[gamepad]\ndead_zone = 25\n"},
         // Lines put before an indented line would make it a value continued from them.

@@ -1,12 +1,12 @@
 // The window's F12 pictures and Shift+F12 animations: what they hold, their names, and a folder or disk that fails.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <regex>
 #include <sstream>
-#include <sys/resource.h>
 
 #include "app/runner/page_picture.h"
 #include "app/window/window_captures.h"
@@ -92,7 +92,8 @@ TEST(WindowCaptures, PicturesNeverOverwriteOneAnotherAndAreNamedByTheTime) {
         EXPECT_TRUE(std::regex_match(name, std::regex(R"(screenshots/vyrex-\d{8}-\d{6}(-2)?\.png)"))) << name;
     std::vector<std::vector<uint8_t>> pixels;
     for (const std::string& name : names) pixels.push_back(DecodePng(folder.Read(name)).pixels);
-    EXPECT_TRUE((pixels == std::vector{a.page.pixels, b.page.pixels}) || (pixels == std::vector{b.page.pixels, a.page.pixels}));
+    EXPECT_TRUE((pixels == std::vector{a.page.pixels, b.page.pixels}) ||
+                (pixels == std::vector{b.page.pixels, a.page.pixels}));
     EXPECT_EQ(err.str(), "");
     EXPECT_NE(out.str().find("wrote screenshots/vyrex-"), std::string::npos);
 }
@@ -230,8 +231,8 @@ TEST_F(WelcomeWindowCaptures, F12OnTheWelcomeScreenWritesTheWelcomeAsItIsShown) 
     ASSERT_EQ(png.palette.size(), 256u);
     for (size_t i = 0; i < 256; ++i) {
         const auto& colour = WelcomeColours()[i];
-        EXPECT_EQ(png.palette[i], (std::array<uint8_t, 3>{StoredLevel(colour[0]), StoredLevel(colour[1]),
-                                                         StoredLevel(colour[2])}))
+        EXPECT_EQ(png.palette[i],
+                  (std::array<uint8_t, 3>{StoredLevel(colour[0]), StoredLevel(colour[1]), StoredLevel(colour[2])}))
             << i;
     }
     EXPECT_FALSE(captures.animating());

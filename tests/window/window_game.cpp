@@ -1,6 +1,6 @@
 // The real game on the SDL host under the offscreen driver, in a scratch folder with its data.
-#include "app/runner/session_recorder.h"
 #include "window_game.h"
+#include "app/runner/session_recorder.h"
 
 #include <gtest/gtest.h>
 

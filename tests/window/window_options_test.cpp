@@ -60,10 +60,23 @@ TEST(WindowOptions, EachOptionIsTakenInEitherSpelling) {
 
 TEST(WindowOptions, ABadOptionIsRefusedWithStatusTwoAndAHint) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--fullscreen=maybe"}, {"--bogus"}, {"level.3dl"}, {"--window", "big"}, {"--window", "100x100"},
-        {"--window", "1200x"}, {"--display", "-1"}, {"--display", "one"}, {"--scaling", "blurry"},
-        {"--fps", "0"}, {"--fps", "1001"}, {"--fps", "sixty"}, {"--fps"}, {"--record"}, {"--config"},
-        {"--fullscreen", "--windowed"}, {"--no-vsync", "--vsync"},
+        {"--fullscreen=maybe"},
+        {"--bogus"},
+        {"level.3dl"},
+        {"--window", "big"},
+        {"--window", "100x100"},
+        {"--window", "1200x"},
+        {"--display", "-1"},
+        {"--display", "one"},
+        {"--scaling", "blurry"},
+        {"--fps", "0"},
+        {"--fps", "1001"},
+        {"--fps", "sixty"},
+        {"--fps"},
+        {"--record"},
+        {"--config"},
+        {"--fullscreen", "--windowed"},
+        {"--no-vsync", "--vsync"},
     };
     for (const auto& args : bad) {
         const Parsed p = Parse(args);
@@ -106,9 +119,16 @@ TEST(WindowOptions, HelpListsEveryOptionAndVersionSaysTheVersion) {
 
 TEST(WindowOptions, OptionsGivenAreWrittenToTheSettingsAndReadBackEqual) {
     const std::vector<std::vector<const char*>> lines = {
-        {"--fullscreen"}, {"--windowed"}, {"--window", "1200x900"}, {"--display", "3"}, {"--scaling", "integer"},
-        {"--scaling", "nearest"}, {"--fps", "30"}, {"--no-vsync"},
-        {"--fullscreen", "--window", "1024x768", "--display", "1", "--scaling", "nearest", "--fps", "1000", "--no-vsync"},
+        {"--fullscreen"},
+        {"--windowed"},
+        {"--window", "1200x900"},
+        {"--display", "3"},
+        {"--scaling", "integer"},
+        {"--scaling", "nearest"},
+        {"--fps", "30"},
+        {"--no-vsync"},
+        {"--fullscreen", "--window", "1024x768", "--display", "1", "--scaling", "nearest", "--fps", "1000",
+         "--no-vsync"},
     };
     ScratchFolder folder;
     for (const auto& args : lines) {

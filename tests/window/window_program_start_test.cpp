@@ -1,12 +1,12 @@
 // The window program at its start: what a killed writer of an earlier session left is cleared away.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 #include "support/recording_machine.h"
 #include "support/test_support.h"

@@ -41,7 +41,8 @@ TEST(IdlePointer, HiddenOnTheFullScreenAndInAWindowOnceAtRestTwoSeconds) {
     for (const Case& c : cases) {
         IdlePointer pointer(0);
         pointer.Moved(c.movedMs);
-        EXPECT_EQ(pointer.Hidden(c.fullscreen, c.nowMs), c.hidden) << c.fullscreen << " " << c.movedMs << " " << c.nowMs;
+        EXPECT_EQ(pointer.Hidden(c.fullscreen, c.nowMs), c.hidden)
+            << c.fullscreen << " " << c.movedMs << " " << c.nowMs;
     }
 }
 

@@ -51,7 +51,9 @@ TEST(ClipLine, CutsOrRejectsAsTheEdgesDecide) {
 // would end at 33.333332 and 566.66669 rather than 33.333344 and 566.66675, and the second one's
 // right crossing would be one step higher.
 TEST(ClipLine, CrossingsComeFromTheSingleSlopeAndIntercept) {
-    const struct { ScreenLine in, out; } cases[] = {
+    const struct {
+        ScreenLine in, out;
+    } cases[] = {
         {{1000, 700, -200, -100}, {0, 0x1.0aaabp+5f, 800, 0x1.1b5558p+9f}},
         {{-1, 1, 801, 7}, {0, 0x1.01ea4cp+0f, 800, 0x1.bf856cp+2f}},
     };

@@ -60,8 +60,8 @@ IconDesign FitIntoTile(const std::vector<IconLine>& lines, std::array<uint8_t, 3
     const double cx = (left + right) / 2, cy = (top + bottom) / 2;
     IconDesign design{{}, tile};
     for (const IconLine& l : lines)
-        design.strokes.push_back({0.5 + (l.x1 - cx) * scale, 0.5 + (l.y1 - cy) * scale,
-                                  0.5 + (l.x2 - cx) * scale, 0.5 + (l.y2 - cy) * scale, l.rgb});
+        design.strokes.push_back({0.5 + (l.x1 - cx) * scale, 0.5 + (l.y1 - cy) * scale, 0.5 + (l.x2 - cx) * scale,
+                                  0.5 + (l.y2 - cy) * scale, l.rgb});
     return design;
 }
 

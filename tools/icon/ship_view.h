@@ -8,8 +8,8 @@
 namespace vyrex {
 
 struct IconLine {
-    double x1, y1, x2, y2;         // screen pixels of the game's 800 x 600 page
-    std::array<uint8_t, 3> rgb;    // 8-bit components of the game's palette entry
+    double x1, y1, x2, y2;  // screen pixels of the game's 800 x 600 page
+    std::array<uint8_t, 3> rgb;  // 8-bit components of the game's palette entry
 };
 
 // Reads nship.3dl and pal256.pal from dataFolder and projects the ship seen from the camera

@@ -28,8 +28,8 @@ std::string Hex(std::array<uint8_t, 3> rgb) {
 std::string IconSvg(const IconDesign& design) {
     std::ostringstream out;
     const std::string side = std::to_string(kSvgSide);
-    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << side << "\" height=\"" << side
-        << "\" viewBox=\"0 0 " << side << ' ' << side << "\">\n"
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << side << "\" height=\"" << side << "\" viewBox=\"0 0 "
+        << side << ' ' << side << "\">\n"
         << "  <rect width=\"" << side << "\" height=\"" << side << "\" rx=\"" << Number(kCornerRadius * kSvgSide)
         << "\" fill=\"" << Hex(design.tile) << "\"/>\n"
         << "  <g fill=\"none\" stroke-width=\"" << Number(StrokeWidth(kSvgSide) * kSvgSide)

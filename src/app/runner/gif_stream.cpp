@@ -1,8 +1,8 @@
 // The animated GIF format through giflib: the screen, endless looping, frames, the trailer.
 #include "app/runner/gif_stream.h"
 
-#include <array>
 #include <gif_lib.h>
+#include <array>
 #include <optional>
 #include <vector>
 

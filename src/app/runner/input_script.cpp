@@ -48,8 +48,8 @@ uint64_t WholeCount(std::string_view word) {
 uint8_t ScanCode(std::string_view word) {
     unsigned value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, 16);
-    if (word.empty() || word.size() > 2 || error != std::errc() || end != word.data() + word.size() ||
-        value < 0x01 || value > 0x7F)
+    if (word.empty() || word.size() > 2 || error != std::errc() || end != word.data() + word.size() || value < 0x01 ||
+        value > 0x7F)
         throw MalformedLine(QuotedWord(word) + " is not a scan code from 01 to 7F");
     return static_cast<uint8_t>(value);
 }
@@ -57,8 +57,7 @@ uint8_t ScanCode(std::string_view word) {
 double Seconds(std::string_view word) {
     double value = 0;
     const auto [end, error] = ReadDecimal(word.data(), word.data() + word.size(), value);
-    if (word.empty() || error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) ||
-        value < 0)
+    if (word.empty() || error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) || value < 0)
         throw MalformedLine(QuotedWord(word) + " is not a number of seconds >= 0");
     return value;
 }

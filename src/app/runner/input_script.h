@@ -18,9 +18,9 @@ struct ScriptCommandWord {
     ScriptCommand command;
 };
 inline constexpr ScriptCommandWord kScriptCommandWords[] = {
-    {"frames", ScriptCommand::Frames}, {"down", ScriptCommand::Down},   {"up", ScriptCommand::Up},
-    {"type", ScriptCommand::Type},     {"key", ScriptCommand::Key},     {"clock", ScriptCommand::Clock},
-    {"tick", ScriptCommand::Tick},     {"mouse", ScriptCommand::Mouse}, {"dump", ScriptCommand::Dump},
+    {"frames", ScriptCommand::Frames}, {"down", ScriptCommand::Down},       {"up", ScriptCommand::Up},
+    {"type", ScriptCommand::Type},     {"key", ScriptCommand::Key},         {"clock", ScriptCommand::Clock},
+    {"tick", ScriptCommand::Tick},     {"mouse", ScriptCommand::Mouse},     {"dump", ScriptCommand::Dump},
     {"shot", ScriptCommand::Shot},     {"welcome", ScriptCommand::Welcome}, {"gif", ScriptCommand::Gif}};
 
 // The names the key command takes: an ordinary key by its character, an extended key as
@@ -31,21 +31,21 @@ struct ScriptKeyName {
     uint8_t code;
 };
 inline constexpr ScriptKeyName kScriptKeyNames[] = {
-    {"enter", false, 13}, {"esc", false, 27},  {"bksp", false, 8},  {"tab", false, 9},   {"space", false, 32},
-    {"backquote", false, 96}, {"up", true, 72}, {"down", true, 80}, {"left", true, 75},  {"right", true, 77},
-    {"pgup", true, 73},   {"pgdn", true, 81},   {"home", true, 71}, {"end", true, 79},   {"ins", true, 82},
-    {"del", true, 83},    {"f1", true, 59},     {"f2", true, 60},   {"f3", true, 61},    {"f4", true, 62},
-    {"f5", true, 63},     {"f6", true, 64},     {"f7", true, 65},   {"f8", true, 66},    {"f9", true, 67},
+    {"enter", false, 13},     {"esc", false, 27}, {"bksp", false, 8}, {"tab", false, 9},  {"space", false, 32},
+    {"backquote", false, 96}, {"up", true, 72},   {"down", true, 80}, {"left", true, 75}, {"right", true, 77},
+    {"pgup", true, 73},       {"pgdn", true, 81}, {"home", true, 71}, {"end", true, 79},  {"ins", true, 82},
+    {"del", true, 83},        {"f1", true, 59},   {"f2", true, 60},   {"f3", true, 61},   {"f4", true, 62},
+    {"f5", true, 63},         {"f6", true, 64},   {"f7", true, 65},   {"f8", true, 66},   {"f9", true, 67},
     {"f10", true, 68}};
 
 struct ScriptLine {
     ScriptCommand command = ScriptCommand::Frames;
-    uint64_t count = 0;       // frames
-    uint8_t scanCode = 0;     // down, up; the scan code of an extended key
-    bool extendedKey = false; // key: code 0 followed by scanCode
-    char character = 0;       // key: an ordinary key's character
-    std::string text;         // type: the text; dump, shot, welcome, gif: the file
-    double seconds = 0;       // clock, tick
+    uint64_t count = 0;  // frames
+    uint8_t scanCode = 0;  // down, up; the scan code of an extended key
+    bool extendedKey = false;  // key: code 0 followed by scanCode
+    char character = 0;  // key: an ordinary key's character
+    std::string text;  // type: the text; dump, shot, welcome, gif: the file
+    double seconds = 0;  // clock, tick
     int16_t x = 0, y = 0, buttons = 0;  // mouse
 };
 

@@ -16,7 +16,7 @@ inline constexpr int kPageHeight = 600;
 struct PagePicture {
     int width = 0, height = 0;
     std::vector<uint8_t> pixels;  // width x height, top row first, no padding
-    ColourTable colours{};        // 6-bit components, as the colour table holds them
+    ColourTable colours{};  // 6-bit components, as the colour table holds them
 
     bool operator==(const PagePicture&) const = default;
 };

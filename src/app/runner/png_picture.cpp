@@ -1,9 +1,9 @@
 // A page as an 8-bit paletted PNG: its colour indexes as they are and its whole colour table.
 #include "app/runner/png_picture.h"
 
+#include <png.h>
 #include <array>
 #include <cstring>
-#include <png.h>
 
 #include "fault/runtime_fault.h"
 
@@ -24,8 +24,8 @@ std::string PngBytes(const PagePicture& page) {
     // The bound holds for any picture, so one pass of the compressor is enough.
     std::string bytes(PNG_IMAGE_PNG_SIZE_MAX(image), '\0');
     png_alloc_size_t size = bytes.size();
-    const int ok = png_image_write_to_memory(&image, bytes.data(), &size, 0, page.pixels.data(), page.width,
-                                             palette.data());
+    const int ok =
+        png_image_write_to_memory(&image, bytes.data(), &size, 0, page.pixels.data(), page.width, palette.data());
     const std::string reason = image.message;
     png_image_free(&image);
     if (!ok) throw RuntimeFault("Cannot make the PNG picture", reason);

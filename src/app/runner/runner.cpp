@@ -17,13 +17,13 @@
 #include "app/runner/page_picture.h"
 #include "app/runner/pictures.h"
 #include "app/runner/state_dump.h"
+#include "fault/message_text.h"
+#include "fault/runtime_fault.h"
+#include "files/confined_open.h"
+#include "files/replace_file.h"
 #include "platform/memory/memory_host.h"
 #include "records/game.h"
 #include "shell/main_loop.h"
-#include "files/confined_open.h"
-#include "files/replace_file.h"
-#include "fault/message_text.h"
-#include "fault/runtime_fault.h"
 #include "shell/startup.h"
 
 namespace vyrex {
@@ -41,9 +41,11 @@ struct Stop {
 class HeadlessRun {
 public:
     HeadlessRun(MemoryHost& platform, const HeadlessOptions& options, std::ostream& err)
-        : timedemo_(options.timedemo), namesStayInFolder_(options.namesStayInFolder),
+        : timedemo_(options.timedemo),
+          namesStayInFolder_(options.namesStayInFolder),
           missingFileAdvice_(options.missingFileAdvice),
-          reach_(options.namesStayInFolder ? Reach::WorkingFolder : Reach::Anywhere), platform_(platform),
+          reach_(options.namesStayInFolder ? Reach::WorkingFolder : Reach::Anywhere),
+          platform_(platform),
           game_(std::make_unique<Game>(machine_)) {
         platform_.onWaitForKey = [this] { WriteWelcomeScreens(); };
         if (options.faults) ReportFaults(*game_, err);
@@ -58,7 +60,9 @@ public:
     void ReportTimedemo(std::ostream& out) const;
 
 private:
-    std::string AtLine(const std::string& reason) const { return "line " + std::to_string(lineNumber_) + ": " + reason; }
+    std::string AtLine(const std::string& reason) const {
+        return "line " + std::to_string(lineNumber_) + ": " + reason;
+    }
     void Check(const ScriptLine& line);
     void Execute(const ScriptLine& line);
     void EnsureStarted();

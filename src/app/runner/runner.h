@@ -21,13 +21,13 @@ namespace vyrex {
 
 class MemoryHost;
 
-inline constexpr int kExitDone = 0;           // the script ran to its end
-inline constexpr int kExitFailed = 1;         // start-up failed, or an output file could not be written
+inline constexpr int kExitDone = 0;  // the script ran to its end
+inline constexpr int kExitFailed = 1;  // start-up failed, or an output file could not be written
 inline constexpr int kExitMalformedScript = 2;
 
 struct HeadlessOptions {
     bool timedemo = false;  // the last line on out is "N frames, S s, F fps"
-    bool faults = false;    // each run-time fault as a line "fault: frame N: REASON" on err
+    bool faults = false;  // each run-time fault as a line "fault: frame N: REASON" on err
     // vyrex --play: a script from anywhere may name no file outside the working folder to write;
     // such a name is a malformed line, and one whose links lead out cannot be written (status 1).
     // vyrex-headless writes where its script says.

@@ -66,7 +66,8 @@ void PutTables(JsonWriter& w, const GameState& s) {
     PutLines(w, "gridlines", s.gridlines);
     w.CloseObject();
     w.Name("render").OpenObject();
-    VYREX_PUT(s, passcount); VYREX_PUT(s, sortcount);
+    VYREX_PUT(s, passcount);
+    VYREX_PUT(s, sortcount);
     w.CloseObject();
 }
 
@@ -74,31 +75,51 @@ void PutConsole(JsonWriter& w, const Game& g) {
     const ConsoleState& c = g.console;
     w.Name("console").OpenObject();
     PutArray(w, "lines", c.lines);
-    VYREX_PUT(c, current); VYREX_PUT(c, open); VYREX_PUT(c, opening); VYREX_PUT(c, height);
+    VYREX_PUT(c, current);
+    VYREX_PUT(c, open);
+    VYREX_PUT(c, opening);
+    VYREX_PUT(c, height);
     VYREX_PUT(c, viewStart);
     PutArray(w, "words", c.words);
-    VYREX_PUT(c, savedLine); VYREX_PUT(c, resultValue); VYREX_PUT(c, stringOperand);
+    VYREX_PUT(c, savedLine);
+    VYREX_PUT(c, resultValue);
+    VYREX_PUT(c, stringOperand);
     w.Name("status").String(StatusLineText(g));
     w.CloseObject();
 }
 
 void PutScript(JsonWriter& w, const ScriptState& r) {
     w.Name("script").OpenObject();
-    VYREX_PUT(r, doLine); VYREX_PUT(r, startLine); VYREX_PUT(r, endLine);
-    VYREX_PUT(r, printStartLine); VYREX_PUT(r, printEndLine); VYREX_PUT(r, callDepth);
+    VYREX_PUT(r, doLine);
+    VYREX_PUT(r, startLine);
+    VYREX_PUT(r, endLine);
+    VYREX_PUT(r, printStartLine);
+    VYREX_PUT(r, printEndLine);
+    VYREX_PUT(r, callDepth);
     PutArray(w, "returnLines", r.returnLines);
     PutArray(w, "returnDoLines", r.returnDoLines);
-    VYREX_PUT(r, jumpTarget); VYREX_PUT(r, runRequest); VYREX_PUT(r, running); VYREX_PUT(r, yieldRequest);
-    VYREX_PUT(r, stepTime); VYREX_PUT(r, consoleLine); VYREX_PUT(r, loopMode); VYREX_PUT(r, printText);
+    VYREX_PUT(r, jumpTarget);
+    VYREX_PUT(r, runRequest);
+    VYREX_PUT(r, running);
+    VYREX_PUT(r, yieldRequest);
+    VYREX_PUT(r, stepTime);
+    VYREX_PUT(r, consoleLine);
+    VYREX_PUT(r, loopMode);
+    VYREX_PUT(r, printText);
     VYREX_PUT(r, quoteMode);
     w.CloseObject();
 }
 
 void PutEval(JsonWriter& w, const EvalRegisters& e) {
     w.Name("eval").OpenObject();
-    VYREX_PUT(e, operandValue); VYREX_PUT(e, accumulator); VYREX_PUT(e, compareRight);
-    VYREX_PUT(e, conditionResult); VYREX_PUT(e, firstComparison); VYREX_PUT(e, secondComparison);
-    VYREX_PUT(e, functionName); VYREX_PUT(e, savedName);
+    VYREX_PUT(e, operandValue);
+    VYREX_PUT(e, accumulator);
+    VYREX_PUT(e, compareRight);
+    VYREX_PUT(e, conditionResult);
+    VYREX_PUT(e, firstComparison);
+    VYREX_PUT(e, secondComparison);
+    VYREX_PUT(e, functionName);
+    VYREX_PUT(e, savedName);
     w.CloseObject();
 }
 
@@ -112,8 +133,11 @@ void PutKeyboardAndVideo(JsonWriter& w, const Game& g) {
     w.CloseObject();
     const VideoState& v = g.video;
     w.Name("video").OpenObject();
-    VYREX_PUT(v, activePage); VYREX_PUT(v, visiblePage);
-    VYREX_PUT(v, mouseX); VYREX_PUT(v, mouseY); VYREX_PUT(v, mouseButtons);
+    VYREX_PUT(v, activePage);
+    VYREX_PUT(v, visiblePage);
+    VYREX_PUT(v, mouseX);
+    VYREX_PUT(v, mouseY);
+    VYREX_PUT(v, mouseButtons);
     w.CloseObject();
     w.Name("palette").OpenArray();
     for (const auto& entry : v.colourTable) {

@@ -7,7 +7,8 @@ namespace vyrex {
 
 // Decided: refused with the reason, so a shot to a .png name stops the run while .bmp shots work.
 std::string PngBytes(const PagePicture&) {
-    throw RuntimeFault("Cannot make the PNG picture", "this WebAssembly build has no libpng; a shot to a .bmp name works");
+    throw RuntimeFault("Cannot make the PNG picture",
+                       "this WebAssembly build has no libpng; a shot to a .bmp name works");
 }
 
 }  // namespace vyrex

@@ -31,7 +31,8 @@ int PlayInWindow(std::istream& script, const HeadlessOptions& options, const Win
         captures.AtFlip(shown, seconds, asked);
         window.ShowCapturing(captures.animating());
     });
-    return PlayWithSeeks(script, window, options, out, err, [&] { captures.Finish(window.Seconds()); }, record);
+    return PlayWithSeeks(
+        script, window, options, out, err, [&] { captures.Finish(window.Seconds()); }, record);
 }
 
 }  // namespace
@@ -55,8 +56,8 @@ int PlayWithSeeks(std::istream& script, SdlPlayback& window, const HeadlessOptio
                 std::unique_ptr<std::ostream> file = record();
                 if (!file) return;
                 *file << played;
-                machine.LogInput(std::make_unique<SessionRecorder>(std::move(file),
-                                                                   [&window] { return window.framesTakenOver(); }));
+                machine.LogInput(
+                    std::make_unique<SessionRecorder>(std::move(file), [&window] { return window.framesTakenOver(); }));
             };
         }
         window.BeginRun(from, takeOverAt, onTakeOver);
@@ -72,7 +73,7 @@ int PlayWithSeeks(std::istream& script, SdlPlayback& window, const HeadlessOptio
                 takeOverAt = *flips;
                 from = 0;
                 again = true;
-            // Decided: a seek runs the script afresh from its start, so the page shown is a straight replay's.
+                // Decided: a seek runs the script afresh from its start, so the page shown is a straight replay's.
             } else if (const std::optional<double> seek = window.TakeSeek()) {
                 from = *seek;
                 again = true;

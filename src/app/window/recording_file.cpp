@@ -1,10 +1,10 @@
 // The file vyrex --record writes a session to as it goes: a write the system refuses is kept to be told.
 #include "app/window/recording_file.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <string_view>
 #include <unistd.h>
+#include <cerrno>
+#include <string_view>
 #include <utility>
 
 #include "fault/runtime_fault.h"

@@ -27,7 +27,8 @@ constexpr std::array<SettingField, kSettingCount> AllSettingFields() {
         {"window", "pause_when_hidden", Kind::PauseWhenHidden},
         {"gamepad", "dead_zone", Kind::DeadZone},
     }};
-    for (size_t i = 0; i < kFlightKeys.size(); ++i) fields[kOwnSettings + i] = {"keys", kFlightKeys[i].setting, Kind::Key, i};
+    for (size_t i = 0; i < kFlightKeys.size(); ++i)
+        fields[kOwnSettings + i] = {"keys", kFlightKeys[i].setting, Kind::Key, i};
     return fields;
 }
 
@@ -166,8 +167,9 @@ CheckedValue CheckValue(const SettingField& field, const std::string& value) {
     if (const auto limits = NumberLimits(field.kind)) {
         const auto number = WholeNumber(value, limits->low, limits->high);
         if (!number) {
-            return {{}, name + " must be a whole number from " + std::to_string(limits->low) + " to " +
-                            std::to_string(limits->high)};
+            return {{},
+                    name + " must be a whole number from " + std::to_string(limits->low) + " to " +
+                        std::to_string(limits->high)};
         }
         return {std::to_string(*number), {}};
     }

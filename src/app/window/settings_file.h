@@ -19,21 +19,21 @@ void RemoveKilledSettingsWriters(const std::string& path);
 
 // One line of the file as it was read.
 struct SettingsLine {
-    std::string text;      // as the file has it, without its line end
+    std::string text;  // as the file has it, without its line end
     std::string_view end;  // "\n", "\r\n", or "" for a last line without one
-    std::string section;   // the [section] it lies in, or opens
-    bool header = false;   // a [section] line
+    std::string section;  // the [section] it lies in, or opens
+    bool header = false;  // a [section] line
     bool tooLong = false;  // longer than the parser takes: it never saw the line
-    bool named = false;    // a name = value line (or a value continued from one), as the parser read it
+    bool named = false;  // a name = value line (or a value continued from one), as the parser read it
     std::string name, value;
 };
 
 struct SettingsRead {
     enum class Status { Missing, Read, RefusedInPart, Unreadable };
     Status status = Status::Missing;
-    WindowSettings settings;            // the defaults, under what the file's lines that were taken say
+    WindowSettings settings;  // the defaults, under what the file's lines that were taken say
     std::vector<std::string> problems;  // "PATH: line N: what" for each line left out, or why the file cannot be read
-    std::string text;                   // the file as it was read
+    std::string text;  // the file as it was read
     std::vector<SettingsLine> lines;
 };
 

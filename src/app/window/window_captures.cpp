@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "app/runner/png_picture.h"
-#include "files/staged_file.h"
 #include "fault/runtime_fault.h"
+#include "files/staged_file.h"
 
 namespace vyrex {
 

@@ -37,7 +37,8 @@ CLI::Validator SizeCheck() {
         [](std::string& text) {
             if (WindowSizeFrom(text)) return std::string();
             return "'" + EscapedText(text) + "' is not WIDTHxHEIGHT from " +
-                   WindowSizeText({kMinWindowW, kMinWindowH}) + " to " + WindowSizeText({kMaxWindowSide, kMaxWindowSide});
+                   WindowSizeText({kMinWindowW, kMinWindowH}) + " to " +
+                   WindowSizeText({kMaxWindowSide, kMaxWindowSide});
         },
         "");
 }
@@ -55,14 +56,21 @@ CLI::Validator NumberCheck(int low, int high) {
 CLI::Validator Quiet(CLI::Validator check) { return check.description(""); }
 
 void Describe(CLI::App& app, Given& g) {
-    app.add_option("--record", g.record, "write the session as an input script for vyrex-headless; with --play, the flight taken over with T")->type_name("FILE");
-    app.add_option("--play", g.play, "watch a recording, or any vyrex-headless input script, at its own pace, in a copy of the play folder; Space pauses, . steps, - and + set the speed, Left, Right and a click on the bar seek, Home restarts, T takes the flight over, Esc stops")
+    app.add_option("--record", g.record,
+                   "write the session as an input script for vyrex-headless; with --play, the flight taken over with T")
+        ->type_name("FILE");
+    app.add_option("--play", g.play,
+                   "watch a recording, or any vyrex-headless input script, at its own pace, in a copy of the play "
+                   "folder; Space pauses, . steps, - and + set the speed, Left, Right and a click on the bar seek, "
+                   "Home restarts, T takes the flight over, Esc stops")
         ->type_name("FILE");
     app.add_flag("--timedemo", g.timedemo, "with --play: as fast as the window shows it, then the frame rate");
     app.add_flag("--faults", g.faults, "write each run-time fault to standard error as \"fault: frame N: REASON\"");
     app.add_flag("--fullscreen", g.fullscreen, "start on the full screen");
     app.add_flag("--windowed", g.windowed, "start in a window (the default)");
-    app.add_option("--window", g.window, "the window's size in pixels, such as 1200x900")->check(SizeCheck())->type_name("WxH");
+    app.add_option("--window", g.window, "the window's size in pixels, such as 1200x900")
+        ->check(SizeCheck())
+        ->type_name("WxH");
     app.add_option("--display", g.display, "open on display N, counted from 0")
         ->check(NumberCheck(0, kMaxDisplay))
         ->type_name("N");

@@ -21,9 +21,7 @@ void MemoryHost::WaitForKey() {
     if (onWaitForKey) onWaitForKey();
 }
 
-void MemoryHost::KeyDown(uint8_t scanCode) {
-    machine().PostKey({static_cast<uint8_t>(scanCode & ~kBreakBit)}, {});
-}
+void MemoryHost::KeyDown(uint8_t scanCode) { machine().PostKey({static_cast<uint8_t>(scanCode & ~kBreakBit)}, {}); }
 
 void MemoryHost::KeyUp(uint8_t scanCode) { machine().PostKey({static_cast<uint8_t>(scanCode | kBreakBit)}, {}); }
 

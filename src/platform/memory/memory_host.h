@@ -18,8 +18,8 @@ public:
     // Input, delivered at once as the interrupt and the keyboard buffer of the old machine would.
     void KeyDown(uint8_t scanCode);
     void KeyUp(uint8_t scanCode);
-    void TypeCharacter(char c);               // one character into the keyboard buffer
-    void TypeExtendedKey(uint8_t scanCode);   // code 0 and the scan code
+    void TypeCharacter(char c);  // one character into the keyboard buffer
+    void TypeExtendedKey(uint8_t scanCode);  // code 0 and the scan code
     void MouseEvent(int16_t x, int16_t y, int16_t buttons);
     virtual void SetClock(double seconds);
 

@@ -6,7 +6,6 @@
 
 #include "platform/video_hardware.h"
 
-
 struct SDL_KeyboardEvent;
 
 namespace vyrex {

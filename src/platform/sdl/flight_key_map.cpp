@@ -48,7 +48,8 @@ FlightKeyMap::FlightKeyMap(const FlightKeyNames& names, const Finder& find) : Fl
         if (chosen[i] != SDL_SCANCODE_UNKNOWN && SendsOwnCode(chosen[i], kFlightKeys[i].code)) continue;
         // Decided: a moved action leaves its old keys, keypad twins too, silent.
         for (int s = 0; s < SDL_NUM_SCANCODES; ++s) {
-            if (SendsOwnCode(static_cast<SDL_Scancode>(s), kFlightKeys[i].code)) codes_[static_cast<size_t>(s)] = kSilent;
+            if (SendsOwnCode(static_cast<SDL_Scancode>(s), kFlightKeys[i].code))
+                codes_[static_cast<size_t>(s)] = kSilent;
         }
     }
     for (size_t i = 0; i < kFlightKeys.size(); ++i) {

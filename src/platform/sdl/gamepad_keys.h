@@ -9,7 +9,21 @@
 
 namespace vyrex {
 
-enum class PadControl { Up, Down, Left, Right, South, East, North, Back, Start, LeftX, LeftY, LeftTrigger, RightTrigger };
+enum class PadControl {
+    Up,
+    Down,
+    Left,
+    Right,
+    South,
+    East,
+    North,
+    Back,
+    Start,
+    LeftX,
+    LeftY,
+    LeftTrigger,
+    RightTrigger
+};
 inline constexpr size_t kPadControls = 13;
 inline constexpr uint64_t kStartHoldMs = 1000;
 

@@ -42,14 +42,12 @@ void InputEvents::FrameRan(Machine& machine) {
 
 void InputEvents::Handle(const SDL_Event& e, Machine& machine, Moment moment) {
     switch (e.type) {
-        case SDL_QUIT:
-            quit_ = true;
-            break;
+        case SDL_QUIT: quit_ = true; break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
             window_.HandleWindowEvent(e.window);
-            if (moment == Moment::Wait && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                                           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            if (moment == Moment::Wait &&
+                (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
                 window_.Redraw();
             }
             break;

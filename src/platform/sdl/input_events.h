@@ -7,8 +7,8 @@
 
 #include "platform/quick_taps.h"
 #include "platform/sdl/capture_keys.h"
-#include "platform/sdl/gamepads.h"
 #include "platform/sdl/flight_key_map.h"
+#include "platform/sdl/gamepads.h"
 #include "platform/sdl/idle_pointer.h"
 #include "platform/sdl/window_settings.h"
 

@@ -14,9 +14,9 @@ struct PixelRect {
 enum class Scaling { Sharp, Integer, Nearest };
 
 struct PicturePlan {
-    PixelRect target;       // where the picture lands in the output
+    PixelRect target;  // where the picture lands in the output
     int stageMultiple = 1;  // drawn at this whole multiple by nearest-neighbour first; 1: no stage
-    bool smooth = false;    // the last step, to the target's size, is filtered
+    bool smooth = false;  // the last step, to the target's size, is filtered
     bool operator==(const PicturePlan&) const = default;
 };
 

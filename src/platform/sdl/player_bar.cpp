@@ -61,9 +61,7 @@ void Text(std::vector<uint32_t>& pixels, int width, int height, int left, int to
 
 }  // namespace
 
-std::string PlayerBarTime(const PlayerBarState& state) {
-    return Clock(state.seconds) + " / " + Clock(state.length);
-}
+std::string PlayerBarTime(const PlayerBarState& state) { return Clock(state.seconds) + " / " + Clock(state.length); }
 
 std::string PlayerBarMode(const PlayerBarState& state) {
     std::string mode = state.speed == 1 ? "" : fmt::format("x{}", state.speed);

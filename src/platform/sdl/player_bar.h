@@ -11,7 +11,7 @@ namespace vyrex {
 
 struct PlayerBarState {
     double seconds = 0;  // the script's clock at the page on show
-    double length = 0;   // the script's clock at its end
+    double length = 0;  // the script's clock at its end
     double speed = 1;
     bool paused = false;
 };

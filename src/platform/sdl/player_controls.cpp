@@ -34,7 +34,9 @@ bool PlayerControls::Key(SDL_Scancode key, double now, double length) {
     return true;
 }
 
-void PlayerControls::SeekToPart(double part, double length) { seek_ = std::clamp(part, 0.0, 1.0) * std::max(length, 0.0); }
+void PlayerControls::SeekToPart(double part, double length) {
+    seek_ = std::clamp(part, 0.0, 1.0) * std::max(length, 0.0);
+}
 
 bool PlayerControls::TakeStep() {
     if (steps_ == 0) return false;

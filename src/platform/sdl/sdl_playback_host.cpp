@@ -257,9 +257,9 @@ void SdlPlayback::Touched() {
 void SdlPlayback::Clicked(const SDL_MouseButtonEvent& e) {
     Touched();
     if (e.button != SDL_BUTTON_LEFT || shownWidth_ <= 0 || shownHeight_ <= 0) return;
-    const ScreenPoint p = MapToScreen(e.x * window_->PixelsPerPointX(), e.y * window_->PixelsPerPointY(),
-                                      window_->PictureRect(), static_cast<uint16_t>(shownWidth_ - 1),
-                                      static_cast<uint16_t>(shownHeight_ - 1));
+    const ScreenPoint p =
+        MapToScreen(e.x * window_->PixelsPerPointX(), e.y * window_->PixelsPerPointY(), window_->PictureRect(),
+                    static_cast<uint16_t>(shownWidth_ - 1), static_cast<uint16_t>(shownHeight_ - 1));
     if (const std::optional<double> part = PartOfBarAt(p.x, p.y, shownWidth_, shownHeight_))
         controls_.SeekToPart(*part, length_);
 }
@@ -271,8 +271,9 @@ void SdlPlayback::ShowPixels(int width, int height) {
     presented_ = shown_;
     barDrawn_ = controls_.BarShown(SDL_GetTicks64());
     if (barDrawn_) {
-        DrawPlayerBar(presented_, width, height,
-                      {.seconds = seconds_, .length = length_, .speed = controls_.speed(), .paused = controls_.paused()});
+        DrawPlayerBar(
+            presented_, width, height,
+            {.seconds = seconds_, .length = length_, .speed = controls_.speed(), .paused = controls_.paused()});
     }
     window_->Show(presented_, width, height);
 }

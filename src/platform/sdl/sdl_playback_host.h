@@ -113,8 +113,8 @@ private:
     std::optional<uint64_t> takeOverAsked_;
     std::function<void(Machine&)> onTakeOver_;
     std::unique_ptr<InputEvents> input_;  // the player's input once taken over
-    uint64_t liveCounter_ = 0;            // the counter when the page taken over was shown
-    double liveBase_ = 0;                 // and the script's clock then
+    uint64_t liveCounter_ = 0;  // the counter when the page taken over was shown
+    double liveBase_ = 0;  // and the script's clock then
     bool liveClockStarted_ = false;
     CaptureRequests asked_;
     FlipWatcher flipWatcher_;

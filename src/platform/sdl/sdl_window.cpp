@@ -168,8 +168,8 @@ WindowSettings SettingsAtExit(WindowSettings started, const WindowPlace& asked, 
 
 SdlWindow::SdlWindow(const WindowSettings& settings)
     : scaling_(settings.scaling), asked_(PlaceOnDisplays(settings, Displays())), wanted_(asked_.position) {
-    window_.reset(SDL_CreateWindow("Vyrex Flight 3d", asked_.position.x, asked_.position.y, asked_.width,
-                                   asked_.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    window_.reset(SDL_CreateWindow("Vyrex Flight 3d", asked_.position.x, asked_.position.y, asked_.width, asked_.height,
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) {
         error_ = SDL_GetError();
         return;
@@ -187,10 +187,11 @@ SdlWindow::SdlWindow(const WindowSettings& settings)
 }
 
 void SdlWindow::Show(const std::vector<uint32_t>& pixels, int width, int height) {
-    if (!ok() || width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * static_cast<size_t>(height)) return;
+    if (!ok() || width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * static_cast<size_t>(height))
+        return;
     if (width != pictureW_ || height != pictureH_) {
-        picture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
-                                         height));
+        picture_.reset(
+            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
         if (!picture_) return;
         pictureW_ = width;
         pictureH_ = height;
@@ -307,7 +308,8 @@ double SdlWindow::PixelsPerPointY() const {
 
 bool SdlWindow::RendererSyncs() const {
     SDL_RendererInfo info;
-    return renderer_ && SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    return renderer_ && SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 int SdlWindow::RefreshRate() const {
@@ -337,7 +339,8 @@ std::vector<uint32_t> SdlWindow::Snapshot(int& width, int& height) {
     if (!ok() || !picture_ || SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) return pixels;
     Draw();
     pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) pixels.clear();
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0)
+        pixels.clear();
     return pixels;
 }
 
@@ -347,7 +350,8 @@ void SdlWindow::Draw() {
     const SDL_ScaleMode last = plan.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     // Whole pixels first, so every line of the page is equally thick; only the last step to the
     // window's size is smoothed. Without a stage the page goes straight to the window.
-    const bool staged = plan.stageMultiple > 1 && SDL_RenderTargetSupported(renderer_.get()) && PrepareStage(plan.stageMultiple);
+    const bool staged =
+        plan.stageMultiple > 1 && SDL_RenderTargetSupported(renderer_.get()) && PrepareStage(plan.stageMultiple);
     SDL_SetTextureScaleMode(picture_.get(), staged ? SDL_ScaleModeNearest : last);
     if (staged) {
         SDL_SetTextureScaleMode(stage_.get(), last);

@@ -114,11 +114,11 @@ private:
     SdlHandle<SDL_Window> window_;
     SdlHandle<SDL_Renderer> renderer_;
     SdlHandle<SDL_Texture> picture_;  // the page, one texel a pixel
-    SdlHandle<SDL_Texture> stage_;    // the page at a whole multiple, nearest-neighbour
+    SdlHandle<SDL_Texture> stage_;  // the page at a whole multiple, nearest-neighbour
     int pictureW_ = 0, pictureH_ = 0, stageMultiple_ = 0;
     Scaling scaling_ = Scaling::Sharp;
     WindowPlace asked_;
-    WindowPlace windowed_;   // where the window was before it went to the full screen
+    WindowPlace windowed_;  // where the window was before it went to the full screen
     WindowPosition wanted_;  // where the next placement by a window manager is put right to
     bool fullscreen_ = false;
     bool bare_ = false;  // on the full screen by covering the display, with no window manager

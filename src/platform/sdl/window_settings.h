@@ -12,8 +12,8 @@ namespace vyrex {
 
 // The ten keys the game polls in flight, in the order it tests them.
 struct FlightKey {
-    const char* setting;     // its name in the settings file
-    uint8_t code;            // the game's own set-1 scan code
+    const char* setting;  // its name in the settings file
+    uint8_t code;  // the game's own set-1 scan code
     const char* defaultKey;  // SDL's name of the key the game was made for
 };
 
@@ -57,7 +57,7 @@ struct WindowPosition {
 };
 
 struct WindowSettings {
-    int width = 0, height = 0;              // 0 x 0: the largest whole multiple of 800 x 600 that has room
+    int width = 0, height = 0;  // 0 x 0: the largest whole multiple of 800 x 600 that has room
     std::optional<WindowPosition> position;  // none: centred on its display
     int display = 0;
     bool fullscreen = false;

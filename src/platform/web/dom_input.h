@@ -15,7 +15,7 @@ class Machine;
 // One key event as the browser reports it.
 struct DomKey {
     std::string_view code;  // KeyboardEvent.code: the key's place on the keyboard
-    std::string_view key;   // KeyboardEvent.key: what it types or its name
+    std::string_view key;  // KeyboardEvent.key: what it types or its name
     bool ctrl = false, alt = false, meta = false;
 };
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "support/test_support.h"
 #include "console_test_helpers.h"
 #include "script_frame.h"
+#include "support/test_support.h"
 
 namespace vyrex {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "console_test_helpers.h"
+#include "script_frame.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "support/recording_machine.h"
 #include "support/test_support.h"
-#include "console_test_helpers.h"
-#include "script_frame.h"
 
 namespace vyrex {
 
@@ -84,8 +84,7 @@ TEST(ConsoleExtremes, InfinityAndNaNDrawTheFrameOfASaneStandIn) {
          [](GameState& s) { s.shiplines[0].endmark = 1; }},
         {"dx! = 1e999 - 1e999", [](const GameState& s) { return std::isnan(s.dx); },
          [](GameState& s) { s.levellines[0].endmark = 1, s.gridon = 0; }},
-        {"theta! 1e999", [](const GameState& s) { return s.theta == FLT_MAX; },
-         [](GameState& s) { s.theta = 0; }},
+        {"theta! 1e999", [](const GameState& s) { return s.theta == FLT_MAX; }, [](GameState& s) { s.theta = 0; }},
         {"constphi! -1e999", [](const GameState& s) { return s.constphi == -FLT_MAX; },
          [&](GameState& s) { s.constphi = inRangeMin; }},
         {"sdx! 1e999", [](const GameState& s) { return s.sdx == FLT_MAX; },

@@ -13,8 +13,8 @@ namespace vyrex {
 
 namespace {
 
-constexpr uint8_t kEscape = 0x01, kThrust = 0x1E, kGrid = 0x22, kConsole = 0x29, kBrake = 0x2C,
-                  kF10 = 0x44, kUp = 0x48, kLeft = 0x4B, kRight = 0x4D, kDown = 0x50, kP = 0x19;
+constexpr uint8_t kEscape = 0x01, kThrust = 0x1E, kGrid = 0x22, kConsole = 0x29, kBrake = 0x2C, kF10 = 0x44, kUp = 0x48,
+                  kLeft = 0x4B, kRight = 0x4D, kDown = 0x50, kP = 0x19;
 
 struct FlyingGame : TestGame {
     FlyingGame() {
@@ -38,7 +38,8 @@ void FlyTurn(uint8_t key, const std::vector<TurnFrame>& frames) {
     FlyingGame t;
     const GameState& s = t.g().state;
     for (size_t i = 0; i < frames.size(); ++i) {
-        if (frames[i].held) t.Hold({key}); else t.Release({key});
+        if (frames[i].held) t.Hold({key});
+        else t.Release({key});
         FlyOneFrame(t.g());
         SCOPED_TRACE(testing::Message() << "frame " << i + 1);
         EXPECT_NEAR(s.theta, frames[i].theta, 1e-4);
@@ -94,33 +95,33 @@ TEST(FlightKeys, EachKeyActsOnceInAFrame) {
 
 TEST(FlightKeys, LeftTurnSwingsTheShipFasterAndItReturnsToNinetyOnRelease) {
     FlyTurn(kLeft, {
-        {true, 91.25f, 88, 1.0f, -0.8333333f},
-        {true, 93.5f, 85, 1.8f, -1.3888889f},
-        {true, 96.55f, 82, 2.44f, -1.7592593f},
-        {false, 97.55f, 83, 0, 0},
-        {false, 98.55f, 84, 0, 0},
-        {false, 99.55f, 85, 0, 0},
-        {false, 100.55f, 86, 0, 0},
-        {false, 101.55f, 87, 0, 0},
-        {false, 102.55f, 88, 0, 0},
-        {false, 103.55f, 89, 0, 0},
-        {false, 104.55f, 90, 0, 0},
-        {false, 104.55f, 90, 0, 0},
-    });
+                       {true, 91.25f, 88, 1.0f, -0.8333333f},
+                       {true, 93.5f, 85, 1.8f, -1.3888889f},
+                       {true, 96.55f, 82, 2.44f, -1.7592593f},
+                       {false, 97.55f, 83, 0, 0},
+                       {false, 98.55f, 84, 0, 0},
+                       {false, 99.55f, 85, 0, 0},
+                       {false, 100.55f, 86, 0, 0},
+                       {false, 101.55f, 87, 0, 0},
+                       {false, 102.55f, 88, 0, 0},
+                       {false, 103.55f, 89, 0, 0},
+                       {false, 104.55f, 90, 0, 0},
+                       {false, 104.55f, 90, 0, 0},
+                   });
 }
 
 TEST(FlightKeys, RightTurnSwingsTheShipByTheFloorOfItsRate) {
     FlyTurn(kRight, {
-        {true, 88.75f, 91, -1.0f, 0.8333333f},
-        {true, 86.5f, 93, -1.8f, 1.3888889f},
-        {true, 83.45f, 95, -2.44f, 1.7592593f},
-        {false, 82.45f, 94, 0, 0},
-        {false, 81.45f, 93, 0, 0},
-        {false, 80.45f, 92, 0, 0},
-        {false, 79.45f, 91, 0, 0},
-        {false, 78.45f, 90, 0, 0},
-        {false, 78.45f, 90, 0, 0},
-    });
+                        {true, 88.75f, 91, -1.0f, 0.8333333f},
+                        {true, 86.5f, 93, -1.8f, 1.3888889f},
+                        {true, 83.45f, 95, -2.44f, 1.7592593f},
+                        {false, 82.45f, 94, 0, 0},
+                        {false, 81.45f, 93, 0, 0},
+                        {false, 80.45f, 92, 0, 0},
+                        {false, 79.45f, 91, 0, 0},
+                        {false, 78.45f, 90, 0, 0},
+                        {false, 78.45f, 90, 0, 0},
+                    });
 }
 
 TEST(FlightKeys, ThrustAndBrakeOnTheFloorAndBrakingGoesIntoReverse) {

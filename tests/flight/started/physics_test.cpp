@@ -19,7 +19,9 @@ void RunPhysics(Game& g) {
 }  // namespace
 
 TEST(FlightPhysics, FirstFourFramesFromTheStartState) {
-    struct Row { float dz, dzspeed, movespeed, dy, dyspeed; };
+    struct Row {
+        float dz, dzspeed, movespeed, dy, dyspeed;
+    };
     const Row expected[] = {
         {10, -32, 9.5238f, 0, 0},
         {-22, -57.6f, 18.5941f, 0, 7.619f},
@@ -51,17 +53,16 @@ TEST(FlightPhysics, AngleTablesCarryTheGamesPi) {
 }
 
 TEST(FlightPhysics, HeadingAndPitchWrapToTheOtherEndAndPitchReturnsToItsBand) {
-    struct Case { float theta, thetarate, phi, thetaAfter, phiAfter; };
+    struct Case {
+        float theta, thetarate, phi, thetaAfter, phiAfter;
+    };
     const Case cases[] = {
-        {360, 0.5f, 90, 0, 90},      // set to 0, not reduced to 0.5
-        {0, -0.5f, 90, 360, 90},     // set to 360
-        {90, 0, 95, 90, 92.5f},
-        {90, 0, 92.5f, 90, 92.5f},   // inside the level band: left alone
-        {90, 0, 85, 90, 87.5f},
-        {90, 0, 87.5f, 90, 87.5f},
-        {90, 0, 202.5f, 90, 180},    // folded up to 180
-        {90, 0, 265, 90, 262.5f},    // between the two folds
-        {90, 0, 302.5f, 90, 0},      // folded down to 0
+        {360, 0.5f, 90, 0, 90},  // set to 0, not reduced to 0.5
+        {0, -0.5f, 90, 360, 90},  // set to 360
+        {90, 0, 95, 90, 92.5f},   {90, 0, 92.5f, 90, 92.5f},  // inside the level band: left alone
+        {90, 0, 85, 90, 87.5f},   {90, 0, 87.5f, 90, 87.5f}, {90, 0, 202.5f, 90, 180},  // folded up to 180
+        {90, 0, 265, 90, 262.5f},  // between the two folds
+        {90, 0, 302.5f, 90, 0},  // folded down to 0
     };
     for (const Case& c : cases) {
         TestGame t;
@@ -78,15 +79,16 @@ TEST(FlightPhysics, HeadingAndPitchWrapToTheOtherEndAndPitchReturnsToItsBand) {
 }
 
 TEST(FlightPhysics, ShipYawIsClampedAndReturnsToRest) {
-    struct Case { float stheta, sthetarate, sthetaAfter, thetaAfter; };
+    struct Case {
+        float stheta, sthetarate, sthetaAfter, thetaAfter;
+    };
     const Case cases[] = {
-        {91, 0, 90, 89},             // one degree back, and the heading follows
-        {89, 0, 90, 91},
-        {72, -3.5f, 70, 92},         // floor(-3.5) = -4 overshoots 70: the excess turns the heading
-        {128, 3.5f, 130, 89},        // 128 + 3 = 131
-        {95, 0.5f, 95, 90},          // the rate 0.33 is not yet at rest
-        {95, 0.09f, 94, 89},         // 0.06 is at rest
-        {90.5f, 0, 90.5f, 90},       // off the whole degrees: back by one, then forward by one
+        {91, 0, 90, 89},  // one degree back, and the heading follows
+        {89, 0, 90, 91},       {72, -3.5f, 70, 92},  // floor(-3.5) = -4 overshoots 70: the excess turns the heading
+        {128, 3.5f, 130, 89},  // 128 + 3 = 131
+        {95, 0.5f, 95, 90},  // the rate 0.33 is not yet at rest
+        {95, 0.09f, 94, 89},  // 0.06 is at rest
+        {90.5f, 0, 90.5f, 90},  // off the whole degrees: back by one, then forward by one
     };
     for (const Case& c : cases) {
         TestGame t;
@@ -139,17 +141,17 @@ TEST(FlightPhysics, SpeedIsCappedAfterTheDecay) {
 
 TEST(FlightPhysics, HeadingIndexStaysInsideTheTables) {
     constexpr float kInf = std::numeric_limits<float>::infinity();
-    struct Case { float theta; float entry; };
+    struct Case {
+        float theta;
+        float entry;
+    };
     const Case cases[] = {
-        {90.5f, 90}, {91.5f, 92},    // halves to even
-        {359.6f, 360},               // the last entry
-        {360.4f, 0},                 // one wrap, 0.4
-        {-0.4f, 360},                // one wrap, 359.6
-        {720.6f, 1},                 // past one wrap: 360.6 is taken by whole turns
-        {10000, 280},
-        {1e30f, 120},
-        {-1e9f, 104},
-        {kInf, 0}, {-kInf, 0}, {std::numeric_limits<float>::quiet_NaN(), 0},
+        {90.5f, 90},   {91.5f, 92},  // halves to even
+        {359.6f, 360},  // the last entry
+        {360.4f, 0},  // one wrap, 0.4
+        {-0.4f, 360},  // one wrap, 359.6
+        {720.6f, 1},  // past one wrap: 360.6 is taken by whole turns
+        {10000, 280},  {1e30f, 120}, {-1e9f, 104}, {kInf, 0}, {-kInf, 0}, {std::numeric_limits<float>::quiet_NaN(), 0},
     };
     for (const Case& c : cases) {
         TestGame t;

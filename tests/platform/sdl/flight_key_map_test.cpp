@@ -29,8 +29,11 @@ FlightKeyNames With(std::initializer_list<std::pair<const char*, const char*>> c
 // A French AZERTY layout, as far as the flight keys go: A and Q, Z and W change places, and no
 // key types the backquote on its own.
 SDL_Scancode Azerty(const std::string& name) {
-    static const std::map<std::string, SDL_Scancode> moved = {
-        {"A", SDL_SCANCODE_Q}, {"Q", SDL_SCANCODE_A}, {"Z", SDL_SCANCODE_W}, {"W", SDL_SCANCODE_Z}, {"`", SDL_SCANCODE_UNKNOWN}};
+    static const std::map<std::string, SDL_Scancode> moved = {{"A", SDL_SCANCODE_Q},
+                                                              {"Q", SDL_SCANCODE_A},
+                                                              {"Z", SDL_SCANCODE_W},
+                                                              {"W", SDL_SCANCODE_Z},
+                                                              {"`", SDL_SCANCODE_UNKNOWN}};
     const auto it = moved.find(name);
     if (it == moved.end()) return SDL_GetScancodeFromName(name.c_str());
     return it->second != SDL_SCANCODE_UNKNOWN ? it->second : SDL_GetScancodeFromName(name.c_str());
@@ -63,18 +66,25 @@ TEST_F(KeyMapTest, AChosenKeySendsTheGameCodeAndTheKeysItReplacesFallSilent) {
         std::vector<std::pair<SDL_Scancode, Bytes>> presses;
     };
     const Case cases[] = {
-        {"thrust on Q", With({{"thrust", "Q"}}),
+        {"thrust on Q",
+         With({{"thrust", "Q"}}),
          {{SDL_SCANCODE_Q, {0x1E}}, {SDL_SCANCODE_A, {}}, {SDL_SCANCODE_Z, {0x2C}}, {SDL_SCANCODE_W, {0x11}}}},
-        {"thrust and brake swapped", With({{"thrust", "Z"}, {"brake", "A"}}),
+        {"thrust and brake swapped",
+         With({{"thrust", "Z"}, {"brake", "A"}}),
          {{SDL_SCANCODE_Z, {0x1E}}, {SDL_SCANCODE_A, {0x2C}}}},
-        {"left on J: the arrow and its keypad twin fall silent", With({{"left", "J"}}),
+        {"left on J: the arrow and its keypad twin fall silent",
+         With({{"left", "J"}}),
          {{SDL_SCANCODE_J, {0x4B}}, {SDL_SCANCODE_LEFT, {}}, {SDL_SCANCODE_KP_4, {}}, {SDL_SCANCODE_RIGHT, {0x4D}}}},
-        {"left on its keypad twin keeps the arrow", With({{"left", "Keypad 4"}}),
+        {"left on its keypad twin keeps the arrow",
+         With({{"left", "Keypad 4"}}),
          {{SDL_SCANCODE_KP_4, {0x4B}}, {SDL_SCANCODE_LEFT, {0x4B}}}},
-        {"the console on F1, quitting on Pause", With({{"console", "F1"}, {"quit", "Pause"}}),
-         {{SDL_SCANCODE_F1, {0x29}}, {SDL_SCANCODE_GRAVE, {}}, {SDL_SCANCODE_PAUSE, {0x01}}, {SDL_SCANCODE_ESCAPE, {}}}},
-        {"a key no key types: the action has none", With({{"grid", "\xC3\xA9"}}),
-         {{SDL_SCANCODE_G, {}}}},
+        {"the console on F1, quitting on Pause",
+         With({{"console", "F1"}, {"quit", "Pause"}}),
+         {{SDL_SCANCODE_F1, {0x29}},
+          {SDL_SCANCODE_GRAVE, {}},
+          {SDL_SCANCODE_PAUSE, {0x01}},
+          {SDL_SCANCODE_ESCAPE, {}}}},
+        {"a key no key types: the action has none", With({{"grid", "\xC3\xA9"}}), {{SDL_SCANCODE_G, {}}}},
     };
     for (const Case& c : cases) {
         const FlightKeyMap map(c.names, FindKeyInLayout);

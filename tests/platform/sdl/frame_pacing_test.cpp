@@ -57,13 +57,14 @@ TEST(FramePacing, TheGameFliesAtItsOwnRateOnEveryDisplay) {
         int presentsPerSecond;
     };
     const Case cases[] = {
-        {60, true, 60}, {144, true, 60}, {240, true, 60}, {75, true, 60}, {50, true, 50},
-        {30, true, 30}, {24, true, 24}, {30, false, 60}, {144, false, 60},
+        {60, true, 60}, {144, true, 60}, {240, true, 60}, {75, true, 60},   {50, true, 50},
+        {30, true, 30}, {24, true, 24},  {30, false, 60}, {144, false, 60},
     };
     for (const Case& c : cases) {
         const PacedRun run = TenSeconds(c.refreshHz, c.vsync);
         EXPECT_NEAR(run.frames, 600, 1) << c.refreshHz << " Hz, vsync " << c.vsync;
-        EXPECT_NEAR(run.presents, 10 * c.presentsPerSecond, 2) << c.refreshHz << " Hz, vsync " << c.vsync << ": " << run.presents;
+        EXPECT_NEAR(run.presents, 10 * c.presentsPerSecond, 2)
+            << c.refreshHz << " Hz, vsync " << c.vsync << ": " << run.presents;
         // A slow display may hold one flip back by up to a refresh, never the game for longer.
         EXPECT_LE(run.longestGap, kTicks / 60 + 1 + (c.vsync ? kTicks / static_cast<uint64_t>(c.refreshHz) : 0))
             << c.refreshHz << " Hz, vsync " << c.vsync;

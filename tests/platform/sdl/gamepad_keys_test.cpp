@@ -10,8 +10,8 @@ namespace vyrex {
 namespace {
 
 using Changes = std::vector<KeyChange>;
-constexpr uint8_t kLeft = 0x4B, kRight = 0x4D, kDive = 0x48, kClimb = 0x50, kThrust = 0x1E, kBrake = 0x2C,
-                  kGrid = 0x22, kConsole = 0x29, kQuit = 0x01;
+constexpr uint8_t kLeft = 0x4B, kRight = 0x4D, kDive = 0x48, kClimb = 0x50, kThrust = 0x1E, kBrake = 0x2C, kGrid = 0x22,
+                  kConsole = 0x29, kQuit = 0x01;
 
 KeyChange Make(uint8_t code) { return {code, true}; }
 KeyChange Break(uint8_t code) { return {code, false}; }
@@ -25,17 +25,16 @@ TEST(GamepadKeys, EachControlPastTheDeadZoneMakesItsKeyAndBackToRestBreaksIt) {
         uint8_t code;  // 0: nothing
     };
     const Case cases[] = {
-        {PadControl::Left, 1, kLeft},         {PadControl::Right, 1, kRight},
-        {PadControl::Up, 1, kDive},           {PadControl::Down, 1, kClimb},
-        {PadControl::South, 1, kThrust},      {PadControl::East, 1, kBrake},
-        {PadControl::North, 1, kGrid},        {PadControl::Back, 1, kConsole},
-        {PadControl::LeftX, -8200, kLeft},    {PadControl::LeftX, -8191, 0},   // 25% of 32767 is 8191
-        {PadControl::LeftX, 8192, kRight},    {PadControl::LeftX, 8191, 0},
-        {PadControl::LeftY, -32768, kDive},   {PadControl::LeftY, 32767, kClimb},  // stick forward dives
-        {PadControl::LeftY, 3000, 0},
-        {PadControl::RightTrigger, 20000, kThrust}, {PadControl::RightTrigger, 8000, 0},
-        {PadControl::LeftTrigger, 32767, kBrake},
-        {PadControl::Start, 1, 0},            // not yet: start must be held a second
+        {PadControl::Left, 1, kLeft},        {PadControl::Right, 1, kRight},
+        {PadControl::Up, 1, kDive},          {PadControl::Down, 1, kClimb},
+        {PadControl::South, 1, kThrust},     {PadControl::East, 1, kBrake},
+        {PadControl::North, 1, kGrid},       {PadControl::Back, 1, kConsole},
+        {PadControl::LeftX, -8200, kLeft},   {PadControl::LeftX, -8191, 0},  // 25% of 32767 is 8191
+        {PadControl::LeftX, 8192, kRight},   {PadControl::LeftX, 8191, 0},
+        {PadControl::LeftY, -32768, kDive},  {PadControl::LeftY, 32767, kClimb},  // stick forward dives
+        {PadControl::LeftY, 3000, 0},        {PadControl::RightTrigger, 20000, kThrust},
+        {PadControl::RightTrigger, 8000, 0}, {PadControl::LeftTrigger, 32767, kBrake},
+        {PadControl::Start, 1, 0},  // not yet: start must be held a second
     };
     for (const Case& c : cases) {
         GamepadKeys keys(25);

@@ -1,6 +1,6 @@
 // The picture's place in the window, its scaling stages in each mode, and mouse positions in screen pixels.
-#include "platform/sdl/mouse_mapping.h"
 #include "platform/sdl/picture_fit.h"
+#include "platform/sdl/mouse_mapping.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -14,11 +14,11 @@ TEST(PictureFit, KeepsTheAspectWithCentredBars) {
     };
     const Case cases[] = {
         {800, 600, 800, 600, {0, 0, 800, 600}},
-        {1920, 1080, 800, 600, {240, 0, 1440, 1080}},   // wide: bars left and right
-        {1600, 1400, 800, 600, {0, 100, 1600, 1200}},   // tall: bars above and below
-        {2560, 1600, 800, 600, {213, 0, 2133, 1600}},   // hi-dpi output
-        {400, 300, 800, 600, {0, 0, 400, 300}},         // smaller than the page: scaled down
-        {1280, 960, 640, 480, {0, 0, 1280, 960}},       // the welcome screen
+        {1920, 1080, 800, 600, {240, 0, 1440, 1080}},  // wide: bars left and right
+        {1600, 1400, 800, 600, {0, 100, 1600, 1200}},  // tall: bars above and below
+        {2560, 1600, 800, 600, {213, 0, 2133, 1600}},  // hi-dpi output
+        {400, 300, 800, 600, {0, 0, 400, 300}},  // smaller than the page: scaled down
+        {1280, 960, 640, 480, {0, 0, 1280, 960}},  // the welcome screen
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FitPicture(c.outW, c.outH, c.picW, c.picH), c.fit) << c.outW << "x" << c.outH;
@@ -35,17 +35,17 @@ TEST(PicturePlan, EachScalingModeDrawsTheRightStagesIntoTheRightPlace) {
         // sharp: up by nearest to the smallest whole multiple at least as large, then down smoothed
         {Scaling::Sharp, 800, 600, {{0, 0, 800, 600}, 1, false}},
         {Scaling::Sharp, 1200, 900, {{0, 0, 1200, 900}, 2, true}},
-        {Scaling::Sharp, 1600, 1200, {{0, 0, 1600, 1200}, 2, false}},    // a whole multiple: no smoothing
+        {Scaling::Sharp, 1600, 1200, {{0, 0, 1600, 1200}, 2, false}},  // a whole multiple: no smoothing
         {Scaling::Sharp, 1920, 1080, {{240, 0, 1440, 1080}, 2, true}},
         {Scaling::Sharp, 2560, 1440, {{320, 0, 1920, 1440}, 3, true}},
-        {Scaling::Sharp, 1601, 1201, {{0, 0, 1601, 1201}, 3, true}},     // one pixel past 2x takes 3x
-        {Scaling::Sharp, 400, 300, {{0, 0, 400, 300}, 1, true}},         // smaller: shrunk directly
+        {Scaling::Sharp, 1601, 1201, {{0, 0, 1601, 1201}, 3, true}},  // one pixel past 2x takes 3x
+        {Scaling::Sharp, 400, 300, {{0, 0, 400, 300}, 1, true}},  // smaller: shrunk directly
         // integer: the largest whole multiple that fits, centred, never filtered
         {Scaling::Integer, 1200, 900, {{200, 150, 800, 600}, 1, false}},
         {Scaling::Integer, 1920, 1080, {{560, 240, 800, 600}, 1, false}},
         {Scaling::Integer, 1600, 1400, {{0, 100, 1600, 1200}, 1, false}},
         {Scaling::Integer, 3840, 2160, {{720, 180, 2400, 1800}, 1, false}},
-        {Scaling::Integer, 640, 480, {{0, 0, 640, 480}, 1, true}},       // not even 1x fits: shrunk
+        {Scaling::Integer, 640, 480, {{0, 0, 640, 480}, 1, true}},  // not even 1x fits: shrunk
         // nearest: the 4:3 area, nearest-neighbour only
         {Scaling::Nearest, 1200, 900, {{0, 0, 1200, 900}, 1, false}},
         {Scaling::Nearest, 1920, 1080, {{240, 0, 1440, 1080}, 1, false}},
@@ -71,9 +71,9 @@ TEST(MouseMapping, WindowPixelsBecomeScreenPixelsWithinTheRange) {
         int16_t sx, sy;
     };
     const Case cases[] = {
-        {240, 0, 0, 0},          {1680, 1080, 800, 600},  // the far corners reach the range itself
-        {960, 540, 400, 300},    {241.8, 1.8, 1, 1},
-        {100, 500, 0, 278},      {1900, -20, 800, 0},     // on a bar or outside: clamped to the edge
+        {240, 0, 0, 0},       {1680, 1080, 800, 600},  // the far corners reach the range itself
+        {960, 540, 400, 300}, {241.8, 1.8, 1, 1},
+        {100, 500, 0, 278},   {1900, -20, 800, 0},  // on a bar or outside: clamped to the edge
     };
     for (const Case& c : cases) {
         const ScreenPoint p = MapToScreen(c.x, c.y, picture, 800, 600);

@@ -33,7 +33,9 @@ struct Shown {
     std::vector<uint32_t> pixels;
     int width = 0, height = 0;
     PixelRect picture;
-    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+    uint32_t at(int x, int y) const {
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    }
     // How many pixels of row y (or of column x), away from the other line, are lit.
     int LitInRow(int y) const {
         int lit = 0;

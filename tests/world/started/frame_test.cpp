@@ -65,7 +65,7 @@ TEST_F(FrameTest, SmallLevelDrawsExactlyItsPixels) {
     RenderWorld(t.g());
 
     Pixels expected;
-    for (int x = 400; x <= 406; ++x) expected[{x, 300}] = 9;   // across
+    for (int x = 400; x <= 406; ++x) expected[{x, 300}] = 9;  // across
     for (int y = 297; y <= 303; ++y) expected[{397, y}] = 12;  // down
     for (int k = 0; k <= 6; ++k) expected[{415 + k, 285 + k}] = 14;  // a true diagonal
     for (int x = 0; x <= 100; ++x) expected[{x, 120}] = 10;  // cut at the left edge
@@ -86,11 +86,15 @@ TEST_F(FrameTest, ScreenEndsRoundHalvesToEven) {
 TEST_F(FrameTest, SortedPassDrawsTheNearestLast) {
     // Three lines through the view axis, at depths 5, 100 and 50, so they share pixel (400, 300).
     auto across = [](float depth, int16_t colour) { return LineRecord{0, -10, 1 - depth, 0, 10, 1 - depth, colour}; };
-    struct Case { int16_t sortit; std::array<float, 3> depths; int top; };
+    struct Case {
+        int16_t sortit;
+        std::array<float, 3> depths;
+        int top;
+    };
     const Case cases[] = {
         {0, {5, 100, 50}, 3},  // list order: the last entry on top
         {1, {5, 100, 50}, 1},  // drawn 1, 2, 0: the nearest on top
-        {1, {7, 7, 9}, 1},     // equal keys: the earlier one last
+        {1, {7, 7, 9}, 1},  // equal keys: the earlier one last
         {2, {5, 100, 50}, 3},
     };
     for (const Case& c : cases) {

@@ -101,7 +101,10 @@ TEST_F(LoaderTest, SpiralFirstRecordAndTriangleColours) {
 TEST_F(LoaderTest, GridLinesAndEndMark) {
     MakeGrid(t.g());
     const auto& grid = s.gridlines;
-    struct Case { int index; float x1, y1, x2, y2; };
+    struct Case {
+        int index;
+        float x1, y1, x2, y2;
+    };
     for (const Case& c : {Case{0, -50000, -49000, 50000, -49000}, Case{99, -50000, 50000, 50000, 50000},
                           Case{100, -49000, -50000, -49000, 50000}, Case{199, 50000, -50000, 50000, 50000}}) {
         const LineRecord& r = grid[c.index];
@@ -135,14 +138,18 @@ TEST_F(LoaderTest, ShipIsUnscaledAndMayStopWithoutEndRecord) {
 }
 
 TEST_F(LoaderTest, PaletteEntriesStopAtIndexReadingExactly255) {
-    struct Case { const char* file; int entry; std::array<uint8_t, 3> rgb; };
+    struct Case {
+        const char* file;
+        int entry;
+        std::array<uint8_t, 3> rgb;
+    };
     const Case cases[] = {
         {"255 1 2 3\n7 9 9 9\n", 255, {1, 2, 3}},
-        {"255 1 2 3\n7 9 9 9\n", 7, {0, 0, 0}},            // after 255: never read
+        {"255 1 2 3\n7 9 9 9\n", 7, {0, 0, 0}},  // after 255: never read
         {"254.6 1 2 3\n5 4 4 4\n255 0 0 0", 255, {0, 0, 0}},  // 254.6 fills 255 but goes on
         {"254.6 1 2 3\n5 4 4 4\n255 0 0 0", 5, {4, 4, 4}},
-        {"3 10.5 11.5 12.4\n255 0 0 0", 3, {10, 12, 12}},    // halves to even
-        {"0 9 9 9\n28 1 1 1\n255 0 0 0", 0, {0, 0, 0}},      // black and white forced
+        {"3 10.5 11.5 12.4\n255 0 0 0", 3, {10, 12, 12}},  // halves to even
+        {"0 9 9 9\n28 1 1 1\n255 0 0 0", 0, {0, 0, 0}},  // black and white forced
         {"0 9 9 9\n28 1 1 1\n255 0 0 0", 28, {63, 63, 63}},
     };
     for (const Case& c : cases) {
@@ -167,7 +174,11 @@ TEST_F(LoaderTest, StartUpFailuresNameTheFile) {
     std::string longLevel, longShip;
     for (int i = 0; i < 1141; ++i) longLevel += line;
     for (int i = 0; i < 101; ++i) longShip += line;
-    struct Case { const char* what; std::string palette, level, ship; std::string message, detail; };
+    struct Case {
+        const char* what;
+        std::string palette, level, ship;
+        std::string message, detail;
+    };
     const Case cases[] = {
         {"no palette", "", "0.2", "0.2", "File not found", "pal256.pal"},
         {"no level", kPaletteOnly255, "", "0.2", "File not found", "level.3dl"},
@@ -194,8 +205,7 @@ TEST_F(LoaderTest, StartUpFailuresNameTheFile) {
          "level.3dl, item 1: 1e39 is outside the range of a single"},
         {"palette index", "256 1 1 1\n", "0.2", "0.2", "Number out of range",
          "pal256.pal, item 1: 256 is outside 0 to 255"},
-        {"component", "255 1 64 1\n", "0.2", "0.2", "Number out of range",
-         "pal256.pal, item 3: 64 is outside 0 to 63"},
+        {"component", "255 1 64 1\n", "0.2", "0.2", "Number out of range", "pal256.pal, item 3: 64 is outside 0 to 63"},
         {"long level", kPaletteOnly255, longLevel + "0.2", "0.2", "Level file too long",
          "level.3dl holds more than 1140 lines"},
         {"long ship", kPaletteOnly255, "0.2", longShip, "Ship model file too long",
@@ -207,7 +217,10 @@ TEST_F(LoaderTest, StartUpFailuresNameTheFile) {
         if (!c.palette.empty()) folder.Write("pal256.pal", c.palette);
         if (!c.level.empty()) folder.Write("level.3dl", c.level);
         if (!c.ship.empty()) folder.Write("nship.3dl", c.ship);
-        auto failure = Failure([](Game& g) { LoadLevel(g); LoadShip(g); });
+        auto failure = Failure([](Game& g) {
+            LoadLevel(g);
+            LoadShip(g);
+        });
         EXPECT_EQ(failure.first, c.message);
         EXPECT_EQ(failure.second, c.detail);
     }

@@ -50,7 +50,10 @@ TEST_F(TransformTest, GroundPointAheadLandsBelowTheCentre) {
 }
 
 TEST_F(TransformTest, LinesWhollyBeyondALimitAreDropped) {
-    struct Case { float w1, w2, farLimit; bool kept; };
+    struct Case {
+        float w1, w2, farLimit;
+        bool kept;
+    };
     const Case cases[] = {
         {-255, -255, kWorldFarLimit, false}, {-255, -254.9f, kWorldFarLimit, true},
         {-300, 10, kWorldFarLimit, true},    {-1000, -256, kWorldFarLimit, false},
@@ -70,17 +73,25 @@ TEST_F(TransformTest, LinesWhollyBeyondALimitAreDropped) {
 
 TEST_F(TransformTest, AnglesRoundHalfToEvenAndStayInTheTables) {
     const float inf = std::numeric_limits<float>::infinity();
-    struct Case { float degrees; int index; };
-    const Case cases[] = {{359.6f, 360}, {0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.4f, 0}, {-0.6f, 359},
-                          {365, 5},      {720.4f, 0}, {-360.4f, 360}, {1e30f, 120}, {-1e30f, 240},
-                          {inf, 0},      {-inf, 0},  {std::nanf(""), 0}};
+    struct Case {
+        float degrees;
+        int index;
+    };
+    const Case cases[] = {{359.6f, 360}, {0.5f, 0}, {1.5f, 2},   {2.5f, 2},         {-0.4f, 0},
+                          {-0.6f, 359},  {365, 5},  {720.4f, 0}, {-360.4f, 360},    {1e30f, 120},
+                          {-1e30f, 240}, {inf, 0},  {-inf, 0},   {std::nanf(""), 0}};
     for (const Case& c : cases) EXPECT_EQ(AngleIndex(c.degrees), c.index) << c.degrees;
 }
 
 TEST_F(TransformTest, ProjectionDividesByDepthPlusPer) {
-    struct Case { float u, v, w, sx, sy; };
-    const Case cases[] = {{100, 0, 0, 500, 300}, {100, 0, 256, 450, 300}, {0, -50, 0, 400, 250},
-                          {1, 1, -300, 656, 556}, {1, 1, -255, 656, 556}};
+    struct Case {
+        float u, v, w, sx, sy;
+    };
+    const Case cases[] = {{100, 0, 0, 500, 300},
+                          {100, 0, 256, 450, 300},
+                          {0, -50, 0, 400, 250},
+                          {1, 1, -300, 656, 556},
+                          {1, 1, -255, 656, 556}};
     for (const Case& c : cases) {
         const LineRecord entry{c.u, c.v, c.w, c.u, c.v, c.w};
         const ScreenLine p = ProjectLine(s, entry);
@@ -98,7 +109,8 @@ TEST_F(TransformTest, SumsAreFormedInDoubleAndStoredAsSingles) {
     EXPECT_EQ(s.drawlist[0].y1, 0x1.eba516p+3f);
     EXPECT_EQ(s.drawlist[0].z1, 0x1.655cf6p+11f);
 
-    const LineRecord entry{-0x1.6a99d8p+12f, -0x1.82fp+12f, 0x1.184p+11f, -0x1.6a99d8p+12f, -0x1.82fp+12f, 0x1.184p+11f};
+    const LineRecord entry{-0x1.6a99d8p+12f, -0x1.82fp+12f, 0x1.184p+11f,
+                           -0x1.6a99d8p+12f, -0x1.82fp+12f, 0x1.184p+11f};
     const ScreenLine p = ProjectLine(s, entry);
     EXPECT_EQ(p.sx1, -0x1.851f42p+7f);
     EXPECT_EQ(p.sy1, -0x1.4e774ap+8f);

@@ -10,9 +10,8 @@ namespace vyrex {
 
 namespace {
 
-EM_JS(void, DrawOnCanvas, (const uint8_t* rgba, int width, int height), {
-    Module.vyrexPage.draw(rgba, width, height);
-});
+EM_JS(void, DrawOnCanvas, (const uint8_t* rgba, int width, int height),
+      { Module.vyrexPage.draw(rgba, width, height); });
 
 // Decided: frames run at 60 a second whatever the display does; the display gets the newest of them.
 EM_BOOL OnAnimationFrame(double, void* userData) {

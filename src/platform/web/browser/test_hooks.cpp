@@ -28,7 +28,6 @@ EMSCRIPTEN_KEEPALIVE double vyrex_test_frame() { return exposed ? static_cast<do
 EMSCRIPTEN_KEEPALIVE double vyrex_test_keys() { return exposed ? static_cast<double>(exposed->keyEvents()) : 0; }
 EMSCRIPTEN_KEEPALIVE double vyrex_test_shown() { return exposed ? static_cast<double>(exposed->pictureSerial()) : 0; }
 EMSCRIPTEN_KEEPALIVE double vyrex_test_drawn() { return exposed ? static_cast<double>(exposed->drawnSerial()) : 0; }
-
 }
 
 }  // namespace vyrex

@@ -20,9 +20,8 @@ constexpr double kStatusIntervalMs = 1000;
 
 EM_JS(void, ShowStatus, (const char* text), { Module.vyrexPage.status(UTF8ToString(text)); });
 
-EM_ASYNC_JS(void, AwaitFlyAgain, (const char* text), {
-    await new Promise(function (resume) { Module.vyrexPage.offerAgain(UTF8ToString(text), resume); });
-});
+EM_ASYNC_JS(void, AwaitFlyAgain, (const char* text),
+            { await new Promise(function(resume) { Module.vyrexPage.offerAgain(UTF8ToString(text), resume); }); });
 
 }  // namespace
 
@@ -106,7 +105,8 @@ void WebHost::CountFrameForStatus() {
     ++statusFrames_;
     const double now = emscripten_get_now();
     if (now - statusMs_ < kStatusIntervalMs) return;
-    std::string text = std::to_string(static_cast<int>(std::lround(statusFrames_ * 1000.0 / (now - statusMs_)))) + " fps";
+    std::string text =
+        std::to_string(static_cast<int>(std::lround(statusFrames_ * 1000.0 / (now - statusMs_)))) + " fps";
     if (counters_.linesDrawn) text += ", " + std::to_string(counters_.linesDrawn()) + " lines";
     ShowStatus(text.c_str());
     statusMs_ = now;
