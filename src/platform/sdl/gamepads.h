@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/sdl/gamepad_keys.h"
+#include "platform/gamepad_keys.h"
 
 namespace vyrex {
 
