@@ -2,7 +2,8 @@
 # gathered with index.html into one folder that any static web server can serve.
 set(VYREX_WEB_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "Folder that receives the web page")
 set(VYREX_PAGE ${CMAKE_CURRENT_LIST_DIR}/page)
-set(VYREX_PAGE_SCRIPTS ${VYREX_PAGE}/page.js ${VYREX_PAGE}/play_folder.js ${VYREX_PAGE}/test_mode.js)
+set(VYREX_PAGE_SCRIPTS ${VYREX_PAGE}/page.js ${VYREX_PAGE}/picture_scaling.js ${VYREX_PAGE}/touch_controls.js
+  ${VYREX_PAGE}/play_folder.js ${VYREX_PAGE}/test_mode.js)
 file(GLOB VYREX_SHIPPED_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 
 file(GLOB VYREX_BROWSER_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/browser/*.cpp)
@@ -10,7 +11,8 @@ add_executable(vyrex-web ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${VYREX_BROWSE
 target_link_libraries(vyrex-web PRIVATE vyrex_web_host vyrex_runner)
 target_include_directories(vyrex-web PRIVATE ${CMAKE_SOURCE_DIR}/src)
 # The game's loops wait at the page flip and in the key wait; Asyncify lets the browser run there.
-target_link_options(vyrex-web PRIVATE -sASYNCIFY -sENVIRONMENT=web -lidbfs.js
+# The touch controls call the host with strings through ccall.
+target_link_options(vyrex-web PRIVATE -sASYNCIFY -sENVIRONMENT=web -lidbfs.js -sEXPORTED_RUNTIME_METHODS=ccall
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/shipped")
 foreach(script ${VYREX_PAGE_SCRIPTS})
   target_link_options(vyrex-web PRIVATE "SHELL:--pre-js ${script}")
