@@ -21,7 +21,9 @@ PICTURES = os.environ.get('VYREX_PICTURES')
 SCRIPTED_PAD = '''
 (function () {
   const pad = { id: 'Scripted pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
-                buttons: Array.from({ length: 17 }, function () { return { pressed: false, touched: false, value: 0 }; }),
+                buttons: Array.from({ length: 17 }, function () {
+                  return { pressed: false, touched: false, value: 0 };
+                }),
                 axes: [0, 0, 0, 0] };
   window.scriptedPad = {
     button: function (i, value) { pad.buttons[i] = { pressed: value > 0.5, touched: value > 0, value: value }; },
@@ -215,7 +217,8 @@ class PlayedPage(unittest.TestCase):
 
     def picture_box(self, scale):
         box = self.driver.execute_script(
-            "const b = document.getElementById('screen').getBoundingClientRect(); return [b.left, b.top, b.width, b.height];")
+            "const b = document.getElementById('screen').getBoundingClientRect();"
+            "return [b.left, b.top, b.width, b.height];")
         return [v * scale for v in box]
 
     def assertLineIsWhole(self, shot, box, start, end):
@@ -245,7 +248,6 @@ class PlayedPage(unittest.TestCase):
         touch.tap_picture()
         flight.held(1)
         self.assertTrue(self.driver.execute_script('return Module.vyrexTouch.shown()'))
-        self.keep_picture('phone-portrait')
         touch.down('thrust')
         flight.run(6)
         # A second finger steers while the first still thrusts: left, then up and left to dive.
@@ -257,6 +259,10 @@ class PlayedPage(unittest.TestCase):
         touch.up('thrust')
         flight.run(10)
         flight.shot('touch-flown')
+        self.keep_picture('phone-portrait')
+        # Upright, the controls have the room below the picture, and none covers it.
+        picture, bar, stick, pedals = self.boxes('#screen', '.touch-bar', '.touch-stick', '.touch-pedals')
+        self.assertLessEqual(picture['bottom'], min(bar['top'], stick['top'], pedals['top']))
         touch.tap('console')
         flight.run(10)
         self.assertTrue(self.driver.execute_script('return Module.vyrexTouch.typing()'))
@@ -275,13 +281,21 @@ class PlayedPage(unittest.TestCase):
         flight.shot('touch-turned')
         self.screen(844, 390, 3, mobile=True)
         self.keep_picture('phone-landscape')
+        # On its side, the stick and the pedals are in the bars beside the picture.
+        picture, stick, pedals = self.boxes('#screen', '.touch-stick', '.touch-pedals')
+        self.assertLessEqual(stick['right'], picture['left'])
+        self.assertGreaterEqual(pedals['left'], picture['right'])
 
         folder = self.headless(flight.script)
         for name, shown in flight.shots.items():
                 Image.frombytes('RGBA', (shown[0], shown[1]), shown[2]).save('/tmp/webplay/dump/page-%s.png' % name)
         for name, shown in flight.shots.items():
             self.assertSamePicture(shown, os.path.join(folder, name + '.bmp'), 'the page at "%s"' % name)
-        self.assertNotEqual(flight.shots['touch-flown'], flight.shots['touch-typed'], 'the typed line moved the aircraft')
+        self.assertNotEqual(flight.shots['touch-flown'], flight.shots['touch-typed'], 'the typed line moved it')
+
+    def boxes(self, *selectors):
+        return self.driver.execute_script(
+            "return arguments[0].map(s => document.querySelector(s).getBoundingClientRect().toJSON());", selectors)
 
     def test_a_scripted_gamepad_flies_with_the_windows_mapping_and_dead_zone(self):
         self.before_the_page(SCRIPTED_PAD)

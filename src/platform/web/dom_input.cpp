@@ -1,4 +1,4 @@
-// The page's keys, on-screen controls, gamepads, focus and mouse, posted to the machine as the PC's keyboard and mouse sent them.
+// The page's keys, touch controls, gamepads, focus and mouse, posted to the machine as the PC's devices sent them.
 #include "platform/web/dom_input.h"
 
 #include <algorithm>
@@ -62,7 +62,8 @@ void DomInput::PadKeys(Machine& machine, const std::vector<KeyChange>& changes, 
     for (const KeyChange& change : changes) {
         ++keyEvents_;
         if (change.pressed) ++presses_;
-        Post(machine, SetOneBytes(change.code, change.pressed), change.pressed ? ConsoleEntryForPadKey(change.code) : "");
+        const std::string entry = change.pressed ? ConsoleEntryForPadKey(change.code) : "";
+        Post(machine, SetOneBytes(change.code, change.pressed), entry);
     }
 }
 

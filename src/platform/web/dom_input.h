@@ -1,4 +1,4 @@
-// The page's keys, on-screen controls, gamepads, focus and mouse, posted to the machine as the PC's keyboard and mouse sent them.
+// The page's keys, touch controls, gamepads, focus and mouse, posted to the machine as the PC's devices sent them.
 #pragma once
 #include <cstdint>
 #include <set>

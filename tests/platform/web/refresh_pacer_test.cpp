@@ -1,4 +1,4 @@
-// The page's frames on displays of every rate: one frame a refresh at 60 Hz, whole refreshes on faster ones, 60 a second.
+// The page's frames on displays of every rate: one a refresh at 60 Hz, whole refreshes on faster ones, 60 a second.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -48,7 +48,8 @@ TEST(StandardPads, EachButtonStickAndTriggerIsTheKeyTheWindowsPadMakesOfIt) {
         {Pressing(0), {{kThrust, true}}},  {Pressing(1), {{kBrake, true}}},   {Pressing(3), {{kGrid, true}}},
         {Pressing(8), {{kConsole, true}}}, {Pressing(12), {{kDive, true}}},   {Pressing(13), {{kClimb, true}}},
         {Pressing(14), {{kLeft, true}}},   {Pressing(15), {{kRight, true}}},
-        {Pressing(2), {}},                 {Pressing(4), {}},                 {Pressing(9), {}},  // start: a second first
+        {Pressing(2), {}},                 {Pressing(4), {}},
+        {Pressing(9), {}},  // start: not before it was held a second
         {Stick(-1, 0), {{kLeft, true}}},   {Stick(0.26, 0), {{kRight, true}}}, {Stick(0.24, 0), {}},
         {Stick(0, -0.5), {{kDive, true}}},  // stick forward dives, as the window's
         {Stick(0, 1), {{kClimb, true}}},    {Stick(-0.9, 0.9), {{kLeft, true}, {kClimb, true}}},

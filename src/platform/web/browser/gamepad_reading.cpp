@@ -22,7 +22,8 @@ EM_JS(int, GamepadSlots, (), {
 });
 
 // Decided: only pads of the standard layout count, since only for them does the browser know
-// where each button sits. The slot's buttons pressed (1 or 0), their values, then the axes; 0 when there is no pad to read.
+// where each button sits. The slot's buttons pressed (1 or 0), their values, then the axes; 0
+// when there is no pad to read.
 EM_JS(int, ReadGamepad, (int slot, double* out), {
     const pad = Module.vyrexPadReading[slot];
     if (!pad || !pad.connected || pad.mapping !== 'standard') return 0;

@@ -1,4 +1,4 @@
-// The browser host: the page's canvas for a monitor, its keys, touch controls, gamepads and mouse, its clock, 60 flips a second.
+// The browser host: the page's canvas for a monitor, its keys, touch, pads and mouse, its clock, 60 flips a second.
 #include "platform/web/browser/web_host.h"
 
 #include <emscripten.h>

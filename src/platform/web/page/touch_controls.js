@@ -1,7 +1,7 @@
 // The touch controls: the flight's keys over the picture once it is touched, and a soft keyboard for the console.
 Module.vyrexTouch = (function () {
   const screen = document.getElementById('screen');
-  const main = screen.parentElement;
+  const main = screen.closest('main');
   // A control stands for a key and reaches the game only as that key: its KeyboardEvent code,
   // which gives the set-1 scan code, and its key, which gives the keyboard buffer's entry.
   const kKeys = {
@@ -173,7 +173,9 @@ Module.vyrexTouch = (function () {
     holdButton(bottom, 'PgUp', 'pageUp');
     holdButton(bottom, 'PgDn', 'pageDown');
     const space = element('button', 'touch-key touch-space', 'space');
-    onPointer(space, function () { if (ready()) Module.ccall('vyrex_typed', null, ['string'], [' ']); }, function () {});
+    onPointer(space, function () {
+      if (ready()) Module.ccall('vyrex_typed', null, ['string'], [' ']);
+    }, function () {});
     bottom.appendChild(space);
     holdButton(bottom, 'Enter', 'enter').classList.add('touch-wide');
     // Backquote closes the console, and the keyboard goes with it.
@@ -210,7 +212,8 @@ Module.vyrexTouch = (function () {
   }, true);
   // A phone has no key to press on the welcome screen: a tap on the picture is one.
   screen.addEventListener('pointerdown', function (event) {
-    if ((event.pointerType === 'touch' || event.pointerType === 'pen') && ready()) Module.ccall('vyrex_tap', null, [], []);
+    const finger = event.pointerType === 'touch' || event.pointerType === 'pen';
+    if (finger && ready()) Module.ccall('vyrex_tap', null, [], []);
   });
   // A finger the page no longer sees (the tab left, the window gone) lets go of its keys.
   window.addEventListener('blur', letGoOfEverything);
@@ -227,8 +230,10 @@ Module.vyrexTouch = (function () {
     '  background: rgba(60, 60, 60, 0.5); border: 1px solid rgba(255, 255, 255, 0.4); border-radius: 8px; }',
     '#touch .touch-key { min-width: 2.6em; min-height: 2.6em; padding: 0 0.5em; font: inherit; }',
     '#touch .touch-on { background: rgba(120, 160, 220, 0.7); }',
-    '.touch-bar { position: absolute; top: 8px; right: 8px; display: grid; grid-template-columns: repeat(2, auto); gap: 6px; }',
-    '.touch-stick { position: absolute; left: 16px; bottom: 16px; width: min(38vmin, 190px); height: min(38vmin, 190px);',
+    '.touch-bar { position: absolute; top: 8px; right: 8px; display: grid; grid-template-columns: repeat(2, auto);',
+    '  gap: 6px; }',
+    '.touch-stick { position: absolute; left: 16px; bottom: 16px; width: min(38vmin, 190px);',
+    '  height: min(38vmin, 190px);',
     '  border-radius: 50% !important; }',
     '.touch-knob { position: absolute; left: 30%; top: 30%; width: 40%; height: 40%; border-radius: 50%;',
     '  background: rgba(200, 200, 200, 0.45); pointer-events: none; }',
@@ -237,7 +242,8 @@ Module.vyrexTouch = (function () {
     '.touch-stick-down { bottom: 6px; left: 0; right: 0; text-align: center; }',
     '.touch-stick-left { left: 6px; top: calc(50% - 6px); }',
     '.touch-stick-right { right: 6px; top: calc(50% - 6px); }',
-    '.touch-pedals { position: absolute; right: 16px; bottom: 16px; display: flex; flex-direction: column; gap: 12px; }',
+    '.touch-pedals { position: absolute; right: 16px; bottom: 16px; display: flex; flex-direction: column;',
+    '  gap: 12px; }',
     '#touch .touch-pedals .touch-key { width: min(24vmin, 120px); height: min(15vmin, 72px); }',
     '.touch-keyboard { position: absolute; left: 0; right: 0; bottom: 0; display: none; flex-direction: column;',
     '  gap: 4px; padding: 4px; background: rgba(0, 0, 0, 0.6); }',
@@ -249,8 +255,9 @@ Module.vyrexTouch = (function () {
     '#touch.touch-typing .touch-stick, #touch.touch-typing .touch-pedals { display: none; }',
     // Upright, the picture keeps to the top and the controls have the room below it.
     '@media (orientation: portrait) {',
-    '  body.touch #screen { bottom: auto; height: min(100%, 75vw); }',
-    '  .touch-bar { top: calc(min(100%, 75vw) + 8px); left: 8px; right: 8px; display: flex; justify-content: space-between; }',
+    '  body.touch #screen-area { bottom: auto; height: min(100%, 75vw); }',
+    '  .touch-bar { top: calc(min(100%, 75vw) + 8px); left: 8px; right: 8px; display: flex;',
+    '    justify-content: space-between; }',
     '}',
   ].join('\n');
   document.head.appendChild(style);
