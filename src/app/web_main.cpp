@@ -8,7 +8,6 @@
 #include "files/temp_files.h"
 #include "platform/machine.h"
 #include "platform/web/browser/browser_events.h"
-#include "platform/web/browser/canvas_drawing.h"
 #include "platform/web/browser/test_hooks.h"
 #include "platform/web/browser/web_host.h"
 #include "records/game.h"
@@ -53,7 +52,6 @@ int main(int argc, char** argv) {
     RemoveEveryTemporaryFile(".");
     WebHost host(testMode);
     ExposeToTests(host);
-    DrawEachAnimationFrame(host);
     // The page's events come only while the game waits, by then on a machine built on the host.
     ListenToTheCanvas(host);
     while (true) FlyOnce(host);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/runner/state_dump.h"
-#include "platform/sdl/gamepad_keys.h"
+#include "platform/gamepad_keys.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "window_game.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/sdl/gamepad_keys.h"
+#include "platform/gamepad_keys.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace vyrex {

@@ -1,10 +1,12 @@
-// The page's key, focus and mouse events, posted to the machine as the PC's keyboard and mouse sent them.
+// The page's keys, touch controls, gamepads, focus and mouse, posted to the machine as the PC's devices sent them.
 #include "platform/web/dom_input.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "platform/keyboard_port.h"
 #include "platform/machine.h"
+#include "platform/text_input.h"
 #include "platform/web/dom_keys.h"
 
 namespace vyrex {
@@ -24,13 +26,45 @@ bool BrowsersKey(const DomKey& key) { return key.ctrl || key.meta || key.code ==
 }  // namespace
 
 bool DomInput::KeyDown(Machine& machine, const DomKey& key) {
-    ++keyEvents_;
     if (held_.insert(std::string(key.code)).second) ++presses_;
+    Press(machine, key);
+    // Every other key stays in the game, so Tab, Space and the arrows do not move the page.
+    return BrowsersKey(key);
+}
+
+void DomInput::Press(Machine& machine, const DomKey& key) {
+    ++keyEvents_;
     std::string entry = BufferEntryForKey(key.key);
     if (entry.empty()) entry = TypedByKey(key.key, key.ctrl, key.alt, key.meta);
     Post(machine, SetOneBytesForCode(key.code, true), entry);
-    // Every other key stays in the game, so Tab, Space and the arrows do not move the page.
-    return BrowsersKey(key);
+}
+
+void DomInput::ControlKey(Machine& machine, const DomKey& key, bool pressed) {
+    if (!pressed) {
+        ++keyEvents_;
+        Post(machine, SetOneBytesForCode(key.code, false), "");
+        return;
+    }
+    ++presses_;
+    Press(machine, key);
+}
+
+void DomInput::Typed(Machine& machine, std::string_view utf8) {
+    ++keyEvents_;
+    for (const char c : TypedCharacters(utf8)) Post(machine, {}, std::string(1, c));
+}
+
+void DomInput::PadKeys(Machine& machine, const std::vector<KeyChange>& changes, bool startInKeyWait) {
+    if (startInKeyWait) {
+        ++keyEvents_;
+        ++presses_;
+    }
+    for (const KeyChange& change : changes) {
+        ++keyEvents_;
+        if (change.pressed) ++presses_;
+        const std::string entry = change.pressed ? ConsoleEntryForPadKey(change.code) : "";
+        Post(machine, SetOneBytes(change.code, change.pressed), entry);
+    }
 }
 
 void DomInput::KeyUp(Machine& machine, std::string_view code) {

@@ -1,4 +1,4 @@
-// The page's key, focus and mouse events, posted to the machine as the PC's keyboard and mouse sent them.
+// The page's keys, touch controls, gamepads, focus and mouse, posted to the machine as the PC's devices sent them.
 #pragma once
 #include <cstdint>
 #include <set>
@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gamepad_keys.h"
 #include "platform/quick_taps.h"
 
 namespace vyrex {
@@ -25,6 +26,13 @@ public:
     // whether the browser should have the key as well (its shortcuts with Ctrl or Meta, F11, F12).
     bool KeyDown(Machine& machine, const DomKey& key);
     void KeyUp(Machine& machine, std::string_view code);
+    // A key of the page's touch controls or soft keyboard: posted as KeyDown and KeyUp post the
+    // keyboard's, but held by a finger, not by the focused picture, so a lost focus keeps it.
+    void ControlKey(Machine& machine, const DomKey& key, bool pressed);
+    // Characters of the soft keyboard: the keyboard buffer gets them as the window's typed text.
+    void Typed(Machine& machine, std::string_view utf8);
+    // Gamepad keys as they changed; startInKeyWait: start was pressed while the game waits for a key.
+    void PadKeys(Machine& machine, const std::vector<KeyChange>& changes, bool startInKeyWait);
     // The page lost the focus: every held key is let go, or it would stay down in the key table.
     void FocusLost(Machine& machine);
     // The game has run a frame: the releases of keys tapped before it go to the key table now.
@@ -34,10 +42,12 @@ public:
 
     // Presses so far, not counting repeats: the key wait ends at the next one.
     uint64_t presses() const { return presses_; }
-    // Key events so far, presses, repeats and releases, so a test knows when its keys are in.
+    // Key events so far, presses, repeats and releases, the controls' keys, typed text and pad
+    // changes too, so a test knows when its keys are in.
     uint64_t keyEvents() const { return keyEvents_; }
 
 private:
+    void Press(Machine& machine, const DomKey& key);
     void Post(Machine& machine, const std::vector<uint8_t>& bytes, const std::string& entry);
 
     std::set<std::string, std::less<>> held_;

@@ -12,7 +12,7 @@ set(VYREX_PAGE ${CMAKE_CURRENT_LIST_DIR}/page)
 # offline.js comes before all else, the data package's download too, as it names the build's files;
 # then the fault screen, which catches what fails in the others.
 set(VYREX_PAGE_FIRST ${VYREX_PAGE}/offline.js)
-set(VYREX_PAGE_SCRIPTS fault_screen.js load_progress.js page.js folder_store.js storage_lock.js folder_sync.js
+set(VYREX_PAGE_SCRIPTS fault_screen.js load_progress.js page.js picture_scaling.js touch_controls.js folder_store.js storage_lock.js folder_sync.js
     folder_archive.js play_folder.js footer_keys.js fullscreen.js test_mode.js)
 list(TRANSFORM VYREX_PAGE_SCRIPTS PREPEND ${VYREX_PAGE}/)
 file(GLOB VYREX_SHIPPED_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
@@ -22,7 +22,8 @@ add_executable(vyrex-web ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${VYREX_BROWSE
 target_link_libraries(vyrex-web PRIVATE vyrex_web_host vyrex_runner)
 target_include_directories(vyrex-web PRIVATE ${CMAKE_SOURCE_DIR}/src)
 # The game's loops wait at the page flip and in the key wait; Asyncify lets the browser run there.
-target_link_options(vyrex-web PRIVATE -sASYNCIFY -sENVIRONMENT=web
+# The touch controls call the host with strings through ccall.
+target_link_options(vyrex-web PRIVATE -sASYNCIFY -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=ccall
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/shipped" "SHELL:--extern-pre-js ${VYREX_PAGE_FIRST}")
 foreach(script ${VYREX_PAGE_SCRIPTS})
   target_link_options(vyrex-web PRIVATE "SHELL:--pre-js ${script}")

@@ -104,6 +104,45 @@ TEST(DomInput, PressesCountEachKeyOnceWhateverItsRepeatsAndEveryEventCounts) {
     EXPECT_EQ(page.input.keyEvents(), 6u);
 }
 
+TEST(DomInput, TheTouchControlsKeysOutliveALostFocusAndTheSoftKeyboardTypesAsTheWindowsText) {
+    Page page;
+    page.input.ControlKey(page.machine, {"ArrowLeft", "ArrowLeft"}, true);
+    page.input.FrameRan(page.machine);
+    page.input.FocusLost(page.machine);  // the finger still holds it
+    EXPECT_EQ(page.bytes, std::vector<uint8_t>{0x4B});
+    page.input.ControlKey(page.machine, {"ArrowLeft", "ArrowLeft"}, false);
+    EXPECT_EQ(page.bytes, (std::vector<uint8_t>{0x4B, 0xCB}));
+    // In flight typed text reaches neither the table nor the buffer, as in the window.
+    page.input.Typed(page.machine, "a");
+    EXPECT_EQ(page.bytes.size(), 2u);
+    EXPECT_EQ(page.machine.keysWaiting(), 0u);
+
+    page.machine.UnhookKeyboard();
+    page.input.Typed(page.machine, "d%\xC3\xA9\xE2\x82\xAC");  // the euro sign is not in code page 437
+    page.input.ControlKey(page.machine, {"Enter", "Enter"}, true);
+    page.input.ControlKey(page.machine, {"Enter", "Enter"}, false);
+    for (const std::string expected : {"d", "%", "\x82", "\r", ""}) EXPECT_EQ(page.machine.ReadKeyBuffer(), expected);
+    EXPECT_EQ(page.input.presses(), 2u);
+    EXPECT_EQ(page.input.keyEvents(), 6u);
+}
+
+TEST(DomInput, PadKeysReachTheTableAndTheConsoleGetsOnlyItsOwnTwoKeysFromThem) {
+    Page page;
+    page.input.PadKeys(page.machine, {{0x1E, true}, {0x4B, true}}, false);
+    page.input.PadKeys(page.machine, {{0x4B, false}}, false);  // let go before a frame saw it
+    EXPECT_EQ(page.bytes, (std::vector<uint8_t>{0x1E, 0x4B}));
+    page.input.FrameRan(page.machine);
+    EXPECT_EQ(page.bytes, (std::vector<uint8_t>{0x1E, 0x4B, 0xCB}));
+
+    page.machine.UnhookKeyboard();
+    page.input.PadKeys(page.machine, {{0x1E, false}, {0x22, true}, {0x29, true}, {0x01, true}}, false);
+    for (const std::string expected : {"`", "\x1b", ""}) EXPECT_EQ(page.machine.ReadKeyBuffer(), expected);
+    // Start in the key wait is a press with no key of its own.
+    page.input.PadKeys(page.machine, {}, true);
+    EXPECT_EQ(page.input.presses(), 6u);
+    EXPECT_EQ(page.input.keyEvents(), 8u);
+}
+
 TEST(DomInput, TheMouseOnTheCanvasIsScaledToTheDriversRangeAndHeldInIt) {
     Page page;
     std::vector<MouseEvent> events;

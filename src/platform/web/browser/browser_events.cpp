@@ -1,6 +1,7 @@
-// The page's key, focus and mouse events on the game's canvas, handed to the web host.
+// The page's key, focus and mouse events on the game's canvas, and its touch controls' keys, handed to the web host.
 #include "platform/web/browser/browser_events.h"
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include "platform/web/browser/web_host.h"
@@ -10,6 +11,8 @@ namespace vyrex {
 namespace {
 
 constexpr const char* kCanvas = "#screen";
+
+WebHost* listening = nullptr;
 
 WebHost& HostOf(void* userData) { return *static_cast<WebHost*>(userData); }
 
@@ -38,12 +41,30 @@ EM_BOOL OnMouse(int, const EmscriptenMouseEvent* e, void* userData) {
 }  // namespace
 
 void ListenToTheCanvas(WebHost& host) {
+    listening = &host;
     emscripten_set_keydown_callback(kCanvas, &host, EM_FALSE, OnKeyDown);
     emscripten_set_keyup_callback(kCanvas, &host, EM_FALSE, OnKeyUp);
     emscripten_set_blur_callback(kCanvas, &host, EM_FALSE, OnBlur);
     emscripten_set_mousemove_callback(kCanvas, &host, EM_FALSE, OnMouse);
     emscripten_set_mousedown_callback(kCanvas, &host, EM_FALSE, OnMouse);
     emscripten_set_mouseup_callback(kCanvas, &host, EM_FALSE, OnMouse);
+}
+
+// The touch controls' calls (touch_controls.js): a key by its KeyboardEvent code and key,
+// characters of the soft keyboard, a tap on the picture.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void vyrex_control_key(const char* code, const char* key, int pressed) {
+    if (listening) listening->ControlKey({code, key}, pressed != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void vyrex_typed(const char* utf8) {
+    if (listening) listening->Typed(utf8);
+}
+
+EMSCRIPTEN_KEEPALIVE void vyrex_tap() {
+    if (listening) listening->Tap();
+}
 }
 
 }  // namespace vyrex

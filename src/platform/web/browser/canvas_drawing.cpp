@@ -1,32 +1,24 @@
-// The newest picture of the host drawn on the page's canvas at each animation frame of the browser.
+// The host's pictures on the page's canvas, and the browser's refreshes they are drawn at.
 #include "platform/web/browser/canvas_drawing.h"
 
 #include <emscripten.h>
-#include <emscripten/html5.h>
-
-#include "platform/web/browser/web_host.h"
 
 namespace vyrex {
 
 namespace {
 
-EM_JS(void, DrawOnCanvas, (const uint8_t* rgba, int width, int height),
-      { Module.vyrexPage.draw(rgba, width, height); });
+EM_JS(void, ShowOnCanvas, (const uint8_t* rgba, int width, int height),
+      { Module.vyrexScreen.show(rgba, width, height); });
 
-// Decided: frames run at 60 a second whatever the display does; the display gets the newest of them.
-EM_BOOL OnAnimationFrame(double, void* userData) {
-    WebHost& host = *static_cast<WebHost*>(userData);
-    const uint64_t serial = host.pictureSerial();
-    if (serial != host.drawnSerial() && !host.picture().empty()) {
-        const auto* bytes = reinterpret_cast<const uint8_t*>(host.picture().data());
-        DrawOnCanvas(bytes, host.pictureWidth(), host.pictureHeight());
-        host.Drawn(serial);
-    }
-    return EM_TRUE;
-}
+EM_ASYNC_JS(double, AwaitAnimationFrame, (),
+            { return await new Promise(function(resume) { requestAnimationFrame(resume); }); });
 
 }  // namespace
 
-void DrawEachAnimationFrame(WebHost& host) { emscripten_request_animation_frame_loop(OnAnimationFrame, &host); }
+void DrawOnCanvas(const std::vector<uint32_t>& rgba, int width, int height) {
+    if (!rgba.empty()) ShowOnCanvas(reinterpret_cast<const uint8_t*>(rgba.data()), width, height);
+}
+
+double AwaitRefresh() { return AwaitAnimationFrame(); }
 
 }  // namespace vyrex

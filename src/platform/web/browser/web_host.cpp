@@ -1,12 +1,15 @@
-// The browser host: the page's canvas for a monitor, its keys and mouse, its clock, 60 flips a second.
+// The browser host: the page's canvas for a monitor, its keys, touch, pads and mouse, its clock, 60 flips a second.
 #include "platform/web/browser/web_host.h"
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/machine.h"
 #include "platform/shown_colours.h"
+#include "platform/web/browser/canvas_drawing.h"
+#include "platform/web/browser/gamepad_reading.h"
 
 namespace vyrex {
 
@@ -40,14 +43,8 @@ void WebHost::Flip(const FrameView& page) {
     input_.FrameRan(machine());
     NewPicture(page);
     CountFrameForStatus();
-    if (testMode_) {
-        HoldForTest();
-    } else {
-        // Even a flip right on time lets the page draw and deliver its events before the next frame.
-        const auto now = static_cast<uint64_t>(emscripten_get_now() * 1000.0);
-        const uint64_t next = schedule_.NextStart(now);
-        emscripten_sleep(static_cast<unsigned>(std::ceil(static_cast<double>(next - now) / 1000.0)));
-    }
+    if (testMode_) HoldForTest();
+    else AwaitFrameTime();
     TakeClockReading();
 }
 
@@ -55,12 +52,21 @@ void WebHost::WaitForKey() {
     phase_ = WebPhase::KeyWait;
     ShowStatus("Press a key to start");
     const uint64_t pressesBefore = input_.presses();
-    while (input_.presses() == pressesBefore) emscripten_sleep(kKeyWaitSliceMs);
+    while (input_.presses() == pressesBefore) {
+        emscripten_sleep(kKeyWaitSliceMs);
+        ReadPads();
+    }
     phase_ = WebPhase::Running;
     ShowStatus("");
     // The frame rate is counted from the start of the flight, not from the page's opening.
     statusMs_ = emscripten_get_now();
     statusFrames_ = 0;
+    inRefresh_ = false;
+    if (!testMode_) {
+        // The flight's first frame runs at a refresh, as every later one does, and starts the grid.
+        NextRefresh();
+        pacer_.Start(refreshMs_);
+    }
     TakeClockReading();
 }
 
@@ -70,20 +76,60 @@ void WebHost::OfferAgain(const std::string& text) {
     phase_ = WebPhase::Ended;
     ShowStatus("");
     AwaitFlyAgain(text.c_str());
+    inRefresh_ = false;
     phase_ = WebPhase::Running;
+}
+
+// Decided: a phone has no key for the welcome screen, so a tap on the picture is Space there.
+void WebHost::Tap() {
+    if (phase_ != WebPhase::KeyWait) return;
+    const DomKey space{"Space", " "};
+    input_.ControlKey(machine(), space, true);
+    input_.ControlKey(machine(), space, false);
 }
 
 void WebHost::NewPicture(const FrameView& picture) {
     ShownPixels(picture, PixelLayout::RgbaBytes, rgba_);
-    width_ = picture.width;
-    height_ = picture.height;
     ++shownSerial_;
+    DrawOnCanvas(rgba_, picture.width, picture.height);
+    drawnSerial_ = shownSerial_;
+}
+
+// Mended: frames ran on timers beside the display's refreshes, so some refreshes showed a picture
+// twice and some pictures were never shown. The frame just drawn is painted at the refresh it ran
+// in; the next one runs at the refresh nearest its time on the grid, so at 60 Hz every frame is on
+// show for exactly one refresh.
+void WebHost::AwaitFrameTime() {
+    if (!inRefresh_) NextRefresh();
+    while (!pacer_.NextFrameAt(refreshMs_)) NextRefresh();
+}
+
+// Decided: a tab in the background gets no animation frames, so the game runs no frames there.
+void WebHost::NextRefresh() {
+    refreshMs_ = AwaitRefresh();
+    inRefresh_ = true;
+    ReadPads();
+}
+
+// The Gamepad API has no events for buttons and sticks; the pads are read at every refresh.
+void WebHost::ReadPads() {
+    const auto now = static_cast<uint64_t>(emscripten_get_now());
+    const std::vector<std::optional<StandardPad>> pads = ReadGamepads();
+    padSlots_ = std::max(padSlots_, pads.size());
+    const bool keyWait = phase_ == WebPhase::KeyWait;
+    for (size_t slot = 0; slot < padSlots_; ++slot) {
+        const PadUpdate update =
+            pads_.Read(static_cast<int>(slot), slot < pads.size() ? pads[slot] : std::nullopt, keyWait, now);
+        input_.PadKeys(machine(), update.changes, update.keyWaitPress);
+    }
+    input_.PadKeys(machine(), pads_.Tick(now), false);
 }
 
 void WebHost::HoldForTest() {
     while (framesBegun() > framesAllowed_) {
         phase_ = WebPhase::Held;
         emscripten_sleep(kTestHoldSliceMs);
+        ReadPads();
     }
     phase_ = WebPhase::Running;
 }

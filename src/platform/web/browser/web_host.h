@@ -1,4 +1,4 @@
-// The browser host: the page's canvas for a monitor, its keys and mouse, its clock, 60 flips a second.
+// The browser host: the page's canvas for a monitor, its keys, touch, pads and mouse, its clock, 60 flips a second.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/frame_schedule.h"
 #include "platform/host.h"
 #include "platform/web/dom_input.h"
+#include "platform/web/refresh_pacer.h"
+#include "platform/web/standard_pads.h"
 
 namespace vyrex {
 
@@ -48,15 +49,15 @@ public:
     void Mouse(double x, double y, double width, double height, int buttons) {
         if (hasMachine()) input_.Mouse(machine(), x, y, width, height, buttons);
     }
+    // The page's touch controls and soft keyboard (browser_events.cpp).
+    void ControlKey(const DomKey& key, bool pressed) { input_.ControlKey(machine(), key, pressed); }
+    void Typed(std::string_view utf8) { input_.Typed(machine(), utf8); }
+    // A tap on the picture: while the game waits for a key it is one, as a phone has no other.
+    void Tap();
 
-    // The newest picture for the canvas (canvas_drawing.cpp), its pixels' bytes red, green, blue
-    // and opaque; the serial grows with every new one.
-    const std::vector<uint32_t>& picture() const { return rgba_; }
-    int pictureWidth() const { return width_; }
-    int pictureHeight() const { return height_; }
+    // Every picture the host is given is drawn on the canvas at once; the serials count them.
     uint64_t pictureSerial() const { return shownSerial_; }
     uint64_t drawnSerial() const { return drawnSerial_; }
-    void Drawn(uint64_t serial) { drawnSerial_ = serial; }
 
     // The test mode (test_hooks.cpp).
     void AllowFrames(uint64_t count) { framesAllowed_ += count; }
@@ -65,10 +66,12 @@ public:
     uint64_t keyEvents() const { return input_.keyEvents(); }
 
 private:
-    static constexpr uint64_t kMicrosecondsPerSecond = 1'000'000;
     static constexpr int kFramesPerSecond = 60;
 
     void NewPicture(const FrameView& picture);
+    void AwaitFrameTime();
+    void NextRefresh();
+    void ReadPads();
     void HoldForTest();
     void TakeClockReading();
     void CountFrameForStatus();
@@ -76,10 +79,14 @@ private:
     bool testMode_;
     GameCounters counters_;
     DomInput input_;
-    FrameSchedule schedule_{kMicrosecondsPerSecond, kFramesPerSecond};
+    StandardPads pads_;
+    RefreshPacer pacer_{kFramesPerSecond};
+    // The refresh the game runs in, while it has not let the browser run since.
+    double refreshMs_ = 0;
+    bool inRefresh_ = false;
     WebPhase phase_ = WebPhase::Running;
+    size_t padSlots_ = 0;
     std::vector<uint32_t> rgba_;
-    int width_ = 0, height_ = 0;
     uint64_t shownSerial_ = 0, drawnSerial_ = 0;
     uint64_t framesAllowed_ = 0;
     double startMs_;

@@ -1,7 +1,6 @@
 // The page around the game: the screen canvas the host draws on, the status line and the notice.
 Module.vyrexPage = (function () {
   const canvas = document.getElementById('screen');
-  const context = canvas.getContext('2d', { alpha: false });
   const status = document.getElementById('status');
   const notice = document.getElementById('notice');
   const noticeText = document.getElementById('notice-text');
@@ -29,16 +28,6 @@ Module.vyrexPage = (function () {
   }
 
   return {
-    // Width x height RGBA pixels at pointer in the game's memory become the canvas's picture,
-    // drawn at 1:1 into a canvas of that size; the page's style scales it up without blurring.
-    draw: function (pointer, width, height) {
-      if (canvas.width !== width || canvas.height !== height) {
-        canvas.width = width;
-        canvas.height = height;
-      }
-      const pixels = new Uint8ClampedArray(HEAPU8.buffer, pointer, width * height * 4);
-      context.putImageData(new ImageData(pixels, width, height), 0, 0);
-    },
     status: function (text) { status.textContent = text; },
     // The game has ended (text says how); resume is called when the player asks to fly again.
     offerAgain: function (text, resume) {

@@ -23,9 +23,9 @@
       };
     },
     run: function (frames) { Module._vyrex_test_run(frames); },
-    // The canvas as it stands, read back at its own size: the pixels the page shows, unscaled.
+    // The picture as it stands, read back at its own size: the pixels the page shows, unscaled.
     canvas: function () {
-      const canvas = document.getElementById('screen');
+      const canvas = Module.vyrexScreen.picture();
       const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
       return { width: canvas.width, height: canvas.height, rgba: base64(pixels) };
     },

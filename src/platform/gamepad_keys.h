@@ -26,6 +26,8 @@ enum class PadControl {
 };
 inline constexpr size_t kPadControls = 13;
 inline constexpr uint64_t kStartHoldMs = 1000;
+// The share of a stick's or trigger's travel, in percent, that counts as at rest unless the player says.
+inline constexpr int kDefaultDeadZone = 25;
 
 struct KeyChange {
     uint8_t code = 0;  // set-1 scan code, without the break bit

@@ -1,5 +1,5 @@
 // Gamepads as keys: each control makes and breaks the game's own code, past the dead zone only.
-#include "platform/sdl/gamepad_keys.h"
+#include "platform/gamepad_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Gamepads as the keys they stand for: sticks, pad, triggers and buttons as the game's make and break codes.
-#include "platform/sdl/gamepad_keys.h"
+#include "platform/gamepad_keys.h"
 
-#include "platform/sdl/window_settings.h"
+#include "platform/flight_keys.h"
 
 namespace vyrex {
 

@@ -1,0 +1,59 @@
+// The game's frames on the browser's refreshes: a fixed number a second, each run at the refresh nearest its time.
+#include "platform/web/refresh_pacer.h"
+
+#include <algorithm>
+
+namespace vyrex {
+
+namespace {
+
+// As the window's grid: a game further behind than this starts its grid afresh.
+constexpr double kMaxLagFrames = 4;
+// Each new interval moves the measured one by this share, so one late refresh hardly moves it.
+constexpr double kIntervalWeight = 0.1;
+
+}  // namespace
+
+RefreshPacer::RefreshPacer(int fps) : periodMs_(1000.0 / std::max(fps, 1)), intervalMs_(periodMs_) {}
+
+double RefreshPacer::Due(uint64_t frame) const { return originMs_ + static_cast<double>(frame) * periodMs_; }
+
+void RefreshPacer::NoteRefresh(double refreshMs) {
+    if (seenRefresh_ && refreshMs > lastRefreshMs_) {
+        const double interval = refreshMs - lastRefreshMs_;
+        // A gap of several refreshes (a slow frame, a hidden tab) says nothing of the display.
+        if (interval < 2 * intervalMs_) {
+            intervalMs_ = measured_ ? intervalMs_ + (interval - intervalMs_) * kIntervalWeight : interval;
+            measured_ = true;
+        }
+    }
+    seenRefresh_ = true;
+    lastRefreshMs_ = std::max(lastRefreshMs_, refreshMs);
+}
+
+void RefreshPacer::Start(double refreshMs) {
+    NoteRefresh(refreshMs);
+    started_ = true;
+    originMs_ = refreshMs;
+    frames_ = 0;
+}
+
+bool RefreshPacer::NextFrameAt(double refreshMs) {
+    if (!started_) {
+        Start(refreshMs);
+        return true;
+    }
+    NoteRefresh(refreshMs);
+    // Half a refresh either way: the frame goes to the refresh nearest its time, and a refresh a
+    // little early or late does not move it to the next one.
+    const double due = Due(frames_ + 1);
+    if (refreshMs + std::min(intervalMs_, periodMs_) / 2 < due) return false;
+    if (refreshMs - due > kMaxLagFrames * periodMs_) {
+        Start(refreshMs);
+        return true;
+    }
+    ++frames_;
+    return true;
+}
+
+}  // namespace vyrex

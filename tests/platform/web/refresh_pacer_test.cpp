@@ -1,0 +1,116 @@
+// The page's frames on displays of every rate: one a refresh at 60 Hz, whole refreshes on faster ones, 60 a second.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/web/refresh_pacer.h"
+
+namespace vyrex {
+
+namespace {
+
+// How many frames the game ran at each refresh of a display, as the web host asks the pacer:
+// once at each refresh it waits for, then again after every frame run there.
+std::vector<int> FramesAtEachRefresh(const std::vector<double>& refreshes) {
+    RefreshPacer pacer(60);
+    std::vector<int> counts(refreshes.size(), 0);
+    for (size_t i = 0; i < refreshes.size(); ++i) {
+        if (i == 0) {
+            pacer.Start(refreshes[0]);
+            counts[0] = 1;
+        }
+        while (pacer.NextFrameAt(refreshes[i]) && counts[i] < 100) ++counts[i];
+    }
+    return counts;
+}
+
+// A display of that rate for seconds, each refresh off its time by up to jitter milliseconds.
+std::vector<double> Display(double hertz, double seconds, double jitter = 0) {
+    std::vector<double> refreshes;
+    uint32_t noise = 12345;
+    for (int i = 0; i < static_cast<int>(hertz * seconds); ++i) {
+        noise = noise * 1103515245u + 12345u;
+        const double offset = jitter * (static_cast<double>(noise >> 16 & 0x7FFF) / 0x7FFF * 2 - 1);
+        refreshes.push_back(1000.0 + i * 1000.0 / hertz + offset);
+    }
+    return refreshes;
+}
+
+int Total(const std::vector<int>& counts) {
+    int total = 0;
+    for (const int c : counts) total += c;
+    return total;
+}
+
+// How many refreshes each frame stayed on show, a frame run at a refresh showing until the next
+// refresh that runs one; a frame run beside another at the same refresh is never shown (0).
+std::vector<int> RefreshesShown(const std::vector<int>& counts) {
+    std::vector<int> shown;
+    for (size_t i = 0; i < counts.size(); ++i) {
+        if (counts[i] == 0) {
+            if (!shown.empty()) ++shown.back();
+            continue;
+        }
+        for (int extra = 1; extra < counts[i]; ++extra) shown.push_back(0);
+        shown.push_back(1);
+    }
+    if (!shown.empty()) shown.pop_back();  // the last frame's time is cut off by the end
+    return shown;
+}
+
+}  // namespace
+
+TEST(RefreshPacer, EachFrameIsShownForAWholeNumberOfRefreshesAndTheGameKeepsSixtyASecond) {
+    struct Case {
+        double hertz, jitter;
+        std::vector<int> durations;  // the refreshes a frame may be shown for
+    };
+    const Case cases[] = {
+        {60, 0, {1}},  {60, 4, {1}},  // on time, or a few milliseconds off
+        {120, 0, {2}}, {120, 2, {2}}, {144, 0, {2, 3}}, {240, 0.5, {4}}, {75, 0, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.hertz) + " Hz, jitter " + std::to_string(c.jitter);
+        const std::vector<int> counts = FramesAtEachRefresh(Display(c.hertz, 10, c.jitter));
+        EXPECT_NEAR(Total(counts), 600, 1) << what;
+        for (const int shown : RefreshesShown(counts)) {
+            EXPECT_NE(std::find(c.durations.begin(), c.durations.end(), shown), c.durations.end())
+                << what << ": a frame shown for " << shown << " refreshes";
+        }
+    }
+}
+
+TEST(RefreshPacer, ADisplaySlowerThanTheGameRunsTwoFramesAtARefreshNowAndThenToKeepSixtyASecond) {
+    const std::vector<int> counts = FramesAtEachRefresh(Display(50, 10));
+    EXPECT_NEAR(Total(counts), 600, 1);
+    EXPECT_EQ(*std::max_element(counts.begin(), counts.end()), 2);
+    EXPECT_EQ(*std::min_element(counts.begin(), counts.end()), 1);
+}
+
+TEST(RefreshPacer, AMissedRefreshIsCaughtUpButALongAbsenceStartsTheGridAfresh) {
+    std::vector<double> refreshes = Display(60, 2);
+    // One refresh lost (a slow frame): the next one runs the frame it missed as well.
+    refreshes.erase(refreshes.begin() + 30);
+    std::vector<int> counts = FramesAtEachRefresh(refreshes);
+    EXPECT_EQ(counts[30], 2);
+    EXPECT_EQ(Total(counts), 120);
+
+    // Five seconds in the background: one frame on return, then one a refresh again, no burst.
+    std::vector<double> away = Display(60, 1);
+    for (const double t : Display(60, 1)) away.push_back(t + 6000);
+    counts = FramesAtEachRefresh(away);
+    for (size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(counts[i], 1) << i;
+}
+
+TEST(RefreshPacer, MeasuresTheDisplaysRefreshInterval) {
+    RefreshPacer pacer(60);
+    EXPECT_DOUBLE_EQ(pacer.refreshIntervalMs(), 1000.0 / 60);
+    pacer.Start(0);
+    for (int i = 1; i <= 200; ++i) pacer.NextFrameAt(i * 1000.0 / 144);
+    EXPECT_NEAR(pacer.refreshIntervalMs(), 1000.0 / 144, 0.01);
+}
+
+}  // namespace vyrex
