@@ -11,6 +11,8 @@ namespace {
 
 constexpr size_t kReadingSize = 2 * StandardPad::kButtons + StandardPad::kAxes;
 
+// The JavaScript inside EM_JS is not C++: the formatter would split its operators.
+// clang-format off
 // One reading of every slot, kept for ReadGamepad; a page the browser denies the pads has none.
 EM_JS(int, GamepadSlots, (), {
     try {
@@ -26,7 +28,7 @@ EM_JS(int, GamepadSlots, (), {
 // when there is no pad to read.
 EM_JS(int, ReadGamepad, (int slot, double* out), {
     const pad = Module.vyrexPadReading[slot];
-    if (!pad || !pad.connected || pad.mapping != = 'standard') return 0;
+    if (!pad || !pad.connected || pad.mapping !== 'standard') return 0;
     const kButtons = 17;
     const kAxes = 4;
     const at = out >> 3;
@@ -38,6 +40,7 @@ EM_JS(int, ReadGamepad, (int slot, double* out), {
     for (let i = 0; i < kAxes; ++i) HEAPF64[at + 2 * kButtons + i] = i < pad.axes.length ? Number(pad.axes[i]) : 0;
     return 1;
 });
+// clang-format on
 
 }  // namespace
 
