@@ -7,22 +7,9 @@ source "$(dirname "$0")/../support/x_display.sh"
 program=$1 headless=$2
 source "$(dirname "$0")/../support/checks.sh"
 
+need_programs Xvfb xprop xdotool
 start_x_display 1024x768
-mkdir -p "$scratch/home"
-start() {
-  (cd "$scratch" && exec env HOME="$scratch/home" VYREX_HOME="$scratch/play" XDG_CONFIG_HOME="$scratch/config" \
-     SDL_VIDEODRIVER=x11 "$program" "$@" >>"$scratch/out" 2>>"$scratch/errors") &
-  game=$!
-  pids+=($game)
-  window=
-  for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --name "^Vyrex Flight 3d" 2>/dev/null | head -1) || true
-    [ -n "$window" ] && break
-    sleep 0.05
-  done
-  [ -n "$window" ] || { fail "no window of the game appeared: $(cat "$scratch/errors")"; exit 1; }
-  xdotool mousemove --window "$window" 20 20
-}
+start() { start_game_window "$@"; }
 # Waits up to five seconds for the game to end, and gives its status.
 ended() {
   for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done

@@ -10,21 +10,7 @@ source "$(dirname "$0")/../support/message_box.sh"
 need_programs Xvfb xprop xdotool xwininfo
 
 start_x_display 1024x768
-mkdir -p "$scratch/home"
-start() {
-  (cd "$scratch" && exec env HOME="$scratch/home" VYREX_HOME="$scratch/play" XDG_CONFIG_HOME="$scratch/config" \
-     SDL_VIDEODRIVER=x11 "$program" "$@" >>"$scratch/out" 2>>"$scratch/errors") &
-  game=$!
-  pids+=($game)
-  window=
-  for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --name "^Vyrex Flight 3d" 2>/dev/null | head -1) || true
-    [ -n "$window" ] && break
-    sleep 0.05
-  done
-  [ -n "$window" ] || { fail "no window of the game appeared: $(cat "$scratch/errors")"; exit 1; }
-  xdotool mousemove --window "$window" 20 20
-}
+start() { start_game_window "$@"; }
 # Waits up to three seconds for the title to hold the words given (or, with "no", not to).
 titled() {
   local want=$1 words=$2 name=
