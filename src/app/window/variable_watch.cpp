@@ -53,8 +53,7 @@ WatchedNames ReadWatchList(std::string_view list) {
         // Decided: only what a read gives a number for is watched; functions, var1$ and the
         // names the console can only write are refused at start, not shown as 0.
         if (NamesFunction(name) || !ReadVariable(GameState{}, name)) {
-            read.problem = Refusal(name);
-            return read;
+            return {{}, Refusal(name)};
         }
         read.names.push_back(name);
     }
