@@ -20,6 +20,7 @@
 #include "app/window/recording_header.h"
 #include "app/window/setting_values.h"
 #include "app/window/settings_file.h"
+#include "app/window/variable_watch.h"
 #include "app/window/window_captures.h"
 #include "app/window/window_options.h"
 #include "fault/message_text.h"
@@ -122,6 +123,9 @@ int Play(const WindowOptions& options, const WindowSettings& settings, std::uniq
     Game& g = *game;
     if (options.faults) ReportFaults(g, std::cerr);
     platform.WatchLines([&g] { return g.linesDrawn; });
+    // The watch reads the game through the console's own lookup, for each picture presented.
+    if (const std::vector<std::string> names = ReadWatchList(settings.watchVars).names; !names.empty())
+        platform.WatchVariables([&g, names] { return WatchLines(g.state, names); });
     if (recording) {
         const std::string header = RecordingHeader(HashLevelFiles(), settings.fps, std::time(nullptr));
         machine.LogInput(std::make_unique<SessionRecorder>(

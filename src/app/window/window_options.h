@@ -21,6 +21,7 @@ struct WindowOptions {
     std::optional<Scaling> scaling;
     std::optional<int> fps;
     std::optional<bool> vsync;
+    std::optional<std::string> watchVars;  // checked, as vyrex.ini writes it; "" watches nothing
     std::optional<int> exitNow;  // --help, --version or a usage error
 };
 

@@ -93,13 +93,18 @@ void InputEvents::KeyDown(const SDL_KeyboardEvent& key, Machine& machine) {
         NoteCaptureKey(key, captureRequests_);
         return;
     }
+    // Decided: F11 is the window's too, for its overlays; the game polls no such key and types nothing with it.
+    if (IsOverlayKey(key)) {
+        NoteOverlayKey(key, overlayRequests_);
+        return;
+    }
     if (!key.repeat) keyPressed_ = true;
     // The flight keys as the player chose them; the console's keys stay where they are.
     PostKey(keyMap_.Bytes(scancode, true), BufferEntryForKey(scancode, key.keysym.mod), machine);
 }
 
 void InputEvents::KeyUp(const SDL_KeyboardEvent& key, Machine& machine) {
-    if (IsCaptureKey(key)) return;
+    if (IsCaptureKey(key) || IsOverlayKey(key)) return;
     PostKey(keyMap_.Bytes(key.keysym.scancode, false), {}, machine);
 }
 

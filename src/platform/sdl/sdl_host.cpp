@@ -50,6 +50,7 @@ void SdlHost::Blank(int width, int height) {
 
 void SdlHost::Flip(const FrameView& page) {
     if (!window_) return;
+    overlays_.times().FlipEntered(OverlayClock());
     // A window nobody can see gets no pictures, so its flight costs no more than the game's own frames.
     const bool seen = window_->Seen();
     if (seen) ShownPixels(page, PixelLayout::Argb, shown_);
@@ -63,8 +64,11 @@ void SdlHost::Flip(const FrameView& page) {
     input_->FrameRan(machine());
     input_->Pump(machine(), InputEvents::Moment::Flip);
     TakeClockReading();
+    overlays_.Switch(input_->TakeOverlayRequests());
     const CaptureRequests asked = input_->TakeCaptureRequests();
     if (flipWatcher_) flipWatcher_(page, reading_, asked);
+    // What the window did for the page, captures included, is no part of the game's next frame.
+    overlays_.times().FlipLeft(OverlayClock());
 }
 
 void SdlHost::WaitForKey() {
@@ -98,10 +102,17 @@ void SdlHost::ShowCapturing(bool capturing) {
     ShowTitle();
 }
 
+// The overlays go over a copy, so the page, the pictures F12 takes and a recording never hold them.
 void SdlHost::ShowPicture(const std::vector<uint32_t>& pixels, int width, int height) {
     shownW_ = pixels.empty() ? 0 : width;
     shownH_ = pixels.empty() ? 0 : height;
-    window_->Show(pixels, width, height);
+    const double now = OverlayClock();
+    overlays_.times().Presented(now);
+    overlaid_ = overlays_.any() && !pixels.empty();
+    if (!overlaid_) return window_->Show(pixels, width, height);
+    presented_ = pixels;
+    overlays_.DrawOver(presented_, width, height, now);
+    window_->Show(presented_, width, height);
 }
 
 // Decided: while the flight waits for its window the game's clock stands still with its frames,

@@ -9,6 +9,7 @@
 #include "platform/host.h"
 #include "platform/sdl/capture_keys.h"
 #include "platform/sdl/input_events.h"
+#include "platform/sdl/overlays.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_settings.h"
 
@@ -40,6 +41,9 @@ public:
     // Told of every flip, after its input, with the clock reading of the frames ahead; and of F12
     // on the welcome screen, with the welcome as shown.
     void WatchFlips(FlipWatcher watcher) { flipWatcher_ = std::move(watcher); }
+    // The lines of the watch of console variables, read for each picture presented; on from the start.
+    void WatchVariables(WatchedLines lines) { overlays_.Watch(std::move(lines)); }
+    const Overlays& overlays() const { return overlays_; }
     // The game's clock: every reading of one frame is the same, so a recorded frame replays with
     // the clock it saw.
     double Seconds() const { return reading_; }
@@ -47,6 +51,8 @@ public:
     bool videoUp() const { return window_ != nullptr; }
     // The last picture shown, 0xAARRGGBB, and its size: what went through the colour table.
     const std::vector<uint32_t>& shownPixels() const { return shown_; }
+    // What the window was last given: the shown picture, with the overlays over it while one is on.
+    const std::vector<uint32_t>& presentedPixels() const { return overlaid_ ? presented_ : shown_; }
     int shownWidth() const { return shownW_; }
     int shownHeight() const { return shownH_; }
     const SdlWindow* window() const { return window_.get(); }
@@ -72,6 +78,9 @@ private:
 
     std::vector<uint32_t> shown_;
     int shownW_ = 0, shownH_ = 0;
+    Overlays overlays_;
+    std::vector<uint32_t> presented_;  // the copy the overlays are drawn over
+    bool overlaid_ = false;
     StillPicture still_;
     std::function<int32_t()> linesDrawn_;
     bool recording_ = false;
