@@ -12,12 +12,13 @@
 
 #include "app/play_folder.h"
 #include "app/runner/fault_report.h"
+#include "app/runner/recording_header.h"
 #include "app/runner/runner.h"
 #include "app/runner/session_recorder.h"
 #include "app/window/hang_up.h"
+#include "app/window/level_hashes.h"
 #include "app/window/playback.h"
 #include "app/window/recording_file.h"
-#include "app/window/recording_header.h"
 #include "app/window/setting_values.h"
 #include "app/window/settings_file.h"
 #include "app/window/window_captures.h"
@@ -123,7 +124,7 @@ int Play(const WindowOptions& options, const WindowSettings& settings, std::uniq
     if (options.faults) ReportFaults(g, std::cerr);
     platform.WatchLines([&g] { return g.linesDrawn; });
     if (recording) {
-        const std::string header = RecordingHeader(HashLevelFiles(), settings.fps, std::time(nullptr));
+        const std::string header = RecordingHeader("vyrex", HashLevelFiles(), settings.fps, std::time(nullptr));
         machine.LogInput(std::make_unique<SessionRecorder>(
             std::move(recording), [&g] { return g.framesBegun; }, header));
         platform.ShowRecording(true);
@@ -185,7 +186,7 @@ int Watch(const std::string& path, const HeadlessOptions& options, const WindowS
     if (recordAt) {
         record = [&] {
             std::unique_ptr<std::ostream> recording = OpenRecording(*recordAt, taken);
-            if (recording) *recording << RecordingHeader(HashLevelFiles(), settings.fps, std::time(nullptr));
+            if (recording) *recording << RecordingHeader("vyrex", HashLevelFiles(), settings.fps, std::time(nullptr));
             return recording;
         };
     }
