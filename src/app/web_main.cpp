@@ -63,7 +63,7 @@ void FlyOnce(WebHost& host, bool recorded) {
     host.WatchGame({});
 }
 
-void Watch(WebHost& host, const std::string& path) {
+void WatchRecording(WebHost& host, const std::string& path) {
     const std::string end = PlayInPage(host, path);
     if (!host.asked()) host.OfferAgain(end);
 }
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     while (true) {
         // Decided: Record begins a fresh flight, since a recording replays from start-up; Play ends the flight on show.
         const std::optional<PageRequest> asked = host.TakeRequest();
-        if (asked && asked->kind == PageRequest::Kind::Play) Watch(host, asked->path);
+        if (asked && asked->kind == PageRequest::Kind::Play) WatchRecording(host, asked->path);
         else FlyOnce(host, asked.has_value());
     }
 }

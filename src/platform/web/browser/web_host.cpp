@@ -159,7 +159,8 @@ void WebHost::ReadPads() {
 }
 
 void WebHost::HoldForTest() {
-    while (framesBegun() > framesAllowed_) {
+    // What the page asks ends the flight without the test's frames.
+    while (framesBegun() > framesAllowed_ && !asked()) {
         phase_ = WebPhase::Held;
         emscripten_sleep(kTestHoldSliceMs);
         ReadPads();

@@ -39,6 +39,8 @@ Module.vyrexPlayer = (function () {
     if (box.width > 0) call('vyrex_player_seek', ['number'], [part]);
     event.preventDefault();
   });
+  // As in the footer, a button pressed with the pointer never takes the keys from the picture.
+  bar.addEventListener('mousedown', function (event) { event.preventDefault(); });
   for (const button of bar.querySelectorAll('button[data-code]')) {
     button.addEventListener('click', function () {
       call('vyrex_control_key', ['string', 'string', 'number'], [button.dataset.code, '', 1]);
