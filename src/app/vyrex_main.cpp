@@ -12,12 +12,13 @@
 
 #include "app/play_folder.h"
 #include "app/runner/fault_report.h"
+#include "app/runner/recording_header.h"
 #include "app/runner/runner.h"
 #include "app/runner/session_recorder.h"
 #include "app/window/hang_up.h"
+#include "app/window/level_hashes.h"
 #include "app/window/playback.h"
 #include "app/window/recording_file.h"
-#include "app/window/recording_header.h"
 #include "app/window/setting_values.h"
 #include "app/window/settings_file.h"
 #include "app/window/variable_watch.h"
@@ -127,7 +128,7 @@ int Play(const WindowOptions& options, const WindowSettings& settings, std::uniq
     if (const std::vector<std::string> names = ReadWatchList(settings.watchVars).names; !names.empty())
         platform.WatchVariables([&g, names] { return WatchLines(g.state, names); });
     if (recording) {
-        const std::string header = RecordingHeader(HashLevelFiles(), settings.fps, std::time(nullptr));
+        const std::string header = RecordingHeader("vyrex", HashLevelFiles(), settings.fps, std::time(nullptr));
         machine.LogInput(std::make_unique<SessionRecorder>(
             std::move(recording), [&g] { return g.framesBegun; }, header));
         platform.ShowRecording(true);
@@ -189,7 +190,7 @@ int Watch(const std::string& path, const HeadlessOptions& options, const WindowS
     if (recordAt) {
         record = [&] {
             std::unique_ptr<std::ostream> recording = OpenRecording(*recordAt, taken);
-            if (recording) *recording << RecordingHeader(HashLevelFiles(), settings.fps, std::time(nullptr));
+            if (recording) *recording << RecordingHeader("vyrex", HashLevelFiles(), settings.fps, std::time(nullptr));
             return recording;
         };
     }

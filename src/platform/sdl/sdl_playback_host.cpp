@@ -24,6 +24,22 @@ constexpr const char* kTakenOverTitle = "Vyrex Flight 3d - flying on from a reco
 
 }  // namespace
 
+std::optional<PlayerKey> PlayerKeyOf(SDL_Scancode key) {
+    switch (key) {
+        case SDL_SCANCODE_SPACE: return PlayerKey::Pause;
+        case SDL_SCANCODE_PERIOD: return PlayerKey::Step;
+        case SDL_SCANCODE_MINUS:
+        case SDL_SCANCODE_KP_MINUS: return PlayerKey::Slower;
+        // Decided: + is the key that types = on most layouts, shifted or not, and the keypad's plus.
+        case SDL_SCANCODE_EQUALS:
+        case SDL_SCANCODE_KP_PLUS: return PlayerKey::Faster;
+        case SDL_SCANCODE_LEFT: return PlayerKey::Back;
+        case SDL_SCANCODE_RIGHT: return PlayerKey::Forward;
+        case SDL_SCANCODE_HOME: return PlayerKey::Restart;
+        default: return std::nullopt;
+    }
+}
+
 SdlPlayback::SdlPlayback(bool asFastAsItCan, const WindowSettings& settings)
     : asFastAsItCan_(asFastAsItCan), settings_(settings) {
     failure_ = video_.failure();
@@ -258,7 +274,7 @@ void SdlPlayback::Handle(const SDL_Event& e) {
             // The welcome screen is the game's own to answer: a flight is taken over from its first page on.
             // Decided: T on the welcome screen does nothing: the script answers that wait.
             else if (key == SDL_SCANCODE_T && !e.key.repeat && flips_ > 0) takeOverAsked_ = flips_;
-            else controls_.Key(key, seconds_, length_);
+            else if (const std::optional<PlayerKey> asked = PlayerKeyOf(key)) controls_.Key(*asked, seconds_, length_);
             NoteCaptureKey(e.key, asked_);
             OverlayRequests overlays;
             NoteOverlayKey(e.key, overlays);

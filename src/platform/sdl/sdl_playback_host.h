@@ -1,5 +1,7 @@
 // The window of vyrex --play: a script's pages shown at the pace of its clock, the player's keys kept from the game.
 #pragma once
+#include <SDL.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,15 +11,18 @@
 #include <vector>
 
 #include "platform/memory/memory_host.h"
+#include "platform/player_controls.h"
 #include "platform/sdl/capture_keys.h"
 #include "platform/sdl/idle_pointer.h"
 #include "platform/sdl/input_events.h"
 #include "platform/sdl/overlays.h"
-#include "platform/sdl/player_controls.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_settings.h"
 
 namespace vyrex {
+
+// The player's key an SDL key stands for: Space, '.', '-', '+', Left, Right and Home; none for another.
+std::optional<PlayerKey> PlayerKeyOf(SDL_Scancode key);
 
 // The script feeds the machine its keys and its clock, as it does headless; the window only
 // shows. Of the player's keys, Esc stops the watching (as closing the window does), Alt+Enter

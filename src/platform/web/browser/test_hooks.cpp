@@ -3,6 +3,8 @@
 
 #include <emscripten.h>
 
+#include <string>
+
 #include "platform/web/browser/web_host.h"
 
 namespace vyrex {
@@ -28,6 +30,12 @@ EMSCRIPTEN_KEEPALIVE double vyrex_test_frame() { return exposed ? static_cast<do
 EMSCRIPTEN_KEEPALIVE double vyrex_test_keys() { return exposed ? static_cast<double>(exposed->keyEvents()) : 0; }
 EMSCRIPTEN_KEEPALIVE double vyrex_test_shown() { return exposed ? static_cast<double>(exposed->pictureSerial()) : 0; }
 EMSCRIPTEN_KEEPALIVE double vyrex_test_drawn() { return exposed ? static_cast<double>(exposed->drawnSerial()) : 0; }
+// The game's state dump as vyrex-headless writes it; "" between flights. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vyrex_test_dump() {
+    static std::string dump;
+    dump = exposed ? exposed->StateDump() : std::string();
+    return dump.c_str();
+}
 }
 
 }  // namespace vyrex

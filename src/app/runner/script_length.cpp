@@ -1,5 +1,5 @@
 // How long a script plays, and the script up to a frame: read from its lines without running it.
-#include "app/window/script_length.h"
+#include "app/runner/script_length.h"
 
 #include <optional>
 #include <sstream>
