@@ -1,15 +1,15 @@
 // vyrex-check's reading of a console script file (.txt), as load puts it into the console and run runs it.
 #include "app/check/script_check.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
+#include "app/check/opened_file.h"
 #include "app/check/script_commands.h"
 #include "app/check/script_flow.h"
 #include "app/check/script_lines.h"
-#include "fault/runtime_fault.h"
 #include "records/game.h"
 
 namespace vyrex {
@@ -41,18 +41,9 @@ bool OpensInput(const LoadedScript& script) {
 
 Findings CheckScriptFile(const std::string& path) {
     Findings findings;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        findings.Error({}, "a folder, which load cannot read");
-        return findings;
-    }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        findings.Error({}, "cannot be read: " + SystemMessage(errno));
-        return findings;
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::optional<std::ifstream> in = OpenCheckedFile(path, {Severity::Error, "a folder, which load cannot read"}, findings);
+    if (!in) return findings;
+    const std::string bytes{std::istreambuf_iterator<char>(*in), std::istreambuf_iterator<char>()};
     const LoadedScript script = LoadScript(bytes);
     ScratchGame sandbox;
     ScriptFacts facts;

@@ -13,7 +13,7 @@
 #include "app/runner/session_recorder.h"
 #include "app/window/hang_up.h"
 #include "app/window/scratch_play.h"
-#include "app/window/script_length.h"
+#include "app/runner/script_length.h"
 #include "app/window/window_captures.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_playback_host.h"
