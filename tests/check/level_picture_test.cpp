@@ -158,7 +158,7 @@ TEST(LevelPicture, WhatIsNoPictureOrNoLevelIsAUsageErrorAndWritesNothing) {
         {{"--picture", "level.3dl", "p.png"},
          "the picture \"level.3dl\" is a PNG: give it a name ending in .png, then LEVEL"},
         {{"--picture", "p.png", "notes.txt"}, "\"notes.txt\" is no level: give a .3dl file or a folder holding level.3dl"},
-        {{"--picture", "p.png"}, "--picture: At least 2 required but received 1"},
+        {{"--picture", "p.png"}, "--picture: 2 required FILE.png LEVEL missing"},
         {{"level.3dl", "--picture", "p.png", "level.3dl"}, "--picture and --info take no files to check and no --kind"},
         {{"--picture", "p.png", "level.3dl", "--info", "r.vxs"}, "--picture and --info go one at a time"},
     };

@@ -77,7 +77,8 @@ CheckOptions ParseCheckOptions(int argc, const char* const* argv, std::ostream& 
     app.add_option("files", given.files, "the files to check")->type_name("FILE");
     app.add_option("--kind", given.kind, "read every FILE as this kind: " + KindWords())->type_name("KIND");
     app.add_option("--picture", given.picture, "draw LEVEL from above and from its start into FILE.png")
-        ->expected(2)
+        ->type_size(2)
+        ->expected(1)
         ->type_name("FILE.png LEVEL");
     app.add_option("--info", given.info, "print what a recording says of itself, its length and frames")
         ->type_name("FILE.vxs");

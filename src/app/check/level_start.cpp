@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "app/check/data_items.h"
 #include "fault/runtime_fault.h"
