@@ -139,8 +139,9 @@ TEST(LevelGuide, ThePicturesTheGuideShowsAreWhatVyrexCheckDraws) {
             {.arguments = {"bash", "-c", command}, .environment = {"PATH=" + ProgramFolder() + ":/usr/bin:/bin"}});
         EXPECT_EQ(run.status, 0) << command << "\n" << run.out << run.err;
     };
-    const auto example = std::find_if(guide.commands.begin(), guide.commands.end(),
-                                      [](const GuideCommand& c) { return c.command.find("--picture") != std::string::npos; });
+    const auto example = std::find_if(guide.commands.begin(), guide.commands.end(), [](const GuideCommand& c) {
+        return c.command.find("--picture") != std::string::npos;
+    });
     ASSERT_NE(example, guide.commands.end());
     drawn(example->command);
     EXPECT_TRUE(folder.Read("gate.png") == FileBytes(images / "gate.png")) << "run tools/level-pictures";

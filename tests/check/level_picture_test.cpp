@@ -83,8 +83,8 @@ TEST(LevelPicture, TheMapShowsWhatLiesAheadRightAndWhatLiesLeftUp) {
     folder.Write("level.3dl", "0, 85, -300, 0, 85, -600, 13, 0\n200, 85, -100, 260, 85, -100, 10, 0\n0.2\n");
     // The level is started in a scratch folder of the system's, which is gone again afterwards.
     fs::create_directory("tmp");
-    const ProgramEnd run = RunProgramAs(
-        {.arguments = {VYREX_CHECK, "--picture", "p.png", "level.3dl"}, .environment = {"TMPDIR=" + fs::absolute("tmp").string()}});
+    const ProgramEnd run = RunProgramAs({.arguments = {VYREX_CHECK, "--picture", "p.png", "level.3dl"},
+                                         .environment = {"TMPDIR=" + fs::absolute("tmp").string()}});
     ASSERT_EQ(run.status, kCheckClean) << run.out;
     EXPECT_TRUE(fs::is_empty("tmp"));
     const std::vector<uint8_t> map = Half(DecodePng(folder.Read("p.png")), 0);
@@ -157,7 +157,8 @@ TEST(LevelPicture, WhatIsNoPictureOrNoLevelIsAUsageErrorAndWritesNothing) {
     } cases[] = {
         {{"--picture", "level.3dl", "p.png"},
          "the picture \"level.3dl\" is a PNG: give it a name ending in .png, then LEVEL"},
-        {{"--picture", "p.png", "notes.txt"}, "\"notes.txt\" is no level: give a .3dl file or a folder holding level.3dl"},
+        {{"--picture", "p.png", "notes.txt"},
+         "\"notes.txt\" is no level: give a .3dl file or a folder holding level.3dl"},
         {{"--picture", "p.png"}, "--picture: 2 required FILE.png LEVEL missing"},
         {{"level.3dl", "--picture", "p.png", "level.3dl"}, "--picture and --info take no files to check and no --kind"},
         {{"--picture", "p.png", "level.3dl", "--info", "r.vxs"}, "--picture and --info go one at a time"},

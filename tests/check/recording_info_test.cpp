@@ -44,7 +44,11 @@ TEST(RecordingInfo, TheHeaderLengthAndFramesOfEachScript) {
          "# a\\x01\\tb\\x7F\nlength 0.02 s\nframes 1\n"},
         {"a header line of a megabyte", hugeComment + "\nframes 1\n",
          "# " + std::string(158, 'x') + "... (cut, 1048578 bytes)\nlength 0.02 s\nframes 1\n"},
-        {"binary bytes", std::string("\x7f" "ELF\x02\x01\x00\xff\n", 9) + "frames 2\n",
+        {"binary bytes",
+         std::string("\x7f"
+                     "ELF\x02\x01\x00\xff\n",
+                     9) +
+             "frames 2\n",
          std::string(kNoHeader) + "length 0.03 s\nframes 2\n" +
              "line 1 does not read, and a run stops there: unknown command \"\\x7FELF\\x02\\x01\\x00\xff\"\n"},
         {"comments after the first line are no header", "frames 1\n# later\n",

@@ -58,7 +58,8 @@ CheckOptions OtherWork(const CLI::App& app, const Given& given, std::ostream& er
     // Decided: the picture's name must end in .png, so a level and its picture given the wrong way
     // round never overwrite the level.
     if (!picture.ends_with(".png"))
-        return UsageError(err, "the picture " + Quoted(picture) + " is a PNG: give it a name ending in .png, then LEVEL");
+        return UsageError(err,
+                          "the picture " + Quoted(picture) + " is a PNG: give it a name ending in .png, then LEVEL");
     std::error_code ec;
     if (!IsLevelFile(level) && !std::filesystem::is_directory(level, ec))
         return UsageError(err, Quoted(level) + " is no level: give a .3dl file or a folder holding level.3dl");

@@ -43,7 +43,8 @@ int CheckFiles(const std::vector<CheckedFile>& files, std::ostream& out) {
     int errors = 0, warnings = 0;
     for (const CheckedFile& file : files) {
         Findings findings = CheckFile(file);
-        if (file.errorsOnly) std::erase_if(findings.found, [](const Finding& f) { return f.severity != Severity::Error; });
+        if (file.errorsOnly)
+            std::erase_if(findings.found, [](const Finding& f) { return f.severity != Severity::Error; });
         PrintFindings(out, file.path, findings);
         errors += findings.Count(Severity::Error);
         warnings += findings.Count(Severity::Warning);

@@ -95,8 +95,19 @@ void MapTable(VideoState& video, const Frame& frame, const Table& lines) {
     }
 }
 
+// Turns a step from the start, along the heading and aside from it, into a place on the map.
+struct Heading {
+    MapPoint at;
+    double c, n;  // ahead on the map is (c, n): at the start's 90 degrees, to the right
+    Heading(const MapPoint& start, double degrees)
+        : at(start), c(std::sin(degrees * std::numbers::pi / 180)), n(std::cos(degrees * std::numbers::pi / 180)) {}
+    MapPoint Step(double along, double aside) const {
+        return {at.u + along * c - aside * n, at.v + along * n + aside * c};
+    }
+};
+
 // The ship model at its own scale, its middle on the start, turned from straight ahead to the heading.
-void MapShip(VideoState& video, const GameState& s, const MapPoint& at, double heading) {
+void MapShip(VideoState& video, const GameState& s, const Heading& heading) {
     double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
     for (size_t i = 0; i < s.shiplines.size() && s.shiplines[i].endmark != 1; ++i) {
         const LineRecord& l = s.shiplines[i];
@@ -105,31 +116,29 @@ void MapShip(VideoState& video, const GameState& s, const MapPoint& at, double h
     }
     const double size = std::max(maxX - minX, maxY - minY);
     const double scale = size > 0 ? kShipPixels / size : 1;
-    // Ahead on the map is (sin, cos) of the heading: at the start's 90 degrees, to the right.
-    const double angle = heading * std::numbers::pi / 180;
-    const double c = std::sin(angle), n = std::cos(angle);
+    // The model's own ahead is -y and its left +x, as the level's.
     const auto place = [&](double x, double y) {
-        const double du = -(y - (minY + maxY) / 2) * scale, dv = -(x - (minX + maxX) / 2) * scale;
-        return MapPoint{at.u + du * c - dv * n, at.v + du * n + dv * c};
+        return heading.Step(-(y - (minY + maxY) / 2) * scale, -(x - (minX + maxX) / 2) * scale);
     };
     for (size_t i = 0; i < s.shiplines.size() && s.shiplines[i].endmark != 1; ++i) {
         const LineRecord& l = s.shiplines[i];
         MapLine(video, place(l.x1, l.y1), place(l.x2, l.y2), l.colour);
     }
-    const auto ahead = [&](double along, double aside) {
-        return MapPoint{at.u + along * c - aside * n, at.v + along * n + aside * c};
-    };
+}
+
+// A ring around the ship, its name under it, and an arrow ahead.
+void MarkStart(VideoState& video, const Heading& heading) {
     for (int k = 0; k < kRingSides; ++k) {
         const double a = 2 * std::numbers::pi * k / kRingSides, b = 2 * std::numbers::pi * (k + 1) / kRingSides;
-        MapLine(video, ahead(kRingPixels * std::cos(a), kRingPixels * std::sin(a)),
-                ahead(kRingPixels * std::cos(b), kRingPixels * std::sin(b)), kWhite);
+        MapLine(video, heading.Step(kRingPixels * std::cos(a), kRingPixels * std::sin(a)),
+                heading.Step(kRingPixels * std::cos(b), kRingPixels * std::sin(b)), kWhite);
     }
-    DrawText(video, static_cast<int16_t>(std::lround(at.u - 20)), static_cast<int16_t>(std::lround(at.v + kRingPixels + 4)),
-             "start", kWhite, kTransparent);
-    const MapPoint tip = ahead(1.5 * kShipPixels, 0);
-    MapLine(video, ahead(kRingPixels, 0), tip, kWhite);
-    MapLine(video, tip, ahead(1.3 * kShipPixels, -0.15 * kShipPixels), kWhite);
-    MapLine(video, tip, ahead(1.3 * kShipPixels, 0.15 * kShipPixels), kWhite);
+    const auto pixel = [](double c) { return static_cast<int16_t>(std::lround(c)); };
+    DrawText(video, pixel(heading.at.u - 20), pixel(heading.at.v + kRingPixels + 4), "start", kWhite, kTransparent);
+    const MapPoint tip = heading.Step(1.5 * kShipPixels, 0);
+    MapLine(video, heading.Step(kRingPixels, 0), tip, kWhite);
+    MapLine(video, tip, heading.Step(1.3 * kShipPixels, -0.15 * kShipPixels), kWhite);
+    MapLine(video, tip, heading.Step(1.3 * kShipPixels, 0.15 * kShipPixels), kWhite);
 }
 
 }  // namespace
@@ -142,7 +151,9 @@ PagePicture LevelMap(StartedLevel& level) {
     const Frame frame = FrameOf(s, level.start);
     MapTable(video, frame, s.gridlines);
     MapTable(video, frame, s.levellines);
-    MapShip(video, s, frame.At(level.start.x, level.start.y), level.start.heading);
+    const Heading heading(frame.At(level.start.x, level.start.y), level.start.heading);
+    MapShip(video, s, heading);
+    MarkStart(video, heading);
     DrawText(video, 8, 4, kCaption, kWhite, kTransparent);
     // The edge the view from the start stands against.
     DrawLine(video, kPageWidth - 1, 0, kPageWidth - 1, kPageHeight - 1, kWhite, kSolidLine);

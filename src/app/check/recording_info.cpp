@@ -46,8 +46,8 @@ int PrintRecordingInfo(const std::string& path, std::ostream& out) {
     const ScriptMeasure measure = MeasureScript(bytes);
     out << fmt::format("length {:.2f} s\nframes {}\n", measure.seconds, measure.frames);
     if (measure.firstUnread) {
-        out << "line " << measure.firstUnread->number << " does not read, and a run stops there: "
-            << EscapedText(measure.firstUnread->reason) << '\n';
+        out << "line " << measure.firstUnread->number
+            << " does not read, and a run stops there: " << EscapedText(measure.firstUnread->reason) << '\n';
     }
     return kCheckClean;
 }
