@@ -1,6 +1,7 @@
 // vyrex-check --info as a player meets it: a recording's header lines, its length and its frames,
 // and files that are no recording, or a hostile one, told plainly without a crash or a hang.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -81,12 +82,15 @@ TEST(RecordingInfo, TheHeaderIsPrintedAsTheWindowProgramWroteIt) {
 TEST(RecordingInfo, WhatCannotBeReadIsAnErrorWithStatusOne) {
     ScratchFolder folder;
     std::filesystem::create_directory("flights.vxs");
+    ASSERT_EQ(mkfifo("pipe.vxs", 0600), 0);
     const struct {
         const char* name;
         std::string out;
     } cases[] = {
         {"flights.vxs", "flights.vxs: error: a folder, which no runner can play\n"},
         {"gone.vxs", "gone.vxs: error: cannot be read: No such file or directory\n"},
+        {"pipe.vxs",
+         "pipe.vxs: error: not an ordinary file (a device or a pipe), which the game would read without end\n"},
     };
     for (const auto& c : cases) {
         const ProgramEnd run = RunCheck({"--info", c.name});

@@ -1,4 +1,4 @@
-// A file a check reads as a stream: a folder at its name, or a file the system will not open, told as a finding.
+// A file a check reads: a device, a pipe or a folder at its name, or a file the system will not open, told as a finding.
 #include "app/check/opened_file.h"
 
 #include <cerrno>
@@ -7,6 +7,16 @@
 #include "fault/runtime_fault.h"
 
 namespace vyrex {
+
+bool RefusedAsDeviceOrPipe(const std::string& path, Findings& findings) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status) ||
+        std::filesystem::is_directory(status))
+        return false;
+    findings.Error({}, "not an ordinary file (a device or a pipe), which the game would read without end");
+    return true;
+}
 
 std::optional<std::ifstream> OpenCheckedFile(const std::string& path, const FolderFinding& folder, Findings& findings) {
     std::error_code ec;

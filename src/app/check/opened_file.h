@@ -1,4 +1,4 @@
-// A file a check reads as a stream: a folder at its name, or a file the system will not open, told as a finding.
+// A file a check reads: a device, a pipe or a folder at its name, or a file the system will not open, told as a finding.
 #pragma once
 #include <fstream>
 #include <optional>
@@ -14,6 +14,10 @@ struct FolderFinding {
     Severity severity;
     std::string message;
 };
+
+// A device or a pipe would be read without end, by the game as by the checker: an error in
+// findings, and true. A folder is each kind's own matter.
+bool RefusedAsDeviceOrPipe(const std::string& path, Findings& findings);
 
 // The file at path opened to be read from its start, or nothing once findings tells why not.
 std::optional<std::ifstream> OpenCheckedFile(const std::string& path, const FolderFinding& folder, Findings& findings);

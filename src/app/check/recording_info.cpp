@@ -33,8 +33,9 @@ std::vector<std::string> HeaderLines(const std::string& bytes) {
 
 int PrintRecordingInfo(const std::string& path, std::ostream& out) {
     Findings findings;
-    std::optional<std::ifstream> in =
-        OpenCheckedFile(path, {Severity::Error, "a folder, which no runner can play"}, findings);
+    std::optional<std::ifstream> in;
+    if (!RefusedAsDeviceOrPipe(path, findings))
+        in = OpenCheckedFile(path, {Severity::Error, "a folder, which no runner can play"}, findings);
     if (!in) {
         PrintFindings(out, path, findings);
         return kCheckFoundErrors;
