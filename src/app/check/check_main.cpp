@@ -1,13 +1,15 @@
-// vyrex-check: level, ship, palette, picture and console script files checked as the game reads them.
+// vyrex-check: level, ship, palette, picture and console script files checked as the game reads them; a level packed.
 #include <iostream>
 
 #include "app/check/check_options.h"
 #include "app/check/check_run.h"
+#include "app/check/level_pack.h"
 
 using namespace vyrex;
 
 int main(int argc, char** argv) {
     const CheckOptions options = ParseCheckOptions(argc, argv, std::cout, std::cerr);
     if (options.exitNow) return *options.exitNow;
+    if (options.pack) return PackLevel(*options.pack, std::cout, std::cerr);
     return CheckFiles(options.files, std::cout);
 }

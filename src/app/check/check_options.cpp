@@ -15,11 +15,15 @@ constexpr const char* kFooter =
     "Each fault is shown as FILE:LINE:COLUMN: error: ... with the line and a caret under\n"
     "it. The status is 0 when no file has an error (warnings allowed), 1 when one has,\n"
     "2 for a usage error. docs/levels.md (levels.md.gz in the installed documents)\n"
-    "describes the files.";
+    "describes the files.\n"
+    "--pack FOLDER checks the level in FOLDER (a folder holding level.3dl) and writes\n"
+    "its own files into FOLDER's name .zip here, for another player to drop onto the\n"
+    "game's window; a level start-up would refuse is not packed.";
 
 struct Given {
     std::vector<std::string> files;
     std::string kind;
+    std::string pack;
     bool version = false;
 };
 
@@ -44,6 +48,7 @@ CheckOptions ParseCheckOptions(int argc, const char* const* argv, std::ostream& 
     Given given;
     app.add_option("files", given.files, "the files to check")->type_name("FILE");
     app.add_option("--kind", given.kind, "read every FILE as this kind: " + KindWords())->type_name("KIND");
+    app.add_option("--pack", given.pack, "write the level in FOLDER into a zip of its name")->type_name("FOLDER");
     app.add_flag("--version", given.version, "show the version and exit");
     app.footer(kFooter);
     try {
@@ -62,6 +67,13 @@ CheckOptions ParseCheckOptions(int argc, const char* const* argv, std::ostream& 
     if (app.count("--kind")) {
         kind = KindFromWord(given.kind);
         if (!kind) return UsageError(err, "no kind of file is called " + Quoted(given.kind) + ": " + KindWords());
+    }
+    if (app.count("--pack")) {
+        if (!given.files.empty() || app.count("--kind"))
+            return UsageError(err, "--pack takes a level folder alone, without files to check or --kind");
+        CheckOptions options;
+        options.pack = given.pack;
+        return options;
     }
     if (given.files.empty()) return UsageError(err, "no file to check");
     CheckOptions options;

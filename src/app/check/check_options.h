@@ -20,6 +20,8 @@ struct CheckedFile {
 
 struct CheckOptions {
     std::vector<CheckedFile> files;
+    // --pack FOLDER: the level folder to pack instead of files to check.
+    std::optional<std::string> pack;
     std::optional<int> exitNow;  // --help, --version or a usage error
 };
 

@@ -46,6 +46,8 @@ public:
     CaptureRequests TakeCaptureRequests() { return std::exchange(captureRequests_, {}); }
     // Whether F12 asked for a picture since the last call; an animation asked for stays asked.
     bool TakePictureRequest() { return std::exchange(captureRequests_.picture, false); }
+    // The paths of the files and folders dropped onto the window since the last call, in order.
+    std::vector<std::string> TakeDroppedPaths() { return std::exchange(dropped_, {}); }
 
 private:
     void KeyDown(const SDL_KeyboardEvent& key, Machine& machine);
@@ -66,6 +68,7 @@ private:
     bool keyPressed_ = false;
     uint32_t mouseButtons_ = 0;
     CaptureRequests captureRequests_;
+    std::vector<std::string> dropped_;
 };
 
 }  // namespace vyrex
