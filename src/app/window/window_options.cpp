@@ -5,6 +5,7 @@
 
 #include <regex>
 
+#include "app/window/level_options.h"
 #include "fault/message_text.h"
 
 namespace vyrex {
@@ -20,7 +21,7 @@ constexpr const char* kFooter =
     "both in screenshots/ there.\n"
     "The window's settings and the flight keys are kept in $XDG_CONFIG_HOME/vyrex/vyrex.ini\n"
     "(default ~/.config/vyrex/vyrex.ini); options given are remembered there.\n"
-    "Alt+Enter switches between the window and the full screen.";
+    "Alt+Enter switches between the window and the full screen.\n";
 
 // What CLI11 fills in; turned into WindowOptions once the whole line has been read.
 struct Given {
@@ -28,6 +29,7 @@ struct Given {
     bool fullscreen = false, windowed = false, vsync = false, noVsync = false, version = false;
     bool timedemo = false, faults = false;
     int display = 0, fps = kDefaultFps;
+    LevelGiven levels;
 };
 
 // The checks say what they were given and what they take; the help shows each option's own
@@ -84,7 +86,8 @@ void Describe(CLI::App& app, Given& g) {
     app.add_flag("--vsync", g.vsync, "present in step with the display's refresh (the default)");
     app.add_option("--config", g.config, "read and write the settings in FILE instead")->type_name("FILE");
     app.add_flag("--version", g.version, "show the version and exit");
-    app.footer(kFooter);
+    DescribeLevelOptions(app, g.levels);
+    app.footer(std::string(kFooter) + kLevelFooter);
 }
 
 WindowOptions FromGiven(const CLI::App& app, const Given& g) {
@@ -101,6 +104,8 @@ WindowOptions FromGiven(const CLI::App& app, const Given& g) {
     if (app.count("--scaling")) o.scaling = ScalingFrom(g.scaling);
     if (app.count("--fps")) o.fps = g.fps;
     if (g.vsync || g.noVsync) o.vsync = g.vsync;
+    if (app.count("--level")) o.level = g.levels.level;
+    o.watchLevel = g.levels.watch;
     return o;
 }
 
@@ -130,7 +135,7 @@ std::string Contradiction(const CLI::App& app, const Given& g) {
     if (g.vsync && g.noVsync) return "--vsync and --no-vsync cannot both be given";
     if (g.timedemo && !app.count("--play")) return "--timedemo goes with --play FILE";
     if (app.count("--record") && g.timedemo) return "--record and --timedemo exclude each other";
-    return {};
+    return LevelContradiction(app, g.levels);
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ struct WindowOptions {
     std::optional<int> fps;
     std::optional<bool> vsync;
     std::optional<int> exitNow;  // --help, --version or a usage error
+
+    // Levels of one's own: the level given, and whether it is watched.
+    std::optional<std::string> level;
+    bool watchLevel = false;
 };
 
 // The help and the version go to out; a usage error goes to err in two lines, the problem and a
