@@ -55,7 +55,7 @@ const Finding* FirstError(const Findings& findings) {
 
 }  // namespace
 
-LevelCheck CheckLevelFolder(const fs::path& folder, const std::string& shown, std::ostream& out) {
+LevelCheck CheckLevelFolder(const fs::path& folder, const std::string& shown, std::ostream& out, Lacking lacking) {
     LevelCheck check;
     std::vector<CheckedFile> files;
     for (const char* name : kStartUpFiles) {
@@ -66,7 +66,7 @@ LevelCheck CheckLevelFolder(const fs::path& folder, const std::string& shown, st
             continue;
         }
         // A missing picture is made empty; only the line files and the palette stop start-up.
-        if (kind == FileKind::Picture) continue;
+        if (kind == FileKind::Picture || lacking == Lacking::ComesFromShipped) continue;
         const std::string line = shown + "/" + name + ": error: the level has no " + name + ": start-up stops with \"File not found\"";
         out << EscapedText(line) << '\n';
         Finding missing;

@@ -19,7 +19,9 @@ struct LevelCheck {
 // Checks the start-up files in the folder and the console scripts (.txt) at its top, printing
 // every finding to out as vyrex-check prints it, each file named beneath shown ("gate/level.3dl"),
 // then the counts when there are any. A line file or palette the folder lacks is an error, as it
-// would stop start-up.
-LevelCheck CheckLevelFolder(const std::filesystem::path& folder, const std::string& shown, std::ostream& out);
+// would stop start-up, unless it is to come from the shipped data when the level is played.
+enum class Lacking { StopsStartUp, ComesFromShipped };
+LevelCheck CheckLevelFolder(const std::filesystem::path& folder, const std::string& shown, std::ostream& out,
+                            Lacking lacking = Lacking::StopsStartUp);
 
 }  // namespace vyrex
