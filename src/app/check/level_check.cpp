@@ -55,7 +55,8 @@ const Finding* FirstError(const Findings& findings) {
 
 }  // namespace
 
-LevelCheck CheckLevelFolder(const fs::path& folder, const std::string& shown, std::ostream& out, Lacking lacking) {
+LevelCheck CheckLevelFolder(const fs::path& folder, const std::string& shown, std::ostream& out, Lacking lacking,
+                            bool warnings) {
     LevelCheck check;
     std::vector<CheckedFile> files;
     for (const char* name : kStartUpFiles) {
@@ -79,14 +80,16 @@ LevelCheck CheckLevelFolder(const fs::path& folder, const std::string& shown, st
     for (size_t i = 0; i < files.size(); ++i) {
         const Findings findings = CheckFile({(folder / files[i].path).string(), files[i].kind});
         const std::string name = shown + "/" + files[i].path;
-        PrintFindings(out, name, findings);
+        Findings printed = findings;
+        if (!warnings) std::erase_if(printed.found, [](const Finding& f) { return f.severity != Severity::Error; });
+        PrintFindings(out, name, printed);
         const int errors = findings.Count(Severity::Error);
         (i < startUpFiles ? check.errors : check.scriptErrors) += errors;
         check.warnings += findings.Count(Severity::Warning);
         if (i < startUpFiles && errors > 0 && check.firstError.empty())
             check.firstError = OneLine(name, *FirstError(findings));
     }
-    PrintTotals(out, check.errors + check.scriptErrors, check.warnings);
+    PrintTotals(out, check.errors + check.scriptErrors, warnings ? check.warnings : 0);
     return check;
 }
 

@@ -21,7 +21,8 @@ struct LevelCheck {
 // then the counts when there are any. A line file or palette the folder lacks is an error, as it
 // would stop start-up, unless it is to come from the shipped data when the level is played.
 enum class Lacking { StopsStartUp, ComesFromShipped };
+// Without warnings, only the errors are printed (and counted); the warnings are still counted.
 LevelCheck CheckLevelFolder(const std::filesystem::path& folder, const std::string& shown, std::ostream& out,
-                            Lacking lacking = Lacking::StopsStartUp);
+                            Lacking lacking = Lacking::StopsStartUp, bool warnings = true);
 
 }  // namespace vyrex

@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <string_view>
+
 #include "app/check/level_files.h"
 
 namespace vyrex {
@@ -10,6 +12,9 @@ namespace vyrex {
 std::vector<FileStamp> StampLevel(const std::filesystem::path& folder) {
     std::vector<FileStamp> stamps;
     for (const char* name : kStartUpFiles) {
+        // Decided: console.bmp is not watched: start-up makes an empty one where there is none and never
+        // shows it, so watching it would start a level again at once for nothing to see.
+        if (std::string_view(name) == "console.bmp") continue;
         struct stat info;
         FileStamp stamp;
         // A link to the file is the file, as start-up opens it.

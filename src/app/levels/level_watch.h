@@ -6,7 +6,7 @@
 
 namespace vyrex {
 
-// Of each start-up file (kStartUpFiles): whether it is there, its size, its time of change and
+// Of each start-up file but the picture (kStartUpFiles): whether it is there, its size, its time of change and
 // its inode, so a save by renaming a new copy over it counts too.
 struct FileStamp {
     bool present = false;

@@ -112,7 +112,8 @@ NewLevel MakeNewLevel(const fs::path& from, const fs::path& levels, const std::o
         const std::string name = LevelNameFrom(FillFrom(from, scratch.path()));
         if (!fs::is_regular_file(scratch.path() / "level.3dl")) throw std::runtime_error("it holds no level.3dl");
         if (shipped) FillPlayFolder(*shipped, scratch.path());
-        const LevelCheck check = CheckLevelFolder(scratch.path(), name, out);
+        // Decided: the window program tells what stops a level; vyrex-check tells the warnings too.
+        const LevelCheck check = CheckLevelFolder(scratch.path(), name, out, Lacking::StopsStartUp, false);
         if (check.errors > 0) throw std::runtime_error("start-up would stop at its errors: " + check.firstError);
         const std::string placed = scratch.Place(levels, name);
         return {levels / placed, placed};

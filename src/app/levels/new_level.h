@@ -15,7 +15,7 @@ struct NewLevel {
 // Makes a level of from in a folder of its own inside levels (made when missing): a folder's own
 // files (LevelOwnFiles), a .3dl as its level.3dl, or a zip unpacked (UnpackLevelZip); what it
 // lacks is copied from shipped when given. The level is checked as start-up reads it, the
-// findings printed to out. Only a level start-up would take is put in place, under the name of
+// errors printed to out. Only a level start-up would take is put in place, under the name of
 // what it was made of, or that name numbered (" 2", " 3", ...) when a level of the name is
 // there: no level of the player's is ever replaced. Throws std::runtime_error saying why not,
 // having left nothing behind in levels.

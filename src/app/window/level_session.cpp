@@ -98,7 +98,7 @@ void LevelSession::Recheck(SdlHost& host) {
     } catch (const std::runtime_error& e) {
         return Refuse(host, what, e.what());
     }
-    const LevelCheck check = CheckLevelFolder(level_->folder, level_->name, err_);
+    const LevelCheck check = CheckLevelFolder(level_->folder, level_->name, err_, Lacking::StopsStartUp, false);
     // Decided: a level start-up would refuse leaves the last good flight on show until the next change.
     if (check.errors > 0) return Refuse(host, what, check.firstError);
     due_ = level_;
