@@ -73,7 +73,8 @@ int PackLevel(const std::string& given, std::ostream& out, std::ostream& err) {
         return kCheckUsageError;
     }
     const std::string name = folder.filename().string();
-    // What the level lacks comes from the shipped data of the game it is dropped onto.
+    // Decided: a level start-up would refuse is not packed; what it lacks comes from the shipped data
+    // of the game it is dropped onto.
     const LevelCheck check = CheckLevelFolder(folder, name, out, Lacking::ComesFromShipped);
     if (check.errors > 0) {
         err << "vyrex-check: " << EscapedText(given) << " is not packed: start-up would stop at its errors\n";

@@ -54,6 +54,7 @@ LevelChoice FromFile(const fs::path& file, const fs::path& levels, const std::op
 LevelChoice ChooseLevel(const std::string& given, const fs::path& startedIn, const fs::path& playFolder,
                         const std::optional<fs::path>& shipped, std::ostream& out) {
     const fs::path levels = playFolder / kLevelsFolder;
+    // Decided: a name is a level of levels/ first, and only then a path from where the game was started.
     const bool path = given.find('/') != std::string::npos;
     if (!path && !IsLevelName(given))
         return Refused(kLevelNotFound, Quoted(given) + " names no level: write ./ or ../ for a folder by its path");

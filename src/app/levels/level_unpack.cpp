@@ -68,6 +68,7 @@ void RefuseSpecial(zip_t* archive, const Entry& entry, const std::string& name) 
     if (type != 0 && type != S_IFREG && type != S_IFDIR) Refuse(name, "is a device, a pipe or a socket");
 }
 
+// Decided: one hostile entry refuses the whole archive, before anything of it is written.
 std::vector<Entry> ReadEntries(zip_t* archive, const UnpackLimits& limits) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count < 0 || static_cast<uint64_t>(count) > limits.entries)

@@ -115,6 +115,7 @@ NewLevel MakeNewLevel(const fs::path& from, const fs::path& levels, const std::o
         // Decided: the window program tells what stops a level; vyrex-check tells the warnings too.
         const LevelCheck check = CheckLevelFolder(scratch.path(), name, out, Lacking::StopsStartUp, false);
         if (check.errors > 0) throw std::runtime_error("start-up would stop at its errors: " + check.firstError);
+        // Decided: put in place only once start-up would take it, and never over a level that is there.
         const std::string placed = scratch.Place(levels, name);
         return {levels / placed, placed};
     } catch (const fs::filesystem_error& e) {
