@@ -16,7 +16,7 @@ namespace vyrex {
 
 namespace {
 
-void CheckLinesNotRun(const ScriptLine& line, Findings& findings) {
+void CheckLinesNotRun(const LoadedLine& line, Findings& findings) {
     if (line.split.count == 0 || line.split.runs) return;
     // The split stops at the thirteenth word, or at the end of a line that ends in blanks.
     if (line.split.cut < line.text.size()) {
@@ -29,7 +29,7 @@ void CheckLinesNotRun(const ScriptLine& line, Findings& findings) {
 }
 
 bool OpensInput(const LoadedScript& script) {
-    for (const ScriptLine& line : script.lines) {
+    for (const LoadedLine& line : script.lines) {
         for (size_t k = 0; k + 2 < line.split.count; ++k)
             if (line.words[static_cast<int>(k)] == "open" && line.words[static_cast<int>(k) + 2] == "input")
                 return true;
@@ -60,7 +60,7 @@ Findings CheckScriptFile(const std::string& path) {
     facts.opensInput = OpensInput(script);
     if (script.startLine && script.endLine) facts.run = std::pair{*script.startLine, *script.endLine};
     facts.sandbox = &sandbox.game;
-    for (const ScriptLine& line : script.lines) {
+    for (const LoadedLine& line : script.lines) {
         CheckLinesNotRun(line, findings);
         if (line.split.runs) CheckCommandWords(line.words, line.bufferLine, facts, findings);
     }
