@@ -17,8 +17,8 @@ constexpr const char* kFooter =
     "2 for a usage error. docs/levels.md (levels.md.gz in the installed documents)\n"
     "describes the files.\n"
     "--pack FOLDER checks the level in FOLDER (a folder holding level.3dl) and writes\n"
-    "its own files into FOLDER's name .zip here, for another player to drop onto the\n"
-    "game's window; a level start-up would refuse is not packed.";
+    "its own files into NAME.zip here, NAME being the folder's name, for another player\n"
+    "to drop onto the game's window; a level start-up would refuse is not packed.";
 
 struct Given {
     std::vector<std::string> files;

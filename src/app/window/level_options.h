@@ -22,7 +22,7 @@ inline constexpr const char* kLevelFooter =
     "--level NAME plays the level in levels/NAME there; --level PATH a level folder (one\n"
     "holding level.3dl) where it is, or a lone .3dl made into a level in levels/. What the\n"
     "level lacks is copied from the shipped data. --watch starts it afresh whenever its\n"
-    "level.3dl, nship.3dl, pal256.pal or console.bmp changes and vyrex-check finds no error.\n"
+    "level.3dl, nship.3dl or pal256.pal changes and vyrex-check finds no error in it.\n"
     "A level folder, .3dl or .zip dropped onto the window becomes a level in levels/, played\n"
     "once it checks clean; a level already there is never replaced.";
 
