@@ -94,6 +94,9 @@ TEST(LevelGuide, EveryCommandPrintsWhatTheGuideShowsAndTheLevelFlies) {
     for (const GuideFile& file : guide.files) folder.Write(file.name, file.bytes);
     // As the game's first start in the folder would: every shipped file it lacks copied in.
     AddShippedData();
+    // The guide's mkdir ~/gate && cp level.3dl ~/gate/, the folder it packs.
+    fs::create_directory("gate");
+    fs::copy_file("level.3dl", "gate/level.3dl");
     int findings = 0;
     for (const GuideCommand& c : guide.commands) {
         SCOPED_TRACE("the command at guide line " + std::to_string(c.guideLine) + ": " + c.command);
@@ -158,9 +161,8 @@ TEST(LevelGuide, TheLevelPlaysInAFolderOfItsOwnTheFirstStartFills) {
         if (file.name == "level.3dl") folder.Write("gate/level.3dl", file.bytes);
         if (file.name == "look.vxs") folder.Write("look.vxs", file.bytes);
     }
-    // The guide's VYREX_HOME=~/gate vyrex, its flight played by the window program from its script.
-    ProgramStart start = Window(folder.path(), {"--play", "look.vxs"});
-    start.environment.push_back("VYREX_HOME=" + (folder.path() / "gate").string());
+    // The guide's vyrex --level ~/gate, its flight played by the window program from its script.
+    ProgramStart start = Window(folder.path(), {"--level", (folder.path() / "gate").string(), "--play", "look.vxs"});
     // SDL's video drivers leave what the leak report of a sanitizer build cannot name.
     start.environment.push_back("ASAN_OPTIONS=detect_leaks=0");
     const ProgramEnd run = RunProgramAs(start);

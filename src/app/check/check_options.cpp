@@ -20,13 +20,17 @@ constexpr const char* kFooter =
     "--picture checks LEVEL (a .3dl file, or a folder holding level.3dl) with the\n"
     "pal256.pal and nship.3dl beside it, the shipped ones where it has none, and\n"
     "writes a PNG: the level from above, with the start, beside the game's first frame.\n"
-    "--info prints a recording's header lines, its length and its frames.";
+    "--info prints a recording's header lines, its length and its frames.\n"
+    "--pack FOLDER checks the level in FOLDER (a folder holding level.3dl) and writes\n"
+    "its own files into NAME.zip here, NAME being the folder's name, for another player\n"
+    "to drop onto the game's window; a level start-up would refuse is not packed.";
 
 struct Given {
     std::vector<std::string> files;
     std::string kind;
     std::vector<std::string> picture;
     std::string info;
+    std::string pack;
     bool version = false;
 };
 
@@ -83,6 +87,7 @@ CheckOptions ParseCheckOptions(int argc, const char* const* argv, std::ostream& 
         ->type_name("FILE.png LEVEL");
     app.add_option("--info", given.info, "print what a recording says of itself, its length and frames")
         ->type_name("FILE.vxs");
+    app.add_option("--pack", given.pack, "write the level in FOLDER into a zip of its name")->type_name("FOLDER");
     app.add_flag("--version", given.version, "show the version and exit");
     app.footer(kFooter);
     try {
@@ -97,11 +102,20 @@ CheckOptions ParseCheckOptions(int argc, const char* const* argv, std::ostream& 
         out << "vyrex-check " << VYREX_VERSION << "\n";
         return ExitWith(kCheckClean);
     }
-    if (app.count("--picture") || app.count("--info")) return OtherWork(app, given, err);
+    const bool otherWork = app.count("--picture") || app.count("--info");
+    if (otherWork && app.count("--pack")) return UsageError(err, "--pack goes alone, without --picture or --info");
+    if (otherWork) return OtherWork(app, given, err);
     std::optional<FileKind> kind;
     if (app.count("--kind")) {
         kind = KindFromWord(given.kind);
         if (!kind) return UsageError(err, "no kind of file is called " + Quoted(given.kind) + ": " + KindWords());
+    }
+    if (app.count("--pack")) {
+        if (!given.files.empty() || app.count("--kind"))
+            return UsageError(err, "--pack takes a level folder alone, without files to check or --kind");
+        CheckOptions options;
+        options.pack = given.pack;
+        return options;
     }
     if (given.files.empty()) return UsageError(err, "no file to check");
     CheckOptions options;

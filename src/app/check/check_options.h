@@ -28,6 +28,8 @@ struct CheckOptions {
     std::vector<CheckedFile> files;
     std::optional<PictureRequest> picture;
     std::optional<std::string> info;  // --info FILE.vxs: a recording's header, length and frames
+    // --pack FOLDER: the level folder to pack instead of files to check.
+    std::optional<std::string> pack;
     std::optional<int> exitNow;  // --help, --version or a usage error
 };
 

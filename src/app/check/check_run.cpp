@@ -31,6 +31,12 @@ Findings CheckFile(const CheckedFile& file) {
     return {};
 }
 
+void PrintTotals(std::ostream& out, int errors, int warnings) {
+    if (errors > 0 && warnings > 0) out << Counted(errors, "error") << " and " << Counted(warnings, "warning") << '\n';
+    else if (errors > 0) out << Counted(errors, "error") << '\n';
+    else if (warnings > 0) out << Counted(warnings, "warning") << '\n';
+}
+
 int CheckFiles(const std::vector<CheckedFile>& files, std::ostream& out) {
     int errors = 0, warnings = 0;
     for (const CheckedFile& file : files) {
@@ -41,9 +47,7 @@ int CheckFiles(const std::vector<CheckedFile>& files, std::ostream& out) {
         errors += findings.Count(Severity::Error);
         warnings += findings.Count(Severity::Warning);
     }
-    if (errors > 0 && warnings > 0) out << Counted(errors, "error") << " and " << Counted(warnings, "warning") << '\n';
-    else if (errors > 0) out << Counted(errors, "error") << '\n';
-    else if (warnings > 0) out << Counted(warnings, "warning") << '\n';
+    PrintTotals(out, errors, warnings);
     return errors > 0 ? kCheckFoundErrors : kCheckClean;
 }
 

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "app/window/variable_watch.h"
+#include "app/window/level_options.h"
 #include "fault/message_text.h"
 
 namespace vyrex {
@@ -23,7 +24,7 @@ constexpr const char* kFooter =
     "(default ~/.config/vyrex/vyrex.ini); options given are remembered there.\n"
     "Alt+Enter switches between the window and the full screen.\n"
     "F11 shows or hides the frame-time graph (the game's frame and the interval between\n"
-    "presents), Shift+F11 the watch of --watch-vars; neither enters a picture or a recording.";
+    "presents), Shift+F11 the watch of --watch-vars; neither enters a picture or a recording.\n";
 
 // What CLI11 fills in; turned into WindowOptions once the whole line has been read.
 struct Given {
@@ -31,6 +32,7 @@ struct Given {
     bool fullscreen = false, windowed = false, vsync = false, noVsync = false, version = false;
     bool timedemo = false, faults = false;
     int display = 0, fps = kDefaultFps;
+    LevelGiven levels;
 };
 
 // The checks say what they were given and what they take; the help shows each option's own
@@ -101,7 +103,8 @@ void Describe(CLI::App& app, Given& g) {
     app.add_option("--config", g.config, "read and write the settings in FILE instead")->type_name("FILE");
     app.add_flag("--version", g.version, "show the version and exit");
     DescribeOverlays(app, g);
-    app.footer(kFooter);
+    DescribeLevelOptions(app, g.levels);
+    app.footer(std::string(kFooter) + kLevelFooter);
 }
 
 WindowOptions FromGiven(const CLI::App& app, const Given& g) {
@@ -119,6 +122,8 @@ WindowOptions FromGiven(const CLI::App& app, const Given& g) {
     if (app.count("--fps")) o.fps = g.fps;
     if (g.vsync || g.noVsync) o.vsync = g.vsync;
     if (app.count("--watch-vars")) o.watchVars = WatchListText(ReadWatchList(g.watchVars).names);
+    if (app.count("--level")) o.level = g.levels.level;
+    o.watchLevel = g.levels.watch;
     return o;
 }
 
@@ -148,7 +153,7 @@ std::string Contradiction(const CLI::App& app, const Given& g) {
     if (g.vsync && g.noVsync) return "--vsync and --no-vsync cannot both be given";
     if (g.timedemo && !app.count("--play")) return "--timedemo goes with --play FILE";
     if (app.count("--record") && g.timedemo) return "--record and --timedemo exclude each other";
-    return {};
+    return LevelContradiction(app, g.levels);
 }
 
 }  // namespace

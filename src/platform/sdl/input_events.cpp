@@ -64,6 +64,12 @@ void InputEvents::Handle(const SDL_Event& e, Machine& machine, Moment moment) {
             else mouseButtons_ &= ~SDL_BUTTON(e.button.button);
             Mouse(e.button.x, e.button.y, machine);
             break;
+        case SDL_DROPFILE:
+        case SDL_DROPTEXT:
+            // The path is the window program's to judge; the game never sees a drop.
+            if (e.type == SDL_DROPFILE && e.drop.file) dropped_.emplace_back(e.drop.file);
+            SDL_free(e.drop.file);
+            break;
         // The player's keys follow the keyboard layout, should it change while the game runs.
         case SDL_KEYMAPCHANGED: keyMap_ = FlightKeyMap(keyNames_, FindKeyInLayout); break;
         case SDL_CONTROLLERBUTTONDOWN:

@@ -49,6 +49,8 @@ public:
     bool TakePictureRequest() { return std::exchange(captureRequests_.picture, false); }
     // What the overlay keys asked for since the last call.
     OverlayRequests TakeOverlayRequests() { return std::exchange(overlayRequests_, {}); }
+    // The paths of the files and folders dropped onto the window since the last call, in order.
+    std::vector<std::string> TakeDroppedPaths() { return std::exchange(dropped_, {}); }
 
 private:
     void KeyDown(const SDL_KeyboardEvent& key, Machine& machine);
@@ -70,6 +72,7 @@ private:
     uint32_t mouseButtons_ = 0;
     CaptureRequests captureRequests_;
     OverlayRequests overlayRequests_;
+    std::vector<std::string> dropped_;
 };
 
 }  // namespace vyrex

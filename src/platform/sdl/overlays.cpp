@@ -46,9 +46,12 @@ void DrawWatchPanel(std::vector<uint32_t>& pixels, int width, int height, const 
                         kWatchColour);
 }
 
+// The first watch given shows at once; a level's next flight, given the watch again, keeps what
+// the player chose with Shift+F11.
 void Overlays::Watch(WatchedLines lines) {
     lines_ = std::move(lines);
-    watch_ = static_cast<bool>(lines_);
+    if (lines_ && !watchGiven_) watch_ = true;
+    watchGiven_ = watchGiven_ || static_cast<bool>(lines_);
 }
 
 void Overlays::Switch(const OverlayRequests& asked) {

@@ -52,6 +52,7 @@ private:
     WatchedLines lines_;
     bool graph_ = false;
     bool watch_ = false;
+    bool watchGiven_ = false;  // a watch was given once: later flights keep the player's choice
 };
 
 // The host's clock for the measures: SDL's performance counter in seconds.

@@ -38,6 +38,8 @@ SdlHost::~SdlHost() = default;
 void SdlHost::Show(const FrameView& picture) {
     if (!window_) return;
     still_.Keep(picture);
+    // A welcome passed without a key is not flashed between two flights.
+    if (restarted_) return;
     ShownPixels(picture, PixelLayout::Argb, shown_);
     ShowPicture(shown_, picture.width, picture.height);
 }
@@ -73,6 +75,13 @@ void SdlHost::Flip(const FrameView& page) {
 
 void SdlHost::WaitForKey() {
     if (!window_) return;
+    // Decided: a game started afresh on the same window, as watching a level does, passes its welcome
+    // without a key, as a maker waiting to see the edit would press one at once.
+    if (restarted_) {
+        restarted_ = false;
+        TakeClockReading();
+        return;
+    }
     input_->ForgetKeyPress();
     while (!input_->keyPressed() && !input_->quit()) {
         SDL_Event e;
@@ -87,7 +96,28 @@ void SdlHost::WaitForKey() {
 }
 
 void SdlHost::LeaveGraphics() {
-    if (window_) window_->Hide();
+    // The window stays up between two flights on it.
+    if (window_ && !endingFlight_) window_->Hide();
+}
+
+void SdlHost::NextFlight() {
+    endingFlight_ = false;
+    restarted_ = true;
+}
+
+std::vector<std::string> SdlHost::TakeDroppedPaths() {
+    if (!input_) return {};
+    return input_->TakeDroppedPaths();
+}
+
+void SdlHost::NameLevel(const std::string& name) {
+    level_ = name;
+    ShowTitle();
+}
+
+void SdlHost::ShowNotice(const std::string& notice) {
+    notice_ = notice;
+    ShowTitle();
 }
 
 void SdlHost::ShowRecording(bool recording) {
@@ -159,6 +189,8 @@ void SdlHost::ShowTitle() {
     std::string doing = recording_ ? "recording" : "";
     if (capturing_) doing += (doing.empty() ? "" : ", ") + std::string("capturing a GIF (Shift+F12 ends it)");
     std::string title = "Vyrex Flight 3d";
+    if (!level_.empty()) title += " - " + level_;
+    if (!notice_.empty()) title += " - " + notice_;
     if (!doing.empty()) title += " - " + doing;
     if (!rate_.empty()) title += " - " + rate_;
     if (title == title_) return;

@@ -31,7 +31,19 @@ public:
     void LeaveGraphics() override;
     bool HasDisplay() const override { return window_ != nullptr; }
     std::string FailureReason() const override { return failure_; }
-    bool QuitRequested() const override { return input_ && input_->quit(); }
+    bool QuitRequested() const override { return endingFlight_ || (input_ && input_->quit()); }
+    // Whether the player closed the window, as against a flight ended by EndFlight.
+    bool Closed() const { return input_ && input_->quit(); }
+
+    // The window program ends the flight as a closed window would, to start the game afresh on
+    // the same window: it stays on show, and the next game's welcome goes on without a key.
+    void EndFlight() { endingFlight_ = true; }
+    void NextFlight();
+    // What was dropped onto the window since the last call.
+    std::vector<std::string> TakeDroppedPaths();
+    // The level played, named in the title, and a short line of news after it; "" for none.
+    void NameLevel(const std::string& name);
+    void ShowNotice(const std::string& notice);
 
     // What the title shows, read from the game that runs on us.
     void WatchLines(std::function<int32_t()> linesDrawn) { linesDrawn_ = std::move(linesDrawn); }
@@ -90,6 +102,9 @@ private:
     std::string rate_;  // the frame rate and lines of the last second, once one has passed
     bool capturing_ = false;
     std::string title_;
+    bool endingFlight_ = false;
+    bool restarted_ = false;
+    std::string level_, notice_;
 };
 
 }  // namespace vyrex
