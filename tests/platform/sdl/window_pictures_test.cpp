@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,8 @@ std::vector<uint32_t> LineArtPage() {
     return page;
 }
 
-Picture ShowInTheWindow(Scaling scaling, int width, int height) {
+// What the window shows of the line-art page, and where the picture lies in it.
+Picture ShowInTheWindow(Scaling scaling, int width, int height, PixelRect& picture) {
     WindowSettings settings;
     settings.width = width;
     settings.height = height;
@@ -72,6 +74,7 @@ Picture ShowInTheWindow(Scaling scaling, int width, int height) {
         EXPECT_TRUE(window.ok()) << window.error();
         window.Show(LineArtPage(), kPageW, kPageH);
         shown.pixels = window.Snapshot(shown.width, shown.height);
+        picture = window.PictureRect();
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return shown;
@@ -105,11 +108,40 @@ int ChannelDifference(uint32_t a, uint32_t b) {
     return most;
 }
 
+// How a picture may differ from the one before: not at all, by a level of a channel where the
+// smoothing's weight is rounded to the nearest 256th, or in which of two pixels nearest-neighbour
+// takes where an output pixel's centre lies exactly on the edge between them.
+enum class Allowed { Nothing, OneLevel, EdgeTies };
+
 struct PictureCase {
     Scaling scaling;
     int width, height;
     const char* fixture;
+    Allowed allowed;
 };
+
+// Whether output pixel i of an axis `output` long, drawn from `source` page pixels, has its
+// centre exactly on the edge between two of them.
+bool OnAnEdge(int i, int source, int output) {
+    return (2 * static_cast<int64_t>(i) + 1) * source % (2 * static_cast<int64_t>(output)) == 0;
+}
+
+// The white line down page column 401 as the window shows it, row by row away from every other
+// line: how many output pixels it lights across, at most.
+int WidestLine(const Picture& shown, const PixelRect& picture) {
+    const int centre = picture.x + (401 * picture.w + picture.w / 2) / kPageW;
+    int widest = 0;
+    for (int y = picture.y + picture.h / 60; y < picture.y + picture.h * 59 / 60; ++y) {
+        const int pageRow = (y - picture.y) * kPageH / picture.h;
+        if (std::abs(pageRow - 301) <= 2) continue;
+        int lit = 0;
+        for (int x = centre - 6; x <= centre + 6; ++x)
+            lit += (shown.pixels[static_cast<size_t>(y) * static_cast<size_t>(shown.width) + static_cast<size_t>(x)] &
+                    0xFFFFFFu) != 0;
+        widest = std::max(widest, lit);
+    }
+    return widest;
+}
 
 class WindowPictures : public ::testing::TestWithParam<PictureCase> {
 protected:
@@ -132,7 +164,8 @@ PrivateXServer* WindowPictures::server_ = nullptr;
 
 TEST_P(WindowPictures, AreThePicturesTheRendererDrew) {
     const PictureCase& c = GetParam();
-    const Picture shown = ShowInTheWindow(c.scaling, c.width, c.height);
+    PixelRect rect;
+    const Picture shown = ShowInTheWindow(c.scaling, c.width, c.height, rect);
     ASSERT_EQ(shown.width, c.width);
     ASSERT_EQ(shown.height, c.height);
     if (const char* folder = std::getenv("VYREX_TAKE_WINDOW_PICTURES")) {
@@ -142,22 +175,41 @@ TEST_P(WindowPictures, AreThePicturesTheRendererDrew) {
     const Picture before = ReadPng(FixturePath(std::string("window/") + c.fixture));
     ASSERT_EQ(before.width, c.width);
     ASSERT_EQ(before.height, c.height);
-    int differing = 0, most = 0;
-    for (size_t i = 0; i < shown.pixels.size(); ++i) {
-        const int d = ChannelDifference(shown.pixels[i] | 0xFF000000u, before.pixels[i] | 0xFF000000u);
-        differing += d != 0;
-        most = std::max(most, d);
+    int differing = 0, most = 0, offEdges = 0;
+    for (int y = 0; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) {
+            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(c.width) + static_cast<size_t>(x);
+            const int d = ChannelDifference(shown.pixels[i] | 0xFF000000u, before.pixels[i] | 0xFF000000u);
+            if (d == 0) continue;
+            ++differing;
+            most = std::max(most, d);
+            offEdges += !OnAnEdge(x - rect.x, kPageW, rect.w) && !OnAnEdge(y - rect.y, kPageH, rect.h);
+        }
     }
-    EXPECT_EQ(differing, 0) << c.fixture << ": most by " << most;
+    switch (c.allowed) {
+        case Allowed::Nothing: EXPECT_EQ(differing, 0) << "most by " << most; break;
+        case Allowed::OneLevel: EXPECT_LE(most, 1) << differing << " pixels differ"; break;
+        case Allowed::EdgeTies: EXPECT_EQ(offEdges, 0) << differing << " pixels differ"; break;
+    }
+    // Where the picture may differ, it is as sharp as before: a one-pixel line at most two output
+    // pixels wide, and nearest-neighbour never blends.
+    EXPECT_LE(WidestLine(shown, rect), 2);
+    if (c.allowed == Allowed::EdgeTies) {
+        const std::vector<uint32_t> page = LineArtPage();
+        const std::set<uint32_t> pageColours(page.begin(), page.end());
+        for (const uint32_t pixel : std::set<uint32_t>(shown.pixels.begin(), shown.pixels.end()))
+            EXPECT_TRUE(pageColours.count(pixel | 0xFF000000u)) << std::hex << pixel;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, WindowPictures,
-                         ::testing::Values(PictureCase{Scaling::Sharp, 1200, 900, "sharp_1200x900.png"},
-                                           PictureCase{Scaling::Integer, 1200, 900, "integer_1200x900.png"},
-                                           PictureCase{Scaling::Nearest, 1200, 900, "nearest_1200x900.png"},
-                                           PictureCase{Scaling::Sharp, 1600, 1000, "sharp_1600x1000.png"},
-                                           PictureCase{Scaling::Integer, 1600, 1000, "integer_1600x1000.png"},
-                                           PictureCase{Scaling::Nearest, 1600, 1000, "nearest_1600x1000.png"}),
+                         ::testing::Values(
+                             PictureCase{Scaling::Sharp, 1200, 900, "sharp_1200x900.png", Allowed::Nothing},
+                             PictureCase{Scaling::Integer, 1200, 900, "integer_1200x900.png", Allowed::Nothing},
+                             PictureCase{Scaling::Nearest, 1200, 900, "nearest_1200x900.png", Allowed::EdgeTies},
+                             PictureCase{Scaling::Sharp, 1600, 1000, "sharp_1600x1000.png", Allowed::OneLevel},
+                             PictureCase{Scaling::Integer, 1600, 1000, "integer_1600x1000.png", Allowed::Nothing},
+                             PictureCase{Scaling::Nearest, 1600, 1000, "nearest_1600x1000.png", Allowed::EdgeTies}),
                          [](const auto& info) {
                              std::string name = info.param.fixture;
                              return name.substr(0, name.find('.'));
