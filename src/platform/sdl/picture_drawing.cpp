@@ -84,7 +84,8 @@ void PictureDrawing::DrawOnTheGpu(const PicturePlan& plan) {
     const SDL_ScaleMode last = plan.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     // Whole pixels first, so every line of the page is equally thick; only the last step to the
     // window's size is smoothed. Without a stage the page goes straight to the window.
-    const bool staged = plan.stageMultiple > 1 && SDL_RenderTargetSupported(renderer_) && PrepareStage(plan.stageMultiple);
+    const bool staged =
+        plan.stageMultiple > 1 && SDL_RenderTargetSupported(renderer_) && PrepareStage(plan.stageMultiple);
     SDL_SetTextureScaleMode(picture_.get(), staged ? SDL_ScaleModeNearest : last);
     if (staged) {
         SDL_SetTextureScaleMode(stage_.get(), last);
@@ -98,7 +99,8 @@ void PictureDrawing::DrawOnTheGpu(const PicturePlan& plan) {
 
 bool PictureDrawing::PrepareScaled(const PixelRect& target) {
     if (scaled_ && scaledRect_.w == target.w && scaledRect_.h == target.h) return true;
-    scaled_.reset(SDL_CreateTexture(renderer_, ScaledFormat(renderer_), SDL_TEXTUREACCESS_STREAMING, target.w, target.h));
+    scaled_.reset(
+        SDL_CreateTexture(renderer_, ScaledFormat(renderer_), SDL_TEXTUREACCESS_STREAMING, target.w, target.h));
     scaledFresh_ = false;
     if (!scaled_) return false;
     // A plain copy: the picture is opaque, and blending it costs the software renderer a pass.

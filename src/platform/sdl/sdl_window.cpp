@@ -322,7 +322,8 @@ void SdlWindow::Render() {
 std::vector<uint32_t> SdlWindow::Snapshot(int& width, int& height) {
     width = height = 0;
     std::vector<uint32_t> pixels;
-    if (!ok() || !drawing_->HasPicture() || SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) return pixels;
+    if (!ok() || !drawing_->HasPicture() || SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0)
+        return pixels;
     Draw();
     pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0)

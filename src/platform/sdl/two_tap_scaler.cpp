@@ -106,7 +106,8 @@ void TwoTapScaler::Scale(const uint32_t* picture, int width, int height, const P
         if (r.weight != 0) {
             const uint32_t* upper = Line(picture, r.first);
             const uint32_t* lower = Line(picture, r.second);
-            for (size_t x = 0; x < w; ++x) to[x] = upper[x] == lower[x] ? upper[x] : BlendPixels(upper[x], lower[x], r.weight);
+            for (size_t x = 0; x < w; ++x)
+                to[x] = upper[x] == lower[x] ? upper[x] : BlendPixels(upper[x], lower[x], r.weight);
             continue;
         }
         // An unblended row goes straight to the output, where the next row of the same page row

@@ -51,8 +51,8 @@ TEST(TwoTapScaler, MakesEveryPixelFromItsRowsAndColumnsTaps) {
     std::vector<uint32_t> page(kW * kH);
     for (uint32_t& p : page) p = 0xFF000000u | (random() & 0xFFFFFFu);
     const PicturePlan plans[] = {
-        {{0, 0, 60, 45}, 2, true},   {{0, 0, 50, 37}, 2, true}, {{0, 0, 67, 50}, 2, true}, {{0, 0, 80, 60}, 2, false},
-        {{0, 0, 60, 45}, 1, false},  {{0, 0, 25, 19}, 1, true}, {{0, 0, 119, 89}, 3, true},
+        {{0, 0, 60, 45}, 2, true},  {{0, 0, 50, 37}, 2, true}, {{0, 0, 67, 50}, 2, true},  {{0, 0, 80, 60}, 2, false},
+        {{0, 0, 60, 45}, 1, false}, {{0, 0, 25, 19}, 1, true}, {{0, 0, 119, 89}, 3, true},
     };
     TwoTapScaler scaler;
     for (const PicturePlan& plan : plans) {

@@ -57,7 +57,8 @@ std::vector<uint32_t> LineArtPage() {
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x)
             page[static_cast<size_t>(100 + y) * kPageW + static_cast<size_t>(500 + x)] = 0xFFFF8000u;
-    for (int i = 0; i < 8; ++i) page[static_cast<size_t>(200 + 3 * i) * kPageW + static_cast<size_t>(250 + 5 * i)] = 0xFFFFFFFFu;
+    for (int i = 0; i < 8; ++i)
+        page[static_cast<size_t>(200 + 3 * i) * kPageW + static_cast<size_t>(250 + 5 * i)] = 0xFFFFFFFFu;
     return page;
 }
 
@@ -202,17 +203,17 @@ TEST_P(WindowPictures, AreThePicturesTheRendererDrew) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMode, WindowPictures,
-                         ::testing::Values(
-                             PictureCase{Scaling::Sharp, 1200, 900, "sharp_1200x900.png", Allowed::Nothing},
-                             PictureCase{Scaling::Integer, 1200, 900, "integer_1200x900.png", Allowed::Nothing},
-                             PictureCase{Scaling::Nearest, 1200, 900, "nearest_1200x900.png", Allowed::EdgeTies},
-                             PictureCase{Scaling::Sharp, 1600, 1000, "sharp_1600x1000.png", Allowed::OneLevel},
-                             PictureCase{Scaling::Integer, 1600, 1000, "integer_1600x1000.png", Allowed::Nothing},
-                             PictureCase{Scaling::Nearest, 1600, 1000, "nearest_1600x1000.png", Allowed::EdgeTies}),
-                         [](const auto& info) {
-                             std::string name = info.param.fixture;
-                             return name.substr(0, name.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryMode, WindowPictures,
+    ::testing::Values(PictureCase{Scaling::Sharp, 1200, 900, "sharp_1200x900.png", Allowed::Nothing},
+                      PictureCase{Scaling::Integer, 1200, 900, "integer_1200x900.png", Allowed::Nothing},
+                      PictureCase{Scaling::Nearest, 1200, 900, "nearest_1200x900.png", Allowed::EdgeTies},
+                      PictureCase{Scaling::Sharp, 1600, 1000, "sharp_1600x1000.png", Allowed::OneLevel},
+                      PictureCase{Scaling::Integer, 1600, 1000, "integer_1600x1000.png", Allowed::Nothing},
+                      PictureCase{Scaling::Nearest, 1600, 1000, "nearest_1600x1000.png", Allowed::EdgeTies}),
+    [](const auto& info) {
+        std::string name = info.param.fixture;
+        return name.substr(0, name.find('.'));
+    });
 
 }  // namespace vyrex
