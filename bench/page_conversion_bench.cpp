@@ -12,13 +12,7 @@ namespace {
 
 void BM_ShownPixels(benchmark::State& state) {
     StartedGame started;
-    const VideoState& video = started.g().video;
-    FrameView frame;
-    frame.pixels = video.memory.data();
-    frame.width = video.modeInfo.XResolution;
-    frame.height = video.modeInfo.YResolution;
-    frame.bytesPerScanLine = video.modeInfo.BytesPerScanLine;
-    frame.colours = &video.colourTable;
+    const FrameView frame = started.shownPage();
     std::vector<uint32_t> pixels;
     for (auto _ : state) {
         ShownPixels(frame, PixelLayout::Argb, pixels);

@@ -15,13 +15,7 @@ namespace {
 
 void BM_ScalePicture(benchmark::State& state) {
     StartedGame started;
-    const VideoState& video = started.g().video;
-    FrameView frame;
-    frame.pixels = video.memory.data();
-    frame.width = video.modeInfo.XResolution;
-    frame.height = video.modeInfo.YResolution;
-    frame.bytesPerScanLine = video.modeInfo.BytesPerScanLine;
-    frame.colours = &video.colourTable;
+    const FrameView frame = started.shownPage();
     std::vector<uint32_t> page;
     ShownPixels(frame, PixelLayout::Argb, page);
     const auto scaling = static_cast<Scaling>(state.range(0));
