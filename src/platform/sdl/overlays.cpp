@@ -21,8 +21,6 @@ constexpr const char* kNothingWatched = "no variables watched: --watch-vars dx!,
 
 }  // namespace
 
-bool IsOverlayScancode(int scancode) { return scancode == SDL_SCANCODE_F11; }
-
 bool IsOverlayKey(const SDL_KeyboardEvent& key) { return IsOverlayScancode(key.keysym.scancode); }
 
 void NoteOverlayKey(const SDL_KeyboardEvent& key, OverlayRequests& requests) {

@@ -1,5 +1,7 @@
 // The window's overlays, off until asked for: the frame-time graph (F11) and the watch of console variables (Shift+F11).
 #pragma once
+#include <SDL_scancode.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,8 +20,8 @@ struct OverlayRequests {
 };
 
 // Whether the key of this SDL scancode is the overlays' key, whatever is held with it; the game
-// never gets it, pressed or released.
-bool IsOverlayScancode(int scancode);
+// never gets it, pressed or released. Inline, so the settings' key check needs no overlay drawing.
+inline bool IsOverlayScancode(int scancode) { return scancode == SDL_SCANCODE_F11; }
 bool IsOverlayKey(const SDL_KeyboardEvent& key);
 // Notes what an overlay key's press asks for; a held key's repeats ask nothing more.
 void NoteOverlayKey(const SDL_KeyboardEvent& key, OverlayRequests& requests);
