@@ -21,9 +21,10 @@ enum class WebPhase { KeyWait = 1, Running = 2, Held = 3, Ended = 4 };
 class WebPlayback;
 
 // What the page's Record and Play controls ask (recording.js): a fresh flight recorded, or the
-// recording at path played. The flight on show ends for it as the window's closing ends one.
+// recording at path played; or its levels (level_upload.js): the flights from now on started in
+// the folder at path. The flight on show ends for it as the window's closing ends one.
 struct PageRequest {
-    enum class Kind { Record, Play } kind;
+    enum class Kind { Record, Play, Level } kind;
     std::string path;
 };
 
