@@ -58,7 +58,7 @@ class LevelsInThePage(unittest.TestCase):
         self.flight.run(frames)
 
     def first_line(self):
-        return json.loads(self.driver.execute_script('return vyrexTest.dump()'))['levellines'][0]
+        return json.loads(self.driver.execute_script('return vyrexTest.dump()'))['tables']['levellines'][0]
 
     def levels(self):
         return self.driver.execute_script('return Module.vyrexLevels.levels()')
@@ -118,14 +118,13 @@ class LevelsInThePage(unittest.TestCase):
                 self.give(name, zip_of(entries))
                 wait_until(lambda: why in (shown_text(self.driver, 'level-errors') or ''), why)
                 self.assertEqual(self.levels(), [])
-                self.assertFalse(self.driver.execute_script(
-                    "return ['/level.3dl', '/play/level.3dl.new', '/tmp/level.3dl', '/out', '/drop/1']"
-                    ".some(p => FS.analyzePath(p).exists && !p.startsWith('/play'))"))
-        self.assertEqual(self.driver.execute_script("return Array.from(FS.readdir('/drop'))"), ['.', '..'])
+                for path in ('/level.3dl', '/tmp/level.3dl', '/out', '/play/out'):
+                    self.assertFalse(self.driver.execute_script('return vyrexTest.exists(arguments[0])', path), path)
+        self.assertIn(self.driver.execute_script("return vyrexTest.names('/drop')"), (None, []))
         # A zip of a level in a folder of its own is taken, named after that folder.
         self.give('shared.zip', zip_of([('arch/level.3dl', GATE, None), ('arch/notes/read.txt', b'hi', None)]))
         wait_until(lambda: self.message() == 'Flying the level arch.', 'the arch flown')
-        self.assertTrue(self.driver.execute_script("return FS.analyzePath('/play/levels/arch/notes/read.txt').exists"))
+        self.assertTrue(self.driver.execute_script("return vyrexTest.exists('/play/levels/arch/notes/read.txt')"))
 
     def test_a_level_with_an_error_shows_it_as_text_and_is_not_flown(self):
         self.take_off()

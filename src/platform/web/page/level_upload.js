@@ -104,7 +104,7 @@ Module.vyrexLevels = (function () {
   function make(what, from) {
     errors.textContent = '';
     errors.hidden = true;
-    const answer = Module.ccall('vyrex_make_level', 'string', ['string'], [from]);
+    const answer = UTF8ToString(Module.ccall('vyrex_make_level', 'number', ['string'], [from]));
     if (answer.startsWith('!')) {
       errors.textContent = answer.slice(1);
       errors.hidden = false;
