@@ -73,26 +73,31 @@ void WatchRecording(WebHost& host, const std::string& path) {
     if (!host.asked()) host.OfferAgain(end);
 }
 
+// What the last call of vyrex_make_level or vyrex_fly_level answered, read by vyrex_level_answer.
+std::string levelAnswer;
+
 }  // namespace
 
 extern "C" {
 
-// Makes a level of the folder or .3dl at from: its name, or "!" and the errors, to be read before the next call.
-EMSCRIPTEN_KEEPALIVE const char* vyrex_make_level(const char* from) {
-    static std::string answer;
+// Makes a level of the folder or .3dl at from: its name, or "!" and the errors.
+EMSCRIPTEN_KEEPALIVE void vyrex_make_level(const char* from) {
     std::string errors;
     const std::string name = MakePageLevel(from, errors);
-    answer = name.empty() ? "!" + errors : name;
-    return answer.c_str();
+    levelAnswer = name.empty() ? "!" + errors : name;
 }
 
-// The flights from now on fly the level named, "" being the play folder's own; false for no such level.
-EMSCRIPTEN_KEEPALIVE int vyrex_fly_level(const char* name) {
+// The flights from now on fly the level named, "" being the play folder's own: "1", or "" for no such level.
+EMSCRIPTEN_KEEPALIVE void vyrex_fly_level(const char* name) {
     const std::string folder = PageLevelFolder(name);
-    if (folder.empty() || !pageHost) return 0;
-    pageHost->Ask({PageRequest::Kind::Level, folder});
-    return 1;
+    const bool known = !folder.empty() && pageHost;
+    if (known) pageHost->Ask({PageRequest::Kind::Level, folder});
+    levelAnswer = known ? "1" : "";
 }
+
+// The answer is read apart from the call: while the game waits at a flip, the page's ccall takes any
+// call for one that waits too and hands back a promise in place of what it returned.
+EMSCRIPTEN_KEEPALIVE const char* vyrex_level_answer() { return levelAnswer.c_str(); }
 }
 
 int main(int argc, char** argv) {

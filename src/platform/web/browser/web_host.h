@@ -42,7 +42,11 @@ public:
     // In the test mode every flip holds until the test lets more frames run, and the clock
     // steps 1/60 s a frame as vyrex-headless's does, so the same input gives the same pictures.
     explicit WebHost(bool testMode);
-    void WatchGame(GameCounters counters) { counters_ = std::move(counters); }
+    // A new flight's frames count from 0, and so do the frames the test mode lets it run.
+    void WatchGame(GameCounters counters) {
+        counters_ = std::move(counters);
+        framesAllowed_ = 0;
+    }
 
     void Show(const FrameView& picture) override;
     void Blank(int width, int height) override;

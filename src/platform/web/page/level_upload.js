@@ -87,9 +87,15 @@ Module.vyrexLevels = (function () {
     choice.value = names.indexOf(chosen) >= 0 ? chosen : '';
   }
 
+  // A call's answer is fetched apart: while the game waits at a flip, ccall answers with a promise.
+  function ask(name, value) {
+    Module.ccall(name, null, ['string'], [value]);
+    return UTF8ToString(Module._vyrex_level_answer());
+  }
+
   // name '' is section alpha, the play folder's own level.
   function fly(name) {
-    if (!Module.ccall('vyrex_fly_level', 'number', ['string'], [name])) {
+    if (!ask('vyrex_fly_level', name)) {
       message.textContent = 'There is no level ' + name + '.';
       return;
     }
@@ -104,7 +110,7 @@ Module.vyrexLevels = (function () {
   function make(what, from) {
     errors.textContent = '';
     errors.hidden = true;
-    const answer = UTF8ToString(Module.ccall('vyrex_make_level', 'number', ['string'], [from]));
+    const answer = ask('vyrex_make_level', from);
     if (answer.startsWith('!')) {
       errors.textContent = answer.slice(1);
       errors.hidden = false;
