@@ -1,5 +1,6 @@
 // vyrex for the browser: the game on the web page's canvas, in the play folder, flight after flight.
 #include <emscripten.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <iostream>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/page_levels.h"
 #include "app/page_player.h"
 #include "app/page_recording.h"
 #include "app/runner/state_dump.h"
@@ -63,12 +65,40 @@ void FlyOnce(WebHost& host, bool recorded) {
     host.WatchGame({});
 }
 
+// The page's levels (level_upload.js) reach the host the flights run on.
+WebHost* pageHost = nullptr;
+
 void WatchRecording(WebHost& host, const std::string& path) {
     const std::string end = PlayInPage(host, path);
     if (!host.asked()) host.OfferAgain(end);
 }
 
+// What the last call of vyrex_make_level or vyrex_fly_level answered, read by vyrex_level_answer.
+std::string levelAnswer;
+
 }  // namespace
+
+extern "C" {
+
+// Makes a level of the folder or .3dl at from: its name, or "!" and the errors.
+EMSCRIPTEN_KEEPALIVE void vyrex_make_level(const char* from) {
+    std::string errors;
+    const std::string name = MakePageLevel(from, errors);
+    levelAnswer = name.empty() ? "!" + errors : name;
+}
+
+// The flights from now on fly the level named, "" being the play folder's own: "1", or "" for no such level.
+EMSCRIPTEN_KEEPALIVE void vyrex_fly_level(const char* name) {
+    const std::string folder = PageLevelFolder(name);
+    const bool known = !folder.empty() && pageHost;
+    if (known) pageHost->Ask({PageRequest::Kind::Level, folder});
+    levelAnswer = known ? "1" : "";
+}
+
+// The answer is read apart from the call: while the game waits at a flip, the page's ccall takes any
+// call for one that waits too and hands back a promise in place of what it returned.
+EMSCRIPTEN_KEEPALIVE const char* vyrex_level_answer() { return levelAnswer.c_str(); }
+}
 
 int main(int argc, char** argv) {
     const bool testMode = argc > 1 && std::strcmp(argv[1], "--test") == 0;
@@ -76,13 +106,20 @@ int main(int argc, char** argv) {
     // file there is a write cut short by a tab closed before the folder was saved again.
     RemoveEveryTemporaryFile(".");
     WebHost host(testMode);
+    pageHost = &host;
     ExposeToTests(host);
     // The page's events come only while the game waits, by then on a machine built on the host.
     ListenToTheCanvas(host);
     while (true) {
         // Decided: Record begins a fresh flight, since a recording replays from start-up; Play ends the flight on show.
         const std::optional<PageRequest> asked = host.TakeRequest();
-        if (asked && asked->kind == PageRequest::Kind::Play) WatchRecording(host, asked->path);
-        else FlyOnce(host, asked.has_value());
+        if (asked && asked->kind == PageRequest::Kind::Play) {
+            WatchRecording(host, asked->path);
+            continue;
+        }
+        // Decided: a level is flown as the game starts anywhere, in its folder; the flights after it stay there.
+        const bool level = asked && asked->kind == PageRequest::Kind::Level;
+        if (level && ::chdir(asked->path.c_str()) != 0) std::cerr << "cannot fly in " << asked->path << "\n";
+        FlyOnce(host, asked.has_value() && !level);
     }
 }

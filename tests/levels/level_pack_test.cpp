@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "app/levels/level_unpack.h"
 #include "app/levels/new_level.h"
 #include "app/program_run.h"
 #include "support/test_paths.h"
@@ -26,7 +27,7 @@ TEST(LevelPack, APackedLevelDropsInAsTheSameLevel) {
     ASSERT_EQ(pack.status, 0) << pack.err;
     EXPECT_EQ(pack.out, "packed gate into gate.zip\n");
     std::ostringstream out;
-    const NewLevel dropped = MakeNewLevel("gate.zip", "levels", fs::path(VYREX_DATA), out);
+    const NewLevel dropped = MakeNewLevel("gate.zip", "levels", fs::path(VYREX_DATA), out, UnpackDroppedZip);
     EXPECT_EQ(dropped.name, "gate");
     EXPECT_EQ(folder.Read("levels/gate/level.3dl"), kGateLevel);
     EXPECT_EQ(folder.Read("levels/gate/trips/day1.txt"), "start\nend\n");

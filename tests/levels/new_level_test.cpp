@@ -7,6 +7,7 @@
 
 #include "app/levels/level_choice.h"
 #include "app/levels/level_names.h"
+#include "app/levels/level_unpack.h"
 #include "app/levels/new_level.h"
 #include "support/test_paths.h"
 #include "zip_maker.h"
@@ -51,7 +52,7 @@ TEST(NewLevel, OfAFolderCopiesItsOwnFilesFillsTheRestAndLeavesLinksOut) {
     fs::create_directories("mine/screenshots");
     folder.Write("mine/screenshots/shot.png", "a picture");
     std::ostringstream out;
-    const NewLevel made = MakeNewLevel("mine", "levels", kShipped, out);
+    const NewLevel made = MakeNewLevel("mine", "levels", kShipped, out, UnpackDroppedZip);
     EXPECT_EQ(made.name, "mine");
     EXPECT_EQ(folder.Read("levels/mine/level.3dl"), kGateLevel);
     EXPECT_EQ(folder.Read("levels/mine/trips/day1.txt"), "start\nend\n");
@@ -60,7 +61,7 @@ TEST(NewLevel, OfAFolderCopiesItsOwnFilesFillsTheRestAndLeavesLinksOut) {
     EXPECT_FALSE(fs::exists("levels/mine/screenshots"));
     // The same dropped again is a level of its own beside it; the first stays as it was.
     folder.Write("mine/level.3dl", "0.2\n");
-    EXPECT_EQ(MakeNewLevel("mine", "levels", kShipped, out).name, "mine 2");
+    EXPECT_EQ(MakeNewLevel("mine", "levels", kShipped, out, UnpackDroppedZip).name, "mine 2");
     EXPECT_EQ(folder.Read("levels/mine/level.3dl"), kGateLevel);
     EXPECT_EQ(Entries("levels"), (std::vector<std::string>{"mine", "mine 2"}));
 }
@@ -69,11 +70,11 @@ TEST(NewLevel, OfALone3dlOrAZipTakesItsName) {
     ScratchFolder folder;
     folder.Write("gate.3dl", kGateLevel);
     std::ostringstream out;
-    EXPECT_EQ(MakeNewLevel("gate.3dl", "levels", kShipped, out).name, "gate");
+    EXPECT_EQ(MakeNewLevel("gate.3dl", "levels", kShipped, out, UnpackDroppedZip).name, "gate");
     MakeZip("shared.zip", {{"arch/level.3dl", kGateLevel}});
-    EXPECT_EQ(MakeNewLevel("shared.zip", "levels", kShipped, out).name, "arch");
+    EXPECT_EQ(MakeNewLevel("shared.zip", "levels", kShipped, out, UnpackDroppedZip).name, "arch");
     MakeZip("flat.zip", {{"level.3dl", kGateLevel}});
-    EXPECT_EQ(MakeNewLevel("flat.zip", "levels", kShipped, out).name, "flat");
+    EXPECT_EQ(MakeNewLevel("flat.zip", "levels", kShipped, out, UnpackDroppedZip).name, "flat");
     EXPECT_EQ(Entries("levels"), (std::vector<std::string>{"arch", "flat", "gate"}));
 }
 
@@ -100,7 +101,7 @@ TEST(NewLevel, ThatStartUpWouldRefuseLeavesNothingInLevels) {
         fs::create_directory("levels");
         std::ostringstream out;
         try {
-            MakeNewLevel(row.from, "levels", kShipped, out);
+            MakeNewLevel(row.from, "levels", kShipped, out, UnpackDroppedZip);
             ADD_FAILURE() << row.what << " made a level";
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(row.says), std::string::npos) << row.what << ": " << e.what();

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/levels/level_names.h"
+#include "app/levels/level_unpack.h"
 #include "fault/message_text.h"
 
 namespace vyrex {
@@ -43,7 +44,7 @@ LevelChoice FromFile(const fs::path& file, const fs::path& levels, const std::op
                      std::ostream& out) {
     if (const std::optional<NewLevel> before = MadeBefore(file, levels)) return {before, 0, {}};
     try {
-        return {MakeNewLevel(file, levels, shipped, out), 0, {}};
+        return {MakeNewLevel(file, levels, shipped, out, UnpackDroppedZip), 0, {}};
     } catch (const std::runtime_error& e) {
         return Refused(kLevelRefused, "no level made of " + file.string() + ": " + e.what());
     }

@@ -174,4 +174,8 @@ std::string UnpackLevelZip(const std::filesystem::path& path, const std::filesys
     return top;
 }
 
+std::string UnpackDroppedZip(const std::filesystem::path& archive, const std::filesystem::path& into) {
+    return UnpackLevelZip(archive, into);
+}
+
 }  // namespace vyrex

@@ -23,4 +23,7 @@ struct UnpackLimits {
 std::string UnpackLevelZip(const std::filesystem::path& archive, const std::filesystem::path& into,
                            const UnpackLimits& limits = {});
 
+// UnpackLevelZip within the usual limits, as MakeNewLevel takes an unpacker.
+std::string UnpackDroppedZip(const std::filesystem::path& archive, const std::filesystem::path& into);
+
 }  // namespace vyrex

@@ -13,7 +13,6 @@
 #include "app/check/level_check.h"
 #include "app/check/level_files.h"
 #include "app/levels/level_names.h"
-#include "app/levels/level_unpack.h"
 #include "app/play_folder.h"
 #include "fault/runtime_fault.h"
 
@@ -30,6 +29,21 @@ std::string LowerExtension(const fs::path& path) {
     std::string extension = path.extension().string();
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return extension;
+}
+
+// Renames a folder to to unless something is there, in one call where the system has one.
+int RenameNoReplace(const fs::path& from, const fs::path& to) {
+#ifdef __EMSCRIPTEN__
+    // Decided: the page's folder is its own tab's memory, where nothing else runs between the look and the rename.
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(to, ec))) {
+        errno = EEXIST;
+        return -1;
+    }
+    return std::rename(from.c_str(), to.c_str());
+#else
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+#endif
 }
 
 // A folder being filled inside levels/, named as no level can be, gone again unless placed.
@@ -53,7 +67,7 @@ public:
         for (int number = 1; number <= kNumberedNames; ++number) {
             const std::string tried = NumberedName(name, number);
             const fs::path to = levels / tried;
-            if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+            if (RenameNoReplace(path_, to) == 0) {
                 placed_ = true;
                 return tried;
             }
@@ -78,7 +92,7 @@ void CopyLevelFolder(const fs::path& from, const fs::path& to) {
 }
 
 // Fills the scratch folder from what was given; the name the level takes from it.
-std::string FillFrom(const fs::path& from, const fs::path& scratch) {
+std::string FillFrom(const fs::path& from, const fs::path& scratch, const ZipUnpacker& unpackZip) {
     std::error_code ec;
     if (fs::is_directory(from, ec)) {
         CopyLevelFolder(from, scratch);
@@ -90,8 +104,8 @@ std::string FillFrom(const fs::path& from, const fs::path& scratch) {
         fs::copy_file(from, scratch / "level.3dl");
         return from.stem().string();
     }
-    if (extension == ".zip") {
-        const std::string top = UnpackLevelZip(from, scratch);
+    if (extension == ".zip" && unpackZip) {
+        const std::string top = unpackZip(from, scratch);
         return top.empty() ? from.stem().string() : top;
     }
     throw std::runtime_error("it is neither a level folder, a .3dl file nor a .zip of a level");
@@ -106,11 +120,11 @@ bool CanMakeLevelOf(const fs::path& path) {
 }
 
 NewLevel MakeNewLevel(const fs::path& from, const fs::path& levels, const std::optional<fs::path>& shipped,
-                      std::ostream& out) {
+                      std::ostream& out, const ZipUnpacker& unpackZip) {
     try {
         fs::create_directories(levels);
         ScratchLevel scratch(levels);
-        const std::string name = LevelNameFrom(FillFrom(from, scratch.path()));
+        const std::string name = LevelNameFrom(FillFrom(from, scratch.path(), unpackZip));
         if (!fs::is_regular_file(scratch.path() / "level.3dl")) throw std::runtime_error("it holds no level.3dl");
         if (shipped) FillPlayFolder(*shipped, scratch.path());
         // Decided: the window program tells what stops a level; vyrex-check tells the warnings too.

@@ -6,6 +6,7 @@
 
 #include "app/check/level_check.h"
 #include "app/levels/level_names.h"
+#include "app/levels/level_unpack.h"
 #include "app/play_folder.h"
 #include "fault/message_text.h"
 #include "platform/sdl/sdl_host.h"
@@ -80,7 +81,7 @@ void LevelSession::Dropped(SdlHost& host, const fs::path& path) {
         due_ = std::move(there);
     } else {
         try {
-            due_ = MakeNewLevel(path, levels, shipped_, err_);
+            due_ = MakeNewLevel(path, levels, shipped_, err_, UnpackDroppedZip);
         } catch (const std::runtime_error& e) {
             return Refuse(host, what, e.what());
         }

@@ -21,9 +21,10 @@ enum class WebPhase { KeyWait = 1, Running = 2, Held = 3, Ended = 4 };
 class WebPlayback;
 
 // What the page's Record and Play controls ask (recording.js): a fresh flight recorded, or the
-// recording at path played. The flight on show ends for it as the window's closing ends one.
+// recording at path played; or its levels (level_upload.js): the flights from now on started in
+// the folder at path. The flight on show ends for it as the window's closing ends one.
 struct PageRequest {
-    enum class Kind { Record, Play } kind;
+    enum class Kind { Record, Play, Level } kind;
     std::string path;
 };
 
@@ -41,7 +42,11 @@ public:
     // In the test mode every flip holds until the test lets more frames run, and the clock
     // steps 1/60 s a frame as vyrex-headless's does, so the same input gives the same pictures.
     explicit WebHost(bool testMode);
-    void WatchGame(GameCounters counters) { counters_ = std::move(counters); }
+    // A new flight's frames count from 0, and so do the frames the test mode lets it run.
+    void WatchGame(GameCounters counters) {
+        counters_ = std::move(counters);
+        framesAllowed_ = 0;
+    }
 
     void Show(const FrameView& picture) override;
     void Blank(int width, int height) override;

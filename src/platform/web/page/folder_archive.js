@@ -73,12 +73,17 @@ Module.vyrexArchive = (function () {
 
   function refuse(why) { throw new Error(why); }
 
-  // Why a name may not land in the play folder, or '' when it is a plain file name.
-  function unsafe(name) {
+  // Why a name may not land in the play folder, or '' when it is a plain file name; a level's
+  // archive may hold folders, of plain parts.
+  function unsafe(name, folders) {
     if (/^[\\/]/.test(name) || /^[A-Za-z]:/.test(name)) return 'an absolute name';
     if (name.split(/[\\/]/).indexOf('..') >= 0) return 'a name that leads out of the folder';
-    if (/[\\/]/.test(name)) return 'a file inside a folder (the play folder holds files only)';
-    if (name === '' || name === '.' || /[\x00-\x1f]/.test(name)) return 'a name no file can have';
+    if (folders && name.indexOf('\\') >= 0) return 'a name with a backslash, which other systems read as a folder';
+    if (!folders && /[\\/]/.test(name)) return 'a file inside a folder (the play folder holds files only)';
+    const parts = folders ? name.split('/') : [name];
+    if (parts.some(function (part) { return part === '' || part === '.'; }) || /[\x00-\x1f]/.test(name)) {
+      return 'a name no file can have';
+    }
     return '';
   }
 
@@ -90,12 +95,13 @@ Module.vyrexArchive = (function () {
   }
 
   // The entries the central directory lists, each checked before anything is unpacked.
-  function entries(bytes) {
+  function entries(bytes, limits) {
     const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
     const end = findEnd(view);
     const count = view.getUint16(end + 10, true);
     let at = view.getUint32(end + 16, true);
     if (count === 0xFFFF || at === 0xFFFFFFFF) refuse('it is larger than this page reads');
+    if (count > limits.entries) refuse('it holds more than ' + limits.entries + ' entries');
     const names = new TextDecoder('utf-8', { fatal: true });
     const found = [];
     const seen = new Set();
@@ -115,16 +121,17 @@ Module.vyrexArchive = (function () {
                       size: view.getUint32(at + 24, true), method: method, local: view.getUint32(at + 42, true) };
       const type = view.getUint8(at + 5) === kMadeOnUnix ? (view.getUint32(at + 38, true) >>> 16) & kTypeBits : 0;
       at += 46 + nameLength + view.getUint16(at + 30, true) + view.getUint16(at + 32, true);
-      if (name.endsWith('/') && entry.size === 0 && !unsafe(name.slice(0, -1))) continue;
-      const why = unsafe(name);
+      if (name.endsWith('/') && entry.size === 0 && !unsafe(name.slice(0, -1), limits.folders)) continue;
+      const why = unsafe(name, limits.folders);
       if (why) refuse('"' + name + '" is ' + why);
       if (type === 0o120000) refuse('"' + name + '" is a link');
       if (type !== 0 && type !== 0o100000) refuse('"' + name + '" is not a plain file');
       if (flags & kEncrypted) refuse('"' + name + '" is encrypted');
       if (method !== kStored && method !== kDeflated) refuse('"' + name + '" is packed in a way this page cannot read');
       if (seen.has(name)) refuse('"' + name + '" is in it twice');
+      if (entry.size > limits.fileBytes) refuse('"' + name + '" unpacks to more than ' + (limits.fileBytes >> 20) + ' MB');
       total += entry.size;
-      if (total > kMaxImportBytes) refuse('it unpacks to more than ' + (kMaxImportBytes >> 20) + ' MB');
+      if (total > limits.totalBytes) refuse('it unpacks to more than ' + (limits.totalBytes >> 20) + ' MB');
       seen.add(name);
       found.push(entry);
     }
@@ -166,12 +173,14 @@ Module.vyrexArchive = (function () {
     return data;
   }
 
-  // bytes of a zip -> [{ name, contents }], or an Error saying why none of it may be imported.
-  async function read(bytes) {
+  // bytes of a zip -> [{ name, contents }], or an Error saying why none of it may be imported; limits
+  // (a level's, from levelLimits) let folders in and cap the entries and each file's size too.
+  async function read(bytes, limits) {
     try {
       const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
       const files = [];
-      for (const entry of entries(bytes)) files.push({ name: entry.name, contents: await contents(bytes, view, entry) });
+      const within = limits || { folders: false, entries: Infinity, fileBytes: kMaxImportBytes, totalBytes: kMaxImportBytes };
+      for (const entry of entries(bytes, within)) files.push({ name: entry.name, contents: await contents(bytes, view, entry) });
       return files;
     } catch (error) {
       // A field pointing outside the archive is a damaged archive, whatever the reader tripped on.
@@ -180,5 +189,8 @@ Module.vyrexArchive = (function () {
     }
   }
 
-  return { make: make, read: read };
+  // What a zip of a level may hold, as the window unpacks one: far more than a level needs.
+  const levelLimits = { folders: true, entries: 1000, fileBytes: 16 << 20, totalBytes: 64 << 20 };
+
+  return { make: make, read: read, levelLimits: levelLimits };
 })();

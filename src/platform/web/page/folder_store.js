@@ -36,11 +36,19 @@ Module.vyrexStore = (function () {
     });
   }
 
-  // A plain file of the folder: a record under a name without a folder in it, with its bytes.
+  // A name the folder may hold: a file of its own, or one beneath its levels/ ("levels/gate/level.3dl"),
+  // each part a plain name, so no record leads out of the folder when it is placed there again.
+  function keptName(name) {
+    const parts = name.split('/');
+    if (parts.length > 1 && parts[0] !== 'levels') return false;
+    return parts.every(function (part) { return part !== '' && part !== '.' && part !== '..' && part.indexOf('\\') < 0; });
+  }
+
+  // A plain file of the folder: a record under a name it may hold, with its bytes.
   function plainFile(key, value) {
     if (typeof key !== 'string' || !key.startsWith(kPrefix)) return null;
     const name = key.slice(kPrefix.length);
-    if (!name || name.indexOf('/') >= 0 || !value || !(value.contents instanceof Uint8Array)) return null;
+    if (!name || !keptName(name) || !value || !(value.contents instanceof Uint8Array)) return null;
     if (!FS.isFile(value.mode) || !(value.timestamp instanceof Date)) return null;
     return name;
   }

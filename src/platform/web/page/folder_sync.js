@@ -1,6 +1,7 @@
 // The play folder in the page's memory, kept in IndexedDB by the one tab that writes it, or for the visit only.
 Module.vyrexSync = (function () {
   const kPlay = '/play';
+  const kLevels = 'levels';
   let db = null;
   // Decided: name -> "size:mtime" of each file as this tab knows the store holds it. Only these names are
   // ever removed from the store, so a file another tab stored and this one never saw stays there.
@@ -14,19 +15,29 @@ Module.vyrexSync = (function () {
 
   function signatureOf(size, mtime) { return size + ':' + mtime; }
 
-  // name -> signature of every plain file in the folder now.
+  // name -> signature of every plain file in the folder now, and of those in its levels/ at any depth
+  // ("levels/gate/level.3dl"): the play folder's other folders are the game's scratch, never kept.
   function local() {
     const found = new Map();
-    for (const name of FS.readdir(kPlay)) {
-      if (name === '.' || name === '..') continue;
-      const stat = FS.stat(kPlay + '/' + name);
-      if (FS.isFile(stat.mode)) found.set(name, signatureOf(stat.size, stat.mtime.getTime()));
+    function walk(folder, prefix, deeper) {
+      for (const name of FS.readdir(folder)) {
+        if (name === '.' || name === '..') continue;
+        const stat = FS.stat(folder + '/' + name);
+        if (FS.isFile(stat.mode)) found.set(prefix + name, signatureOf(stat.size, stat.mtime.getTime()));
+        else if (FS.isDir(stat.mode) && (deeper || prefix + name === kLevels)) walk(folder + '/' + name, prefix + name + '/', true);
+      }
     }
+    walk(kPlay, '', false);
     return found;
   }
 
   function place(name, file) {
     const path = kPlay + '/' + name;
+    const parts = name.split('/');
+    for (let depth = 1; depth < parts.length; depth++) {
+      const folder = kPlay + '/' + parts.slice(0, depth).join('/');
+      if (!FS.analyzePath(folder).exists) FS.mkdir(folder);
+    }
     FS.writeFile(path, file.contents);
     FS.utime(path, file.mtime, file.mtime);
   }

@@ -33,6 +33,9 @@
       const path = '/play/' + name;
       return FS.analyzePath(path).exists ? base64(FS.readFile(path)) : null;
     },
+    // Any path of the page's memory: whether it is there, and a folder's names.
+    exists: function (path) { return FS.analyzePath(path).exists; },
+    names: function (path) { return FS.analyzePath(path).exists ? FS.readdir(path).filter(n => n !== '.' && n !== '..') : null; },
     focusScreen: function () { Module.vyrexPage.focusScreen(); },
     // A file of the copy of the play folder that a recording plays in, while it plays.
     playedFile: function (name) {
