@@ -1,0 +1,42 @@
+// The window's sharp scaling done on the CPU for the page: nearest up to a whole multiple, then one linear step down, straight from a page's colour indexes.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/video_hardware.h"
+
+namespace vyrex {
+
+// Without a graphics card the browser's compositor spends most of a page's time scaling a large
+// canvas; a picture made at the display's own pixels is only copied. Every game pixel becomes the
+// same whole block, the smallest multiple at least as large as the output, and each output pixel
+// is the linear blend of the two blocks either side of its centre on each axis, so a one-pixel
+// line is at most two output pixels wide.
+class SharpScaler {
+public:
+    // Whether width x height goes to outWidth x outHeight this way: anything down to half its size;
+    // below that one linear step would fall between a line's pixels.
+    static bool Fits(int width, int height, int outWidth, int outHeight);
+
+    // The page through the shown colours (256 words as the canvas takes them), outWidth x outHeight
+    // pixels row after row; only where Fits.
+    void Scale(const FrameView& page, const uint32_t* colours, int outWidth, int outHeight, std::vector<uint32_t>& out);
+
+private:
+    // An output pixel on one axis: the picture's pixels either side and b's share in 256ths.
+    struct Tap {
+        int a = 0, b = 0;
+        uint32_t weight = 0;
+    };
+    static std::vector<Tap> Taps(int size, int outputs, int multiple);
+    const uint32_t* Row(const FrameView& page, const uint32_t* colours, int y);
+
+    int width_ = 0, height_ = 0, outWidth_ = 0, outHeight_ = 0;
+    std::vector<Tap> columns_, rows_;
+    // The two picture rows last scaled across, which the output rows take in order.
+    std::vector<uint32_t> across_[2];
+    int acrossRow_[2] = {-1, -1};
+    int older_ = 0;
+};
+
+}  // namespace vyrex
