@@ -44,7 +44,8 @@ void BM_SharpScale(benchmark::State& state) {
     SharpScaler scaler;
     std::vector<uint32_t> pixels;
     for (auto _ : state) {
-        scaler.Scale(frame, colours.data(), static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), pixels);
+        scaler.Scale(frame, colours.data(), static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), nullptr,
+                     pixels);
         benchmark::DoNotOptimize(pixels.data());
     }
 }

@@ -56,6 +56,14 @@ class HiddenTab(unittest.TestCase):
         self.driver.execute_script("document.getElementById('screen').focus()")
         browser_test.ActionChains(self.driver).key_down(' ').key_up(' ').perform()
         self.wait_until(lambda: self.frames()[0] > 30, 'the flight')
+        self.thrust()
+
+    def thrust(self):
+        """Thrust for half a second, so the aircraft moves and each frame's picture differs from the last."""
+        browser_test.ActionChains(self.driver).key_down('a').perform()
+        start = self.frames()[0]
+        self.wait_until(lambda: self.frames()[0] > start + 30, 'frames with thrust')
+        browser_test.ActionChains(self.driver).key_up('a').perform()
 
     def frames(self):
         """The frames begun so far, the pictures drawn and the page's clock in milliseconds."""
@@ -86,7 +94,9 @@ class HiddenTab(unittest.TestCase):
         # redraw for the box, a second frame at a late refresh): far from the 180 of a tab that drew.
         self.assertLessEqual(after[1] - before[1], 61 * seen + 12, 'pictures drawn')
         shown = self.frames()
-        self.wait_until(lambda: self.frames()[1] > shown[1] + 30, 'pictures once the tab is seen again')
+        self.driver.execute_script("document.getElementById('screen').focus()")
+        self.thrust()
+        self.assertGreater(self.frames()[1], shown[1] + 20, 'pictures once the tab is seen again')
 
     def test_with_pause_ticked_a_hidden_tab_waits_and_flies_on_when_seen(self):
         self.start_playing(pause=True)

@@ -14,9 +14,9 @@ int Multiple(int width, int height, int outWidth, int outHeight) {
     return std::max({1, (outWidth + width - 1) / width, (outHeight + height - 1) / height});
 }
 
-// Each byte of the two colours blended, b's share weight in 256ths, rounded to nearest.
+// Each byte of the two colours blended, b's share weight in 256ths, rounded to nearest; without
+// a branch, so a row of them goes as fast as the machine's vector units take it.
 uint32_t Blend(uint32_t a, uint32_t b, uint32_t weight) {
-    if (a == b || weight == 0) return a;
     const uint32_t keep = 256 - weight;
     const uint32_t evens = ((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * weight + 0x00800080u) >> 8;
     const uint32_t odds = ((a >> 8 & 0x00FF00FFu) * keep + (b >> 8 & 0x00FF00FFu) * weight + 0x00800080u);
@@ -63,39 +63,76 @@ const uint32_t* SharpScaler::Row(const FrameView& page, const uint32_t* colours,
     acrossRow_[slot] = y;
     std::vector<uint32_t>& row = across_[slot];
     row.resize(static_cast<size_t>(outWidth_));
+    // A wire-frame row is mostly its background: that fills the row, and only the output pixels
+    // that reach a game pixel of another colour are blended.
     const uint8_t* indexes = page.pixels + static_cast<ptrdiff_t>(y) * page.bytesPerScanLine;
-    for (size_t x = 0; x < row.size(); ++x) {
-        const Tap& tap = columns_[x];
-        row[x] = Blend(colours[indexes[tap.a]], colours[indexes[tap.b]], tap.weight);
+    const uint8_t background = indexes[0];
+    std::fill(row.begin(), row.end(), colours[background]);
+    const uint64_t eightBackgrounds = background * 0x0101010101010101ull;
+    for (int x = 0; x < width_; ++x) {
+        uint64_t eight = 0;
+        if (x % 8 == 0 && x + 8 <= width_ && (std::memcpy(&eight, indexes + x, 8), eight == eightBackgrounds)) {
+            x += 7;
+            continue;
+        }
+        if (indexes[x] == background) continue;
+        const Reach& reach = reaches_[static_cast<size_t>(x)];
+        for (int o = reach.first; o < reach.end; ++o) {
+            const Tap& tap = columns_[static_cast<size_t>(o)];
+            row[static_cast<size_t>(o)] = Blend(colours[indexes[tap.a]], colours[indexes[tap.b]], tap.weight);
+        }
     }
     return row.data();
 }
 
-void SharpScaler::Scale(const FrameView& page, const uint32_t* colours, int outWidth, int outHeight,
-                        std::vector<uint32_t>& out) {
-    if (page.width != width_ || page.height != height_ || outWidth != outWidth_ || outHeight != outHeight_) {
-        width_ = page.width;
-        height_ = page.height;
-        outWidth_ = outWidth;
-        outHeight_ = outHeight;
-        const int multiple = Multiple(width_, height_, outWidth_, outHeight_);
-        columns_ = Taps(width_, outWidth_, multiple);
-        rows_ = Taps(height_, outHeight_, multiple);
+void SharpScaler::Fit(int width, int height, int outWidth, int outHeight) {
+    width_ = width;
+    height_ = height;
+    outWidth_ = outWidth;
+    outHeight_ = outHeight;
+    const int multiple = Multiple(width_, height_, outWidth_, outHeight_);
+    columns_ = Taps(width_, outWidth_, multiple);
+    rows_ = Taps(height_, outHeight_, multiple);
+    reaches_.assign(static_cast<size_t>(width_), Reach{outWidth_, 0});
+    for (int o = 0; o < outWidth_; ++o) {
+        const Tap& tap = columns_[static_cast<size_t>(o)];
+        for (const int x : {tap.a, tap.b}) {
+            Reach& reach = reaches_[static_cast<size_t>(x)];
+            reach.first = std::min(reach.first, o);
+            reach.end = std::max(reach.end, o + 1);
+        }
     }
+}
+
+SharpScaler::Rows SharpScaler::Scale(const FrameView& page, const uint32_t* colours, int outWidth, int outHeight,
+                                     const std::vector<bool>* changed, std::vector<uint32_t>& out) {
+    const size_t across = static_cast<size_t>(outWidth);
+    const bool same = page.width == width_ && page.height == height_ && outWidth == outWidth_ &&
+                      outHeight == outHeight_ && out.size() == across * static_cast<size_t>(outHeight) &&
+                      std::equal(colours, colours + 256, colours_.begin());
+    if (!same) {
+        Fit(page.width, page.height, outWidth, outHeight);
+        std::copy(colours, colours + 256, colours_.begin());
+        out.resize(across * static_cast<size_t>(outHeight_));
+    }
+    const bool everything = !same || !changed || changed->size() != static_cast<size_t>(height_);
     acrossRow_[0] = acrossRow_[1] = -1;
-    const size_t across = static_cast<size_t>(outWidth_);
-    out.resize(across * static_cast<size_t>(outHeight_));
+    Rows made{outHeight_, 0};
     for (int y = 0; y < outHeight_; ++y) {
         const Tap& tap = rows_[static_cast<size_t>(y)];
+        if (!everything && !(*changed)[static_cast<size_t>(tap.a)] && !(*changed)[static_cast<size_t>(tap.b)]) continue;
+        made.first = std::min(made.first, y);
+        made.end = y + 1;
         uint32_t* line = out.data() + static_cast<size_t>(y) * across;
         const uint32_t* first = Row(page, colours, tap.a);
-        if (tap.weight == 0) {
+        const uint32_t* next = tap.weight == 0 ? first : Row(page, colours, tap.b);
+        if (next == first || std::memcmp(first, next, across * sizeof *line) == 0) {
             std::memcpy(line, first, across * sizeof *line);
             continue;
         }
-        const uint32_t* next = Row(page, colours, tap.b);
         for (size_t x = 0; x < across; ++x) line[x] = Blend(first[x], next[x], tap.weight);
     }
+    return made.first < made.end ? made : Rows{};
 }
 
 }  // namespace vyrex

@@ -1,5 +1,6 @@
 // The window's sharp scaling done on the CPU for the page: nearest up to a whole multiple, then one linear step down, straight from a page's colour indexes.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -18,9 +19,17 @@ public:
     // below that one linear step would fall between a line's pixels.
     static bool Fits(int width, int height, int outWidth, int outHeight);
 
-    // The page through the shown colours (256 words as the canvas takes them), outWidth x outHeight
-    // pixels row after row; only where Fits.
-    void Scale(const FrameView& page, const uint32_t* colours, int outWidth, int outHeight, std::vector<uint32_t>& out);
+    // Output rows first up to end; none when first == end.
+    struct Rows {
+        int first = 0, end = 0;
+    };
+
+    // The page through the shown colours (256 words as the canvas takes them) into out, outWidth x
+    // outHeight pixels row after row; only where Fits. Where out holds what the last call made of
+    // a page of the same size in the same colours, only the output rows that take a row marked in
+    // changed (one mark a page row) are made again; without changed, every row. Returns the rows made.
+    Rows Scale(const FrameView& page, const uint32_t* colours, int outWidth, int outHeight,
+               const std::vector<bool>* changed, std::vector<uint32_t>& out);
 
 private:
     // An output pixel on one axis: the picture's pixels either side and b's share in 256ths.
@@ -29,12 +38,19 @@ private:
         uint32_t weight = 0;
     };
     static std::vector<Tap> Taps(int size, int outputs, int multiple);
+    void Fit(int width, int height, int outWidth, int outHeight);
     const uint32_t* Row(const FrameView& page, const uint32_t* colours, int y);
 
     int width_ = 0, height_ = 0, outWidth_ = 0, outHeight_ = 0;
     std::vector<Tap> columns_, rows_;
+    std::array<uint32_t, 256> colours_{};
     // The two picture rows last scaled across, which the output rows take in order.
     std::vector<uint32_t> across_[2];
+    // The output pixels, across, whose taps take a game pixel: first up to end.
+    struct Reach {
+        int first = 0, end = 0;
+    };
+    std::vector<Reach> reaches_;
     int acrossRow_[2] = {-1, -1};
     int older_ = 0;
 };

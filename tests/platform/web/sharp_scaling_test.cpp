@@ -1,6 +1,7 @@
 // The page's sharp scaling on the CPU: the picture nearest-scaled to a whole multiple and blended down, lines kept whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -61,7 +62,7 @@ TEST(SharpScaler, GivesWhatNearestToTheMultipleThenOneLinearStepGivesAtEverySize
     for (const auto& box : boxes) {
         const std::string what = std::to_string(box[0]) + "x" + std::to_string(box[1]);
         std::vector<uint32_t> out;
-        scaler.Scale(page.view(), colours.data(), box[0], box[1], out);
+        scaler.Scale(page.view(), colours.data(), box[0], box[1], nullptr, out);
         ASSERT_EQ(out.size(), static_cast<size_t>(box[0] * box[1])) << what;
         int worst = 0;
         for (int y = 0; y < box[1]; ++y) {
@@ -82,7 +83,7 @@ TEST(SharpScaler, AOnePixelLineStaysUnbrokenAndAtMostTwoPixelsWideFromHalfSizeUp
     SharpScaler scaler;
     for (const auto& box : {std::pair{1067, 800}, {1440, 1080}, {800, 600}, {1600, 1200}, {400, 300}}) {
         std::vector<uint32_t> out;
-        scaler.Scale(page.view(), colours.data(), box.first, box.second, out);
+        scaler.Scale(page.view(), colours.data(), box.first, box.second, nullptr, out);
         const double scale = box.second / 600.0;
         for (int y = static_cast<int>(381 * scale) + 1; y < static_cast<int>(590 * scale) - 1; ++y) {
             int lit = 0;
@@ -108,12 +109,41 @@ TEST(SharpScaler, ASecondPictureOfAnotherSizeIsScaledAfresh) {
     small.Set(1, 1);
     wide.Set(6, 2);
     std::vector<uint32_t> out;
-    scaler.Scale(small.view(), colours.data(), 8, 6, out);
+    scaler.Scale(small.view(), colours.data(), 8, 6, nullptr, out);
     EXPECT_EQ(Red(out[3 * 8 + 2]), 255);
-    scaler.Scale(wide.view(), colours.data(), 16, 6, out);
+    scaler.Scale(wide.view(), colours.data(), 16, 6, nullptr, out);
     ASSERT_EQ(out.size(), 96u);
     EXPECT_EQ(Red(out[3 * 16 + 2]), 0);
     EXPECT_EQ(Red(out[5 * 16 + 12]), 255);
+}
+
+TEST(SharpScaler, OnlyTheRowsOfChangedPageRowsAreMadeAgainAndTheyGiveWhatAWholeScalingGives) {
+    Page page(80, 60);
+    for (int y = 5; y < 55; ++y) page.Set(40, y);
+    std::vector<uint32_t> colours = Colours();
+    SharpScaler scaler, fresh;
+    std::vector<uint32_t> out, whole;
+    EXPECT_EQ(scaler.Scale(page.view(), colours.data(), 107, 80, nullptr, out).end, 80);
+    // The next frame moves the line in rows 30 to 39 alone.
+    std::vector<bool> changed(60, false);
+    for (int y = 30; y < 40; ++y) {
+        page.pixels[static_cast<size_t>(y * 80 + 40)] = 0;
+        page.Set(41, y);
+        changed[static_cast<size_t>(y)] = true;
+    }
+    const SharpScaler::Rows made = scaler.Scale(page.view(), colours.data(), 107, 80, &changed, out);
+    fresh.Scale(page.view(), colours.data(), 107, 80, nullptr, whole);
+    EXPECT_EQ(out, whole);
+    // Output rows 39 to 53 take page rows 29 to 40 (a third more, and a blend either side).
+    EXPECT_GE(made.first, 38);
+    EXPECT_LE(made.end, 55);
+    // Nothing changed: nothing made. New colours: every row, whatever is marked.
+    std::fill(changed.begin(), changed.end(), false);
+    EXPECT_EQ(scaler.Scale(page.view(), colours.data(), 107, 80, &changed, out).end, 0);
+    colours[0] = 0xFF102030u;
+    EXPECT_EQ(scaler.Scale(page.view(), colours.data(), 107, 80, &changed, out).first, 0);
+    fresh.Scale(page.view(), colours.data(), 107, 80, nullptr, whole);
+    EXPECT_EQ(out, whole);
 }
 
 }  // namespace vyrex

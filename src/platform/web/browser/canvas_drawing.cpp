@@ -9,8 +9,9 @@ namespace {
 
 EM_JS(int, BoxForPicture, (int width, int height), { return Module.vyrexScreen.boxFor(width, height); });
 
-EM_JS(void, ShowScaledOnCanvas, (const uint8_t* rgba, int width, int height, int pictureWidth, int pictureHeight),
-      { Module.vyrexScreen.showScaled(rgba, width, height, pictureWidth, pictureHeight); });
+EM_JS(void, ShowScaledOnCanvas,
+      (const uint8_t* rgba, int width, int height, int pictureWidth, int pictureHeight, int firstRow, int endRow),
+      { Module.vyrexScreen.showScaled(rgba, width, height, pictureWidth, pictureHeight, firstRow, endRow); });
 
 EM_JS(void, ShowOnCanvas, (const uint8_t* rgba, int width, int height),
       { Module.vyrexScreen.show(rgba, width, height); });
@@ -31,10 +32,11 @@ std::optional<CanvasBox> CanvasBoxFor(int width, int height) {
     return CanvasBox{packed / 65536, packed % 65536};
 }
 
-void DrawScaledOnCanvas(const std::vector<uint32_t>& rgba, CanvasBox box, int pictureWidth, int pictureHeight) {
+void DrawScaledOnCanvas(const std::vector<uint32_t>& rgba, CanvasBox box, int pictureWidth, int pictureHeight,
+                        int firstRow, int endRow) {
     if (!rgba.empty())
         ShowScaledOnCanvas(reinterpret_cast<const uint8_t*>(rgba.data()), box.width, box.height, pictureWidth,
-                           pictureHeight);
+                           pictureHeight, firstRow, endRow);
 }
 
 void DrawOnCanvas(const std::vector<uint32_t>& rgba, int width, int height) {

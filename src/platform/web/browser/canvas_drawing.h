@@ -13,8 +13,10 @@ struct CanvasBox {
 // The device pixels the page shows a picture of width x height in; none before it is laid out.
 std::optional<CanvasBox> CanvasBoxFor(int width, int height);
 // Pixels made at the box's size for a picture of pictureWidth x pictureHeight (their bytes red,
-// green, blue and opaque) go on the canvas as they are.
-void DrawScaledOnCanvas(const std::vector<uint32_t>& rgba, CanvasBox box, int pictureWidth, int pictureHeight);
+// green, blue and opaque) go on the canvas as they are: their rows firstRow up to endRow, the
+// others being on it already.
+void DrawScaledOnCanvas(const std::vector<uint32_t>& rgba, CanvasBox box, int pictureWidth, int pictureHeight,
+                        int firstRow, int endRow);
 // Width x height pixels, their bytes red, green, blue and opaque, become the picture on the canvas, scaled to its size by the page.
 void DrawOnCanvas(const std::vector<uint32_t>& rgba, int width, int height);
 // Lets the browser run until its next refresh (an animation frame), whose timestamp it returns;

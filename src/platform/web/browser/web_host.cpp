@@ -96,31 +96,51 @@ void WebHost::Tap() {
 }
 
 void WebHost::NewPicture(const FrameView& picture) {
-    kept_.width = picture.width;
-    kept_.height = picture.height;
-    kept_.colours = picture.colours ? *picture.colours : ColourTable{};
-    const size_t width = static_cast<size_t>(std::max(picture.width, 0));
-    kept_.pixels.resize(picture.pixels ? width * static_cast<size_t>(std::max(picture.height, 0)) : 0);
-    for (int y = 0; !kept_.pixels.empty() && y < picture.height; ++y)
-        std::memcpy(kept_.pixels.data() + static_cast<size_t>(y) * width,
-                    picture.pixels + static_cast<ptrdiff_t>(y) * picture.bytesPerScanLine, width);
+    Keep(picture);
     ++shownSerial_;
-    Redraw();
+    Draw(true);
     drawnSerial_ = shownSerial_;
 }
 
+// The picture copied, each row marked where it differs from the last one's.
+void WebHost::Keep(const FrameView& picture) {
+    const size_t width = picture.pixels ? static_cast<size_t>(std::max(picture.width, 0)) : 0;
+    const size_t height = picture.pixels ? static_cast<size_t>(std::max(picture.height, 0)) : 0;
+    const bool sameSize = kept_.width == picture.width && kept_.height == picture.height &&
+                          kept_.pixels.size() == width * height;
+    kept_.width = picture.width;
+    kept_.height = picture.height;
+    kept_.colours = picture.colours ? *picture.colours : ColourTable{};
+    kept_.pixels.resize(width * height);
+    kept_.changed.assign(height, !sameSize);
+    for (size_t y = 0; y < height; ++y) {
+        uint8_t* row = kept_.pixels.data() + y * width;
+        const uint8_t* from = picture.pixels + static_cast<ptrdiff_t>(y) * picture.bytesPerScanLine;
+        if (sameSize && std::memcmp(row, from, width) == 0) continue;
+        kept_.changed[y] = true;
+        std::memcpy(row, from, width);
+    }
+}
+
+void WebHost::Redraw() { Draw(false); }
+
 // The page's box down to half the picture's size gets the picture made at its own pixels here,
-// which costs the browser a copy instead of a scaling of the whole multiple.
-void WebHost::Redraw() {
+// which costs the browser a copy instead of a scaling of the whole multiple; of a new picture
+// only the rows that changed are made again and copied.
+void WebHost::Draw(bool rowsMarked) {
     const FrameView page = kept_.view();
     if (!page.pixels) return;
     const std::optional<CanvasBox> box = CanvasBoxFor(page.width, page.height);
     if (box && SharpScaler::Fits(page.width, page.height, box->width, box->height)) {
         const auto colours = ShownColours(kept_.colours, PixelLayout::RgbaBytes);
-        scaler_.Scale(page, colours.data(), box->width, box->height, scaled_);
-        DrawScaledOnCanvas(scaled_, *box, page.width, page.height);
+        const bool onlyChanged = rowsMarked && scaledOnCanvas_;
+        const SharpScaler::Rows made =
+            scaler_.Scale(page, colours.data(), box->width, box->height, onlyChanged ? &kept_.changed : nullptr, scaled_);
+        if (made.first < made.end) DrawScaledOnCanvas(scaled_, *box, page.width, page.height, made.first, made.end);
+        scaledOnCanvas_ = true;
         return;
     }
+    scaledOnCanvas_ = false;
     ShownPixels(page, PixelLayout::RgbaBytes, rgba_);
     DrawOnCanvas(rgba_, page.width, page.height);
 }

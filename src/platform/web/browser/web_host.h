@@ -76,6 +76,8 @@ private:
     static constexpr int kFramesPerSecond = 60;
 
     void NewPicture(const FrameView& picture);
+    void Keep(const FrameView& picture);
+    void Draw(bool rowsMarked);
     void AwaitFrameTime();
     void NextRefresh();
     void WaitUntilShown();
@@ -98,11 +100,13 @@ private:
     // A copy of the last picture, which the game may have drawn over since.
     struct KeptPicture {
         std::vector<uint8_t> pixels;
+        std::vector<bool> changed;  // each row, against the picture before
         int width = 0, height = 0;
         ColourTable colours{};
         FrameView view() const { return {pixels.empty() ? nullptr : pixels.data(), width, height, width, &colours}; }
     } kept_;
     SharpScaler scaler_;
+    bool scaledOnCanvas_ = false;  // the canvas holds scaled_ as the scaler last made it
     std::vector<uint32_t> rgba_, scaled_;
     uint64_t shownSerial_ = 0, drawnSerial_ = 0;
     uint64_t framesAllowed_ = 0;

@@ -142,13 +142,14 @@ Module.vyrexScreen = (function () {
       return b ? b.t.w * 65536 + b.t.h : 0;
     },
     // Width x height RGBA pixels at pointer, a picture of pictureWidth x pictureHeight the host
-    // made at its box's size (boxFor), go on the canvas as they are.
-    showScaled: function (pointer, width, height, pictureWidth, pictureHeight) {
+    // made at its box's size (boxFor), go on the canvas as they are: rows firstRow up to endRow,
+    // the others being there already.
+    showScaled: function (pointer, width, height, pictureWidth, pictureHeight, firstRow, endRow) {
       const b = box(pictureWidth, pictureHeight);
       scaledFrom = { width: pictureWidth, height: pictureHeight };
       shown = true;
       sized(canvas, width, height);
-      context.putImageData(pixelsAt(pointer, width, height), 0, 0);
+      context.putImageData(pixelsAt(pointer, width, height), 0, 0, 0, firstRow, width, endRow - firstRow);
       if (b) place(b.t, b.ratio);
     },
     // Width x height RGBA pixels at pointer in the game's memory become the picture, which the page scales.
