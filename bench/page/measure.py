@@ -5,12 +5,15 @@
 import argparse
 import json
 import os
+import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser_meter import Browser, CompressedSite, load_average, wait_for_a_quiet_machine  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 TOP = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 PAGE_FILES = ['index.html', 'vyrex.js', 'vyrex.wasm', 'vyrex.data']
@@ -140,9 +143,24 @@ def hidden_tab(browser, seconds, quiet):
     return share
 
 
+def window_twins(build, seconds, quiet):
+    """The window program's figures beside the page's: its share of a core flying at 1200 x 900
+    (sharp, the default) and minimised, and its presents a second."""
+    lines = []
+    for command in (['core_share.sh', build, '1200x900', str(seconds)], ['core_share.sh', build, 'minimised', str(seconds)],
+                    ['measure.sh', build, '60', str(seconds), '--window', '1200x900']):
+        wait_for_a_quiet_machine(*quiet)
+        done = subprocess.run(['bash', os.path.join(TOP, 'bench', 'window_pacing', command[0])] + command[1:],
+                              capture_output=True, text=True, timeout=seconds + 60)
+        lines += [line for line in done.stdout.splitlines() if '%' in line or 'presents' in line or 'game' in line]
+    return lines
+
+
 def sitting(site, args):
     quiet = (args.quiet_load, args.tries, args.pause)
     figures = {'load_at_start': load_average()}
+    if args.window:
+        figures['window'] = window_twins(args.window, int(args.seconds), quiet)
     figures['welcome_ms'] = time_to_the_welcome(site, args)
     browser = Browser(args.width, args.height)
     try:
@@ -161,10 +179,17 @@ def sitting(site, args):
         driver.execute_script("document.getElementById('screen').focus()")
         ActionChains(driver).key_down(' ').key_up(' ').perform()
         wait_until(lambda: driver.execute_script('return Module._vyrex_test_frame()') > 60, 'the flight')
+        # Thrust, then a turn held throughout, so every frame's picture differs from the last.
+        ActionChains(driver).key_down('a').pause(1).key_up('a').key_down(Keys.ARROW_LEFT).perform()
         figures['flying'] = measured(browser, args.seconds, quiet)
         figures['pictures'] = distinct_pictures(driver, args.seconds)
+        ActionChains(driver).key_up(Keys.ARROW_LEFT).perform()
         figures['hidden'] = hidden_tab(browser, args.seconds, quiet)
         figures['after_hidden'] = distinct_pictures(driver, 2)
+        if driver.execute_script("return Boolean(document.getElementById('pause-hidden'))"):
+            driver.find_element(By.ID, 'pause-hidden').click()
+            figures['hidden_paused'] = hidden_tab(browser, args.seconds, quiet)
+            driver.find_element(By.ID, 'pause-hidden').click()
     finally:
         browser.quit()
     figures['weight'] = dict(zip(('plain', 'gzip', 'brotli'), site.weight(PAGE_FILES)))
@@ -197,6 +222,12 @@ def report(figures, args):
     print('hidden tab (%.1f s hidden): %s; game frames %.2f a second, %d pictures drawn' % (
         h['hidden_s'], share_text(h), h['frames_a_second'], h['pictures_while_hidden']))
     print('shown again: %.2f distinct pictures a second' % figures['after_hidden']['distinct_a_second'])
+    if 'hidden_paused' in figures:
+        h = figures['hidden_paused']
+        print('hidden tab, "Pause in a hidden tab" ticked: %s; game frames %.2f a second' % (
+            share_text(h), h['frames_a_second']))
+    for line in figures.get('window', []):
+        print('window: ' + line)
 
 
 def main():
@@ -210,6 +241,7 @@ def main():
     parser.add_argument('--quiet-load', type=float, default=4, help='the 1-minute load to wait for')
     parser.add_argument('--tries', type=int, default=10)
     parser.add_argument('--pause', type=int, default=30)
+    parser.add_argument('--window', metavar='BUILD', help='a native build folder: the window program\'s twins too')
     parser.add_argument('--json', help='also write the figures here')
     args = parser.parse_args()
     site = CompressedSite(args.site)

@@ -51,23 +51,25 @@ std::vector<SharpScaler::Tap> SharpScaler::Taps(int size, int outputs, int multi
     return taps;
 }
 
-const uint32_t* SharpScaler::Row(const FrameView& page, const uint32_t* colours, int y) {
+const SharpScaler::Across& SharpScaler::Row(const FrameView& page, const uint32_t* colours, int y) {
     for (int slot = 0; slot < 2; ++slot) {
-        if (acrossRow_[slot] != y) continue;
+        if (across_[slot].row != y) continue;
         older_ = 1 - slot;
-        return across_[slot].data();
+        return across_[slot];
     }
     // The row asked for just before is kept: an output row blends it with this one.
     const int slot = older_;
     older_ = 1 - slot;
-    acrossRow_[slot] = y;
-    std::vector<uint32_t>& row = across_[slot];
-    row.resize(static_cast<size_t>(outWidth_));
+    Across& row = across_[slot];
+    row.row = y;
+    row.pixels.resize(static_cast<size_t>(outWidth_));
+    row.spans.clear();
     // A wire-frame row is mostly its background: that fills the row, and only the output pixels
     // that reach a game pixel of another colour are blended.
     const uint8_t* indexes = page.pixels + static_cast<ptrdiff_t>(y) * page.bytesPerScanLine;
     const uint8_t background = indexes[0];
-    std::fill(row.begin(), row.end(), colours[background]);
+    row.background = colours[background];
+    std::fill(row.pixels.begin(), row.pixels.end(), row.background);
     const uint64_t eightBackgrounds = background * 0x0101010101010101ull;
     for (int x = 0; x < width_; ++x) {
         uint64_t eight = 0;
@@ -77,12 +79,29 @@ const uint32_t* SharpScaler::Row(const FrameView& page, const uint32_t* colours,
         }
         if (indexes[x] == background) continue;
         const Reach& reach = reaches_[static_cast<size_t>(x)];
+        if (!row.spans.empty() && row.spans.back().end >= reach.first) row.spans.back().end = reach.end;
+        else row.spans.push_back(reach);
         for (int o = reach.first; o < reach.end; ++o) {
             const Tap& tap = columns_[static_cast<size_t>(o)];
-            row[static_cast<size_t>(o)] = Blend(colours[indexes[tap.a]], colours[indexes[tap.b]], tap.weight);
+            row.pixels[static_cast<size_t>(o)] = Blend(colours[indexes[tap.a]], colours[indexes[tap.b]], tap.weight);
         }
     }
-    return row.data();
+    return row;
+}
+
+// Two rows of one background differ only within their spans, so only those are blended.
+void SharpScaler::BlendRows(const Across& first, const Across& next, uint32_t weight, uint32_t* line) const {
+    const size_t across = static_cast<size_t>(outWidth_);
+    std::memcpy(line, first.pixels.data(), across * sizeof *line);
+    auto blend = [&](int from, int end) {
+        for (int x = from; x < end; ++x) line[x] = Blend(first.pixels[static_cast<size_t>(x)], next.pixels[static_cast<size_t>(x)], weight);
+    };
+    if (first.background != next.background) {
+        blend(0, outWidth_);
+        return;
+    }
+    for (const Reach& span : first.spans) blend(span.first, span.end);
+    for (const Reach& span : next.spans) blend(span.first, span.end);
 }
 
 void SharpScaler::Fit(int width, int height, int outWidth, int outHeight) {
@@ -116,7 +135,7 @@ SharpScaler::Rows SharpScaler::Scale(const FrameView& page, const uint32_t* colo
         out.resize(across * static_cast<size_t>(outHeight_));
     }
     const bool everything = !same || !changed || changed->size() != static_cast<size_t>(height_);
-    acrossRow_[0] = acrossRow_[1] = -1;
+    across_[0].row = across_[1].row = -1;
     Rows made{outHeight_, 0};
     for (int y = 0; y < outHeight_; ++y) {
         const Tap& tap = rows_[static_cast<size_t>(y)];
@@ -124,13 +143,9 @@ SharpScaler::Rows SharpScaler::Scale(const FrameView& page, const uint32_t* colo
         made.first = std::min(made.first, y);
         made.end = y + 1;
         uint32_t* line = out.data() + static_cast<size_t>(y) * across;
-        const uint32_t* first = Row(page, colours, tap.a);
-        const uint32_t* next = tap.weight == 0 ? first : Row(page, colours, tap.b);
-        if (next == first || std::memcmp(first, next, across * sizeof *line) == 0) {
-            std::memcpy(line, first, across * sizeof *line);
-            continue;
-        }
-        for (size_t x = 0; x < across; ++x) line[x] = Blend(first[x], next[x], tap.weight);
+        const Across& first = Row(page, colours, tap.a);
+        if (tap.weight == 0) std::memcpy(line, first.pixels.data(), across * sizeof *line);
+        else BlendRows(first, Row(page, colours, tap.b), tap.weight, line);
     }
     return made.first < made.end ? made : Rows{};
 }

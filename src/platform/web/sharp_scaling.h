@@ -37,21 +37,28 @@ private:
         int a = 0, b = 0;
         uint32_t weight = 0;
     };
-    static std::vector<Tap> Taps(int size, int outputs, int multiple);
-    void Fit(int width, int height, int outWidth, int outHeight);
-    const uint32_t* Row(const FrameView& page, const uint32_t* colours, int y);
-
-    int width_ = 0, height_ = 0, outWidth_ = 0, outHeight_ = 0;
-    std::vector<Tap> columns_, rows_;
-    std::array<uint32_t, 256> colours_{};
-    // The two picture rows last scaled across, which the output rows take in order.
-    std::vector<uint32_t> across_[2];
     // The output pixels, across, whose taps take a game pixel: first up to end.
     struct Reach {
         int first = 0, end = 0;
     };
-    std::vector<Reach> reaches_;
-    int acrossRow_[2] = {-1, -1};
+    // A picture row scaled across: its pixels, its background's colour, the spans of other colours.
+    struct Across {
+        int row = -1;
+        std::vector<uint32_t> pixels;
+        uint32_t background = 0;
+        std::vector<Reach> spans;
+    };
+    static std::vector<Tap> Taps(int size, int outputs, int multiple);
+    void Fit(int width, int height, int outWidth, int outHeight);
+    const Across& Row(const FrameView& page, const uint32_t* colours, int y);
+    void BlendRows(const Across& first, const Across& next, uint32_t weight, uint32_t* line) const;
+
+    int width_ = 0, height_ = 0, outWidth_ = 0, outHeight_ = 0;
+    std::vector<Tap> columns_, rows_;
+    std::array<uint32_t, 256> colours_{};
+    std::vector<Reach> reaches_;  // each picture pixel's, across
+    // The two picture rows last scaled across, which the output rows take in order.
+    Across across_[2];
     int older_ = 0;
 };
 
