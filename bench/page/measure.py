@@ -224,7 +224,7 @@ def report(figures, args):
     print('shown again: %.2f distinct pictures a second' % figures['after_hidden']['distinct_a_second'])
     if 'hidden_paused' in figures:
         h = figures['hidden_paused']
-        print('hidden tab, "Pause in a hidden tab" ticked: %s; game frames %.2f a second' % (
+        print('hidden tab, "Pause when hidden" ticked: %s; game frames %.2f a second' % (
             share_text(h), h['frames_a_second']))
     for line in figures.get('window', []):
         print('window: ' + line)

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # The page in a hidden tab, in headless Chromium: a second tab over it, the flight goes on at its
-# rate and nothing is drawn; with "Pause in a hidden tab" ticked it waits, and goes on when seen.
+# rate and nothing is drawn; with "Pause when hidden" ticked it waits, and goes on when seen.
 import os
 import sys
 import time

@@ -71,6 +71,7 @@ const SharpScaler::Across& SharpScaler::Row(const FrameView& page, const uint32_
     row.background = colours[background];
     std::fill(row.pixels.begin(), row.pixels.end(), row.background);
     const uint64_t eightBackgrounds = background * 0x0101010101010101ull;
+    int made = 0;  // the output pixels before this are made: neighbours share some
     for (int x = 0; x < width_; ++x) {
         uint64_t eight = 0;
         if (x % 8 == 0 && x + 8 <= width_ && (std::memcpy(&eight, indexes + x, 8), eight == eightBackgrounds)) {
@@ -81,10 +82,11 @@ const SharpScaler::Across& SharpScaler::Row(const FrameView& page, const uint32_
         const Reach& reach = reaches_[static_cast<size_t>(x)];
         if (!row.spans.empty() && row.spans.back().end >= reach.first) row.spans.back().end = reach.end;
         else row.spans.push_back(reach);
-        for (int o = reach.first; o < reach.end; ++o) {
+        for (int o = std::max(reach.first, made); o < reach.end; ++o) {
             const Tap& tap = columns_[static_cast<size_t>(o)];
             row.pixels[static_cast<size_t>(o)] = Blend(colours[indexes[tap.a]], colours[indexes[tap.b]], tap.weight);
         }
+        made = std::max(made, reach.end);
     }
     return row;
 }
