@@ -28,4 +28,15 @@ DataFolder::~DataFolder() {
 
 StartedGame::StartedGame() : game(std::make_unique<Game>(machine)) { StartUp(*game); }
 
+FrameView StartedGame::shownPage() {
+    const VideoState& video = g().video;
+    FrameView frame;
+    frame.pixels = video.memory.data();
+    frame.width = video.modeInfo.XResolution;
+    frame.height = video.modeInfo.YResolution;
+    frame.bytesPerScanLine = video.modeInfo.BytesPerScanLine;
+    frame.colours = &video.colourTable;
+    return frame;
+}
+
 }  // namespace vyrex

@@ -31,6 +31,8 @@ struct StartedGame {
     Machine machine{platform};
     std::unique_ptr<Game> game;
     Game& g() { return *game; }
+    // The page start-up left on show, as the machine hands a page to its host.
+    FrameView shownPage();
 };
 
 }  // namespace vyrex

@@ -12,19 +12,9 @@ namespace vyrex {
 
 namespace {
 
-FrameView PageOf(const VideoState& video) {
-    FrameView frame;
-    frame.pixels = video.memory.data();
-    frame.width = video.modeInfo.XResolution;
-    frame.height = video.modeInfo.YResolution;
-    frame.bytesPerScanLine = video.modeInfo.BytesPerScanLine;
-    frame.colours = &video.colourTable;
-    return frame;
-}
-
 void BM_ShownPixels(benchmark::State& state) {
     StartedGame started;
-    const FrameView frame = PageOf(started.g().video);
+    const FrameView frame = started.shownPage();
     std::vector<uint32_t> pixels;
     for (auto _ : state) {
         ShownPixels(frame, PixelLayout::Argb, pixels);
@@ -39,7 +29,7 @@ void BM_SharpScale(benchmark::State& state) {
     // Two frames of the level, so the first page holds one of them whichever is shown.
     RunFrame(started.g());
     RunFrame(started.g());
-    const FrameView frame = PageOf(started.g().video);
+    const FrameView frame = started.shownPage();
     const auto colours = ShownColours(*frame.colours, PixelLayout::RgbaBytes);
     SharpScaler scaler;
     std::vector<uint32_t> pixels;

@@ -26,8 +26,10 @@ wait "$game"
 # Frame intervals from the clock the game read at each flip (milliseconds); present intervals
 # from the shim's log (microseconds).
 awk '/^clock /{ if (seen) printf "%.3f\n", ($2 - last) * 1000; last = $2; seen = 1 }' session.vxs > frames.txt
-# The first presents are the welcome screen and the key wait: the flight's start after them.
-awk 'NR > 3 { printf "%.1f\n", ($1 - last) * 1e6 } { last = $1 }' presents.txt > presents_us.txt
+# The first presents are the welcome screen and the key wait, however many the renderer makes of
+# them: the flight's start is after the longest wait among the first ten.
+awk '{ t[NR] = $1 } NR > 1 && NR <= 10 && t[NR] - t[NR - 1] > gap { gap = t[NR] - t[NR - 1]; start = NR }
+     END { for (i = start + 1; i <= NR; i++) printf "%.1f\n", (t[i] - t[i - 1]) * 1e6 }' presents.txt > presents_us.txt
 report() {
   sort -n "$1" | awk -v what="$2" -v unit="$3" -v scale="$4" '
     { v[NR] = $1; sum += $1; sq += $1 * $1 }

@@ -21,4 +21,11 @@ std::optional<fs::path> FindShippedData(const std::vector<fs::path>& candidates)
     return std::nullopt;
 }
 
+std::optional<fs::path> FindShippedDataOfThisProgram() {
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::nullopt;
+    return FindShippedData(ShippedDataCandidates(program.parent_path()));
+}
+
 }  // namespace vyrex

@@ -17,4 +17,8 @@ std::vector<std::filesystem::path> ShippedDataCandidates(const std::filesystem::
 // The first candidate that holds the level, or nothing.
 std::optional<std::filesystem::path> FindShippedData(const std::vector<std::filesystem::path>& candidates);
 
+// The shipped data of the program running, found from its own folder; nothing when the system
+// does not tell where the program lies.
+std::optional<std::filesystem::path> FindShippedDataOfThisProgram();
+
 }  // namespace vyrex

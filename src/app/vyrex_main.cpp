@@ -10,16 +10,21 @@
 #include <sstream>
 #include <string>
 
+#include "app/levels/level_choice.h"
 #include "app/play_folder.h"
 #include "app/runner/fault_report.h"
+#include "app/runner/recording_header.h"
 #include "app/runner/runner.h"
 #include "app/runner/session_recorder.h"
+#include "app/shipped_data.h"
 #include "app/window/hang_up.h"
+#include "app/window/level_hashes.h"
+#include "app/window/level_session.h"
 #include "app/window/playback.h"
 #include "app/window/recording_file.h"
-#include "app/window/recording_header.h"
 #include "app/window/setting_values.h"
 #include "app/window/settings_file.h"
+#include "app/window/variable_watch.h"
 #include "app/window/window_captures.h"
 #include "app/window/window_options.h"
 #include "fault/message_text.h"
@@ -113,27 +118,45 @@ void HoldTheGivenSize(const WindowOptions& options, const SdlWindow& window, Win
     started.height = opened.height;
 }
 
-int Play(const WindowOptions& options, const WindowSettings& settings, std::unique_ptr<std::ostream> recording,
-         WindowSettings& atExit) {
-    SdlHost platform(settings);
-    EndOnHangUp();
+// The shipped data the levels are filled from, when the program can tell where it is.
+std::optional<fs::path> ShippedData() {
+    const std::optional<fs::path> folder = ProgramFolder();
+    return folder ? FindShippedData(ShippedDataCandidates(*folder)) : std::nullopt;
+}
+
+// --level: the level entered, found from where the player started; 0, or the status to end with.
+int EnterGivenLevel(const std::optional<std::string>& given, const fs::path& startedIn, LevelSession& levels) {
+    if (!given) return 0;
+    const LevelChoice choice = ChooseLevel(*given, startedIn, fs::current_path(), ShippedData(), std::cerr);
+    if (!choice.level) {
+        std::cerr << "vyrex: " << EscapedText(choice.error) << "\n";
+        return choice.status;
+    }
+    return levels.Enter(*choice.level) ? 0 : 1;
+}
+
+// One flight on the host, from the welcome to the end; the level session may end it early for a new start.
+int Flight(const WindowOptions& options, const WindowSettings& settings, std::unique_ptr<std::ostream> recording,
+           SdlHost& platform, LevelSession& levels) {
     Machine machine(platform);
     auto game = std::make_unique<Game>(machine);
     Game& g = *game;
     if (options.faults) ReportFaults(g, std::cerr);
     platform.WatchLines([&g] { return g.linesDrawn; });
+    // The watch reads the game through the console's own lookup, for each picture presented.
+    if (const std::vector<std::string> names = ReadWatchList(settings.watchVars).names; !names.empty())
+        platform.WatchVariables([&g, names] { return WatchLines(g.state, names); });
     if (recording) {
-        const std::string header = RecordingHeader(HashLevelFiles(), settings.fps, std::time(nullptr));
+        const std::string header = RecordingHeader("vyrex", HashLevelFiles(), settings.fps, std::time(nullptr));
         machine.LogInput(std::make_unique<SessionRecorder>(
             std::move(recording), [&g] { return g.framesBegun; }, header));
         platform.ShowRecording(true);
     }
-    WindowSettings started = settings;
-    if (const SdlWindow* window = platform.window()) HoldTheGivenSize(options, *window, started);
     WindowCaptures captures(kPictureFolder, std::cout, std::cerr);
     platform.WatchFlips([&](const FrameView& shown, double seconds, const CaptureRequests& asked) {
         captures.AtFlip(shown, seconds, asked);
         platform.ShowCapturing(captures.animating());
+        levels.AtFlip(platform);
     });
     try {
         StartUp(g);
@@ -147,13 +170,28 @@ int Play(const WindowOptions& options, const WindowSettings& settings, std::uniq
     machine.EndInputLog();
     platform.ShowRecording(false);
     captures.Finish(platform.Seconds());
-    if (const SdlWindow* window = platform.window()) atExit = SettingsAtExit(started, window->asked(), window->Place());
+    platform.WatchFlips({});
+    platform.WatchLines({});
+    platform.WatchVariables({});
     return 0;
+}
+
+int Play(const WindowOptions& options, const WindowSettings& settings, std::unique_ptr<std::ostream> recording,
+         WindowSettings& atExit, LevelSession& levels) {
+    SdlHost platform(settings);
+    EndOnHangUp();
+    platform.NameLevel(levels.Name());
+    WindowSettings started = settings;
+    if (const SdlWindow* window = platform.window()) HoldTheGivenSize(options, *window, started);
+    int status = Flight(options, settings, std::move(recording), platform, levels);
+    while (status == 0 && levels.StartAgain(platform)) status = Flight(options, settings, nullptr, platform, levels);
+    if (const SdlWindow* window = platform.window()) atExit = SettingsAtExit(started, window->asked(), window->Place());
+    return status;
 }
 
 // The script is opened where the player stands, before the game moves to its folder.
 int Watch(const std::string& path, const HeadlessOptions& options, const WindowSettings& settings,
-          const std::optional<std::string>& recordFile) {
+          const std::optional<std::string>& recordFile, const std::optional<std::string>& level) {
     std::optional<std::string> recordAt;
     if (recordFile) recordAt = fs::absolute(*recordFile).string();
     std::ifstream file;
@@ -169,7 +207,10 @@ int Watch(const std::string& path, const HeadlessOptions& options, const WindowS
             return kExitMalformedScript;
         }
     }
+    const fs::path startedIn = fs::current_path();
     if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return kExitFailed;
+    LevelSession levels(ShippedData(), false, true, std::cerr);
+    if (const int refused = EnterGivenLevel(level, startedIn, levels)) return refused;
     // A pipe is read whole, so the header can be read and the script still played from its first line.
     const bool seekable = path != "-" && file.tellg() != -1;
     std::stringstream piped;
@@ -185,7 +226,7 @@ int Watch(const std::string& path, const HeadlessOptions& options, const WindowS
     if (recordAt) {
         record = [&] {
             std::unique_ptr<std::ostream> recording = OpenRecording(*recordAt, taken);
-            if (recording) *recording << RecordingHeader(HashLevelFiles(), settings.fps, std::time(nullptr));
+            if (recording) *recording << RecordingHeader("vyrex", HashLevelFiles(), settings.fps, std::time(nullptr));
             return recording;
         };
     }
@@ -206,8 +247,11 @@ int Fly(const WindowOptions& options, const WindowSettings& settings, WindowSett
     }
     // Before the welcome screen, so a game without its data says so and ends at once.
     // Entering the play folder also clears what writers killed in an earlier session left there.
+    const fs::path startedIn = fs::current_path();
     if (!EnterPlayFolder(ProgramFolder(), SettingsFromEnvironment(), std::cerr)) return 1;
-    const int status = Play(options, settings, std::move(recording), atExit);
+    LevelSession levels(ShippedData(), options.watchLevel, options.recordFile.has_value(), std::cerr);
+    if (const int refused = EnterGivenLevel(options.level, startedIn, levels)) return refused;
+    const int status = Play(options, settings, std::move(recording), atExit, levels);
     // Mended: as with a picture, a recording cut short is told and the game's status stays its own.
     if (const std::string why = file.Close(); !why.empty())
         std::cerr << "vyrex: the recording " << EscapedText(*options.recordFile) << " is cut short: " << why << "\n";
@@ -228,7 +272,7 @@ int Run(int argc, char** argv) {
     WindowSettings atExit = settings;
     const int status = options.playFile
                            ? Watch(*options.playFile, {.timedemo = options.timedemo, .faults = options.faults},
-                                   settings, options.recordFile)
+                                   settings, options.recordFile, options.level)
                            : Fly(options, settings, atExit);
     // Decided: only a start that ran remembers its settings, and only when they changed or were missing.
     if (status == 0) RememberSettings(settingsPath, read, atExit);

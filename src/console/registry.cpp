@@ -116,6 +116,13 @@ struct LoadFrom {
     void operator()(std::string GameState::*field) const { g.console.stringOperand = g.state.*field; }
 };
 
+struct NumberOf {
+    const GameState& s;
+    std::optional<double> operator()(float GameState::*field) const { return s.*field; }
+    std::optional<double> operator()(int16_t GameState::*field) const { return s.*field; }
+    std::optional<double> operator()(std::string GameState::*) const { return std::nullopt; }
+};
+
 }  // namespace
 
 std::span<const GameVariable> GameVariables() { return kGameVariables; }
@@ -147,6 +154,12 @@ void GetVariable(Game& g) {
         name = kInvalidCommandWord;
         g.console.resultValue = 0;
     }
+}
+
+std::optional<double> ReadVariable(const GameState& state, const std::string& name) {
+    const GameVariable* variable = Find(name, &GameVariable::Readable);
+    if (!variable) return std::nullopt;
+    return std::visit(NumberOf{state}, variable->field);
 }
 
 }  // namespace vyrex

@@ -11,6 +11,7 @@
 // A new variable is a GameState field and one row of that table (docs/hacking.md, "Add a
 // console variable"); GameVariables.* holds the table, the dump and docs/console.md together.
 #pragma once
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,5 +52,9 @@ bool NamesFunction(const std::string& word);
 void SetVariable(Game& g);
 // Loads the field named by word slot 0 into resultValue.
 void GetVariable(Game& g);
+// The number a console read of name gives, found in the read table as GetVariable finds it,
+// with nothing of the console touched: none for a name the table lacks, and for var1$, whose
+// read gives no number. Functions (sin( and the like) are no names here.
+std::optional<double> ReadVariable(const GameState& state, const std::string& name);
 
 }  // namespace vyrex

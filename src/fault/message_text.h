@@ -9,11 +9,11 @@ namespace vyrex {
 // The most bytes of one quote a message holds: with the rest of the message, one terminal line.
 inline constexpr size_t kQuotedBytes = 64;
 
-// text between two marks. A longer text than kQuotedBytes is cut there (never inside a UTF-8
+// text between two marks. A longer text than limit is cut there (never inside a UTF-8
 // character), "..." ends what is left of it, and " (cut, N bytes)" after the closing mark gives its
 // whole length. The bytes stay as they are: a fault's reason is data the dump keeps, so the
 // control characters are escaped only where a message is printed (EscapedText).
-std::string Quoted(std::string_view text, std::string_view mark = "\"");
+std::string Quoted(std::string_view text, std::string_view mark = "\"", size_t limit = kQuotedBytes);
 
 // Tab, CR and LF as \t, \r and \n; the other control characters (0 to 31 and 127) as \xHH.
 // Every other byte, a backslash included, is kept as it is.

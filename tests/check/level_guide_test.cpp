@@ -2,6 +2,7 @@
 // every command it shows is run there, printing just what the guide says, and its level flies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -93,6 +94,9 @@ TEST(LevelGuide, EveryCommandPrintsWhatTheGuideShowsAndTheLevelFlies) {
     for (const GuideFile& file : guide.files) folder.Write(file.name, file.bytes);
     // As the game's first start in the folder would: every shipped file it lacks copied in.
     AddShippedData();
+    // The guide's mkdir ~/gate && cp level.3dl ~/gate/, the folder it packs.
+    fs::create_directory("gate");
+    fs::copy_file("level.3dl", "gate/level.3dl");
     int findings = 0;
     for (const GuideCommand& c : guide.commands) {
         SCOPED_TRACE("the command at guide line " + std::to_string(c.guideLine) + ": " + c.command);
@@ -118,6 +122,36 @@ TEST(LevelGuide, EveryCommandPrintsWhatTheGuideShowsAndTheLevelFlies) {
     EXPECT_EQ(folder.Read("look.png").substr(1, 3), "PNG");
 }
 
+// The pictures the guide shows are what vyrex-check --picture draws today: the worked example's,
+// made by the guide's own command in the test above's way, and section alpha's from the shipped
+// data. tools/level-pictures makes both anew after a change meant.
+TEST(LevelGuide, ThePicturesTheGuideShowsAreWhatVyrexCheckDraws) {
+    const fs::path images = fs::path(VYREX_LEVEL_GUIDE).parent_path() / "images" / "levels";
+    std::string shown;
+    for (const std::string& line : GuideLines())
+        if (line.starts_with("![") && line.ends_with(")"))
+            shown += line.substr(line.find("](") + 2, line.size() - line.find("](") - 3) + "\n";
+    EXPECT_EQ(shown, "images/levels/section-alpha.png\nimages/levels/gate.png\n");
+
+    const Guide guide = ReadGuide();
+    ScratchFolder folder;
+    for (const GuideFile& file : guide.files) folder.Write(file.name, file.bytes);
+    AddShippedData();
+    const auto drawn = [&](const std::string& command) {
+        const ProgramEnd run = RunProgramAs(
+            {.arguments = {"bash", "-c", command}, .environment = {"PATH=" + ProgramFolder() + ":/usr/bin:/bin"}});
+        EXPECT_EQ(run.status, 0) << command << "\n" << run.out << run.err;
+    };
+    const auto example = std::find_if(guide.commands.begin(), guide.commands.end(), [](const GuideCommand& c) {
+        return c.command.find("--picture") != std::string::npos;
+    });
+    ASSERT_NE(example, guide.commands.end());
+    drawn(example->command);
+    EXPECT_TRUE(folder.Read("gate.png") == FileBytes(images / "gate.png")) << "run tools/level-pictures";
+    drawn("vyrex-check --picture alpha.png " + std::string(VYREX_DATA));
+    EXPECT_TRUE(folder.Read("alpha.png") == FileBytes(images / "section-alpha.png")) << "run tools/level-pictures";
+}
+
 #ifdef VYREX_WINDOW_PROGRAM
 TEST(LevelGuide, TheLevelPlaysInAFolderOfItsOwnTheFirstStartFills) {
     const Guide guide = ReadGuide();
@@ -127,9 +161,8 @@ TEST(LevelGuide, TheLevelPlaysInAFolderOfItsOwnTheFirstStartFills) {
         if (file.name == "level.3dl") folder.Write("gate/level.3dl", file.bytes);
         if (file.name == "look.vxs") folder.Write("look.vxs", file.bytes);
     }
-    // The guide's VYREX_HOME=~/gate vyrex, its flight played by the window program from its script.
-    ProgramStart start = Window(folder.path(), {"--play", "look.vxs"});
-    start.environment.push_back("VYREX_HOME=" + (folder.path() / "gate").string());
+    // The guide's vyrex --level ~/gate, its flight played by the window program from its script.
+    ProgramStart start = Window(folder.path(), {"--level", (folder.path() / "gate").string(), "--play", "look.vxs"});
     // SDL's video drivers leave what the leak report of a sanitizer build cannot name.
     start.environment.push_back("ASAN_OPTIONS=detect_leaks=0");
     const ProgramEnd run = RunProgramAs(start);

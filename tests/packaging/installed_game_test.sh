@@ -42,6 +42,11 @@ check "the installed manual page reads" \
 check "the installed vyrex-check finds no error in the shipped data" \
   sh -c "cd / && '$prefix/bin/vyrex-check' '$prefix'/share/games/vyrex/*.3dl '$prefix'/share/games/vyrex/*.pal \
          '$prefix'/share/games/vyrex/*.txt > /dev/null"
+# A lone level file is drawn with the installed palette and ship, as in a build folder.
+mkdir -p "$scratch/lone"
+printf '0, 85, -100, 0, 85, -700, 10, 0\n0.2\n' > "$scratch/lone/gate.3dl"
+check "the installed vyrex-check draws a lone level with the shipped palette and ship" \
+  sh -c "cd '$scratch/lone' && '$prefix/bin/vyrex-check' --picture gate.png gate.3dl && test -s gate.png"
 
 # Runs the installed game from an empty folder with the given environment until its welcome.
 play() {

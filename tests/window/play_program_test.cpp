@@ -10,7 +10,8 @@
 #include <regex>
 #include <sstream>
 
-#include "app/window/recording_header.h"
+#include "app/runner/recording_header.h"
+#include "app/window/level_hashes.h"
 #include "support/test_support.h"
 
 namespace vyrex {
@@ -143,8 +144,8 @@ TEST_F(PlayProgram, ARecordingThatWritesNothingLeavesNoTraceAndItsFolderIsNamedS
 
 // The header read before the play leaves the script whole: its line numbers, from a file or a pipe.
 TEST_F(PlayProgram, ARecordingOfAnotherLevelIsToldBeforeItPlays) {
-    const std::string header =
-        "# a session of vyrex, for vyrex-headless\n" + RecordingHeader(HashLevelFiles(), 70, 0) + "tick 0\nframes 3\n";
+    const std::string header = "# a session of vyrex, for vyrex-headless\n" +
+                               RecordingHeader("vyrex", HashLevelFiles(), 70, 0) + "tick 0\nframes 3\n";
     folder.Write("flight.vxs", header);
     folder.Write("bad.vxs", header + "bogus\n");
     const std::string warning = "vyrex: flight.vxs was recorded on another level: it may not replay the same\n";

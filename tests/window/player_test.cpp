@@ -5,11 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/window/playback.h"
 #include "platform/sdl/player_bar.h"
-#include "platform/sdl/player_controls.h"
+#include "platform/sdl/sdl_playback_host.h"
 #include "pushed_events.h"
 #include "support/test_support.h"
 #include "watched_playback.h"
@@ -164,35 +167,16 @@ TEST_F(PlayerTest, ATakenOverFlightIsRecordedAsOneFlightThatReplaysToThePagesSho
     EXPECT_NE(flown[20], flown[38]) << "the player's thrust and turn move the picture";
 }
 
-TEST(PlayerControls, TheKeysPauseStepSetTheSpeedAndSeekWithinTheRecording) {
-    PlayerControls controls;
-    EXPECT_FALSE(controls.Key(SDL_SCANCODE_A, 0, 10)) << "not the player's key";
-    EXPECT_TRUE(controls.Key(SDL_SCANCODE_PERIOD, 0, 10));
-    EXPECT_FALSE(controls.TakeStep()) << "a step only while paused";
-    controls.Key(SDL_SCANCODE_SPACE, 0, 10);
-    controls.Key(SDL_SCANCODE_PERIOD, 0, 10);
-    EXPECT_TRUE(controls.paused());
-    EXPECT_TRUE(controls.TakeStep());
-    EXPECT_FALSE(controls.TakeStep()) << "one frame a press";
-    for (int i = 0; i < 5; ++i) controls.Key(SDL_SCANCODE_MINUS, 0, 10);
-    EXPECT_EQ(controls.speed(), 0.25);
-    for (int i = 0; i < 9; ++i) controls.Key(SDL_SCANCODE_KP_PLUS, 0, 10);
-    EXPECT_EQ(controls.speed(), 8);
-    const std::vector<std::tuple<SDL_Scancode, double, double>> seeks = {{SDL_SCANCODE_LEFT, 7, 2},
-                                                                         {SDL_SCANCODE_LEFT, 3, 0},
-                                                                         {SDL_SCANCODE_RIGHT, 3, 8},
-                                                                         {SDL_SCANCODE_RIGHT, 7, 10},
-                                                                         {SDL_SCANCODE_HOME, 7, 0}};
-    for (const auto& [key, now, to] : seeks) {
-        EXPECT_FALSE(controls.seekAsked());
-        controls.Key(key, now, 10);
-        EXPECT_EQ(controls.TakeSeek(), to) << SDL_GetScancodeName(key) << " at " << now;
-    }
-    controls.SeekToPart(0.25, 10);
-    EXPECT_EQ(controls.TakeSeek(), 2.5);
-    controls.Touched(1000);
-    EXPECT_TRUE(controls.BarShown(1000 + kBarShownMs - 1));
-    EXPECT_FALSE(controls.BarShown(1000 + kBarShownMs)) << "the bar hides without input";
+TEST(PlayerKeyOf, TheWindowsKeysAreThePlayersOnEveryLayoutAndKeypad) {
+    const std::vector<std::pair<SDL_Scancode, std::optional<PlayerKey>>> keys = {
+        {SDL_SCANCODE_SPACE, PlayerKey::Pause},   {SDL_SCANCODE_PERIOD, PlayerKey::Step},
+        {SDL_SCANCODE_MINUS, PlayerKey::Slower},  {SDL_SCANCODE_KP_MINUS, PlayerKey::Slower},
+        {SDL_SCANCODE_EQUALS, PlayerKey::Faster}, {SDL_SCANCODE_KP_PLUS, PlayerKey::Faster},
+        {SDL_SCANCODE_LEFT, PlayerKey::Back},     {SDL_SCANCODE_RIGHT, PlayerKey::Forward},
+        {SDL_SCANCODE_HOME, PlayerKey::Restart},  {SDL_SCANCODE_A, std::nullopt},
+        {SDL_SCANCODE_T, std::nullopt},
+    };
+    for (const auto& [scancode, key] : keys) EXPECT_EQ(PlayerKeyOf(scancode), key) << SDL_GetScancodeName(scancode);
 }
 
 TEST(PlayerBar, SaysTheTimeTheLengthTheSpeedAndThePauseAndAClickFindsItsPart) {

@@ -1,5 +1,6 @@
 // A recording's header names the level's files by their hashes, and only the comments it begins with are read back.
-#include "app/window/recording_header.h"
+#include "app/runner/recording_header.h"
+#include "app/window/level_hashes.h"
 
 #include <gtest/gtest.h>
 
@@ -29,20 +30,21 @@ TEST(RecordingHeader, SaysTheProgramTheDayTheLevelsHashesAndTheOptions) {
     EXPECT_EQ(level, (std::vector<LevelFileHash>{{"level.3dl", kEmptyHash},
                                                  {"nship.3dl", kAbcHash},
                                                  {"pal256.pal", "missing"}}));
-    EXPECT_EQ(RecordingHeader(level, 35, 86400 * 365), std::string("# program vyrex ") + VYREX_VERSION +
-                                                           "\n# recorded 1971-01-01T00:00:00Z\n"
-                                                           "# level section alpha\n# level file level.3dl sha256 " +
-                                                           kEmptyHash +
-                                                           "\n"
-                                                           "# level file nship.3dl sha256 " +
-                                                           kAbcHash +
-                                                           "\n# level file pal256.pal sha256 missing\n"
-                                                           "# options --fps 35\n");
+    EXPECT_EQ(RecordingHeader("vyrex", level, 35, 86400 * 365),
+              std::string("# program vyrex ") + VYREX_VERSION +
+                  "\n# recorded 1971-01-01T00:00:00Z\n"
+                  "# level section alpha\n# level file level.3dl sha256 " +
+                  kEmptyHash +
+                  "\n"
+                  "# level file nship.3dl sha256 " +
+                  kAbcHash +
+                  "\n# level file pal256.pal sha256 missing\n"
+                  "# options --fps 35\n");
 }
 
 TEST(RecordingHeader, ReadsBackOnlyTheCommentsTheScriptBeginsWith) {
     const std::vector<LevelFileHash> level = {{"level.3dl", kEmptyHash}, {"nship.3dl", kAbcHash}};
-    std::istringstream recorded("# a session of vyrex, for vyrex-headless\n" + RecordingHeader(level, 70, 0) +
+    std::istringstream recorded("# a session of vyrex, for vyrex-headless\n" + RecordingHeader("vyrex", level, 70, 0) +
                                 "tick 0\n# level file pal256.pal sha256 " + kAbcHash + "\nframes 1\n");
     EXPECT_EQ(RecordedLevel(recorded), level);
     std::string next;

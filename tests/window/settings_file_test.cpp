@@ -74,7 +74,7 @@ TEST(SettingsFile, EveryKeySdlNamesIsReadBackAsItWasWritten) {
     for (const std::string& name : names) {
         const bool someKeysDefault = std::any_of(kFlightKeys.begin(), kFlightKeys.end(),
                                                  [&](const FlightKey& key) { return name == key.defaultKey; });
-        if (name.empty() || someKeysDefault || WindowKeepsKey(name)) continue;
+        if (name.empty() || someKeysDefault || WindowKeyUse(name)) continue;
         WindowSettings written;
         written.keys[8] = name;
         const SettingsRead read = WrittenAndRead(written);
@@ -168,6 +168,7 @@ TEST(SettingsFile, ALineWithAMistakeIsLeftOutAndNamedAndEveryOtherLineHolds) {
          none},
         {"[keys]\nthurst = Q\n", {"line 2: no setting 'thurst' in [keys]"}, none},
         {"[keys]\nscreenshot = f12\n", {"line 2: F12 is the window's own key for pictures"}, none},
+        {"[keys]\nthrust = F11\n", {"line 2: F11 is the window's own key for its overlays"}, none},
         {"fps = 60\n[window]\nscaling = integer\n", {"line 1: no setting 'fps' in []"}, integer},
         {"[screen]\nfps = 60\n", {"line 2: no setting 'fps' in [screen]"}, none},
         {"[window]\nfps 60\nscaling = integer\n", {"line 2: not a [section] or a 'name = value' line"}, integer},

@@ -2,11 +2,10 @@
 #include "app/check/picture_check.h"
 
 #include <array>
-#include <cerrno>
-#include <filesystem>
 #include <fstream>
+#include <optional>
 
-#include "fault/runtime_fault.h"
+#include "app/check/opened_file.h"
 #include "images/bmp_format.h"
 
 namespace vyrex {
@@ -36,17 +35,10 @@ std::string Layout(const std::array<unsigned char, kHeaderBytes>& h) {
 // Decided: start-up never stops for its picture, so a picture has warnings only.
 Findings CheckPictureFile(const std::string& path) {
     Findings findings;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        findings.Warning({}, "a folder: start-up passes it over and goes on");
-        return findings;
-    }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        findings.Error({}, "cannot be read: " + SystemMessage(errno));
-        return findings;
-    }
+    std::optional<std::ifstream> opened =
+        OpenCheckedFile(path, {Severity::Warning, "a folder: start-up passes it over and goes on"}, findings);
+    if (!opened) return findings;
+    std::ifstream& in = *opened;
     in.seekg(0, std::ios::end);
     const int64_t size = in.tellg();
     in.seekg(0);

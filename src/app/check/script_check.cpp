@@ -1,22 +1,22 @@
 // vyrex-check's reading of a console script file (.txt), as load puts it into the console and run runs it.
 #include "app/check/script_check.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
+#include "app/check/opened_file.h"
 #include "app/check/script_commands.h"
 #include "app/check/script_flow.h"
 #include "app/check/script_lines.h"
-#include "fault/runtime_fault.h"
 #include "records/game.h"
 
 namespace vyrex {
 
 namespace {
 
-void CheckLinesNotRun(const ScriptLine& line, Findings& findings) {
+void CheckLinesNotRun(const LoadedLine& line, Findings& findings) {
     if (line.split.count == 0 || line.split.runs) return;
     // The split stops at the thirteenth word, or at the end of a line that ends in blanks.
     if (line.split.cut < line.text.size()) {
@@ -29,7 +29,7 @@ void CheckLinesNotRun(const ScriptLine& line, Findings& findings) {
 }
 
 bool OpensInput(const LoadedScript& script) {
-    for (const ScriptLine& line : script.lines) {
+    for (const LoadedLine& line : script.lines) {
         for (size_t k = 0; k + 2 < line.split.count; ++k)
             if (line.words[static_cast<int>(k)] == "open" && line.words[static_cast<int>(k) + 2] == "input")
                 return true;
@@ -41,18 +41,10 @@ bool OpensInput(const LoadedScript& script) {
 
 Findings CheckScriptFile(const std::string& path) {
     Findings findings;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        findings.Error({}, "a folder, which load cannot read");
-        return findings;
-    }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        findings.Error({}, "cannot be read: " + SystemMessage(errno));
-        return findings;
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::optional<std::ifstream> in =
+        OpenCheckedFile(path, {Severity::Error, "a folder, which load cannot read"}, findings);
+    if (!in) return findings;
+    const std::string bytes{std::istreambuf_iterator<char>(*in), std::istreambuf_iterator<char>()};
     const LoadedScript script = LoadScript(bytes);
     ScratchGame sandbox;
     ScriptFacts facts;
@@ -60,7 +52,7 @@ Findings CheckScriptFile(const std::string& path) {
     facts.opensInput = OpensInput(script);
     if (script.startLine && script.endLine) facts.run = std::pair{*script.startLine, *script.endLine};
     facts.sandbox = &sandbox.game;
-    for (const ScriptLine& line : script.lines) {
+    for (const LoadedLine& line : script.lines) {
         CheckLinesNotRun(line, findings);
         if (line.split.runs) CheckCommandWords(line.words, line.bufferLine, facts, findings);
     }

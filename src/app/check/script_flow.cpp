@@ -65,7 +65,7 @@ Step StepOf(const SlotWords& w) {
     return {};
 }
 
-Step StepOf(const ScriptLine& line) { return line.split.runs ? StepOf(line.words) : Step{}; }
+Step StepOf(const LoadedLine& line) { return line.split.runs ? StepOf(line.words) : Step{}; }
 
 bool IsLabelWord(const std::string& word) { return word.size() > 1 && word.back() == ':'; }
 
@@ -96,12 +96,12 @@ private:
     std::string LineName(int consoleLine) const { return "line " + std::to_string(FileLine(consoleLine)); }
 
     Place WordIn(int consoleLine, const std::string& word) const {
-        const ScriptLine* line = s_.AtConsoleLine(consoleLine);
+        const LoadedLine* line = s_.AtConsoleLine(consoleLine);
         const size_t at = line->text.find(word);
         return {line->fileLine, static_cast<int64_t>(at) + 1, word.size()};
     }
     bool FirstWordIs(int consoleLine, const std::string& word) const {
-        const ScriptLine* line = s_.AtConsoleLine(consoleLine);
+        const LoadedLine* line = s_.AtConsoleLine(consoleLine);
         return line != nullptr && line->split.count > 0 && line->words[0] == word;
     }
     // The first line of the file from `from` to before `to` whose first word is word.
@@ -147,7 +147,7 @@ private:
     }
 
     void CollectLabels() {
-        for (const ScriptLine& line : s_.lines) {
+        for (const LoadedLine& line : s_.lines) {
             if (line.split.count == 0 || !IsLabelWord(line.words[0])) continue;
             const std::string name = line.words[0].substr(0, line.words[0].size() - 1);
             const Label label{name, line.bufferLine, line.words.PlaceOf(0)};
@@ -162,7 +162,7 @@ private:
 
     void CheckGosubs() {
         const ConsoleState& console = s_.scratch->game.console;
-        for (const ScriptLine& line : s_.lines) {
+        for (const LoadedLine& line : s_.lines) {
             const Step step = StepOf(line);
             if (step.flow != Flow::Gosub) continue;
             const int16_t target = FindLabel(console, step.label);
@@ -221,7 +221,7 @@ private:
             const auto [line, inCall] = pending.back();
             pending.pop_back();
             if (line >= *s_.endLine || !visited_.insert({line, inCall}).second) continue;
-            const ScriptLine* text = s_.AtConsoleLine(line);
+            const LoadedLine* text = s_.AtConsoleLine(line);
             const Step step = text != nullptr ? StepOf(*text) : Step{};
             auto next = [&](int to, bool call) { pending.emplace_back(to, call); };
             if (step.conditional) next(line + 1, inCall);
@@ -241,7 +241,7 @@ private:
                     break;
                 case Flow::Loop: {
                     for (int up = line - 1; up >= FirstLine(); --up) {
-                        const ScriptLine* above = s_.AtConsoleLine(up);
+                        const LoadedLine* above = s_.AtConsoleLine(up);
                         if (above != nullptr && StepOf(*above).flow == Flow::Do && !StepOf(*above).conditional) {
                             next(up, inCall);
                             break;
@@ -256,7 +256,7 @@ private:
     }
 
     void CheckReturns() {
-        for (const ScriptLine& line : s_.lines) {
+        for (const LoadedLine& line : s_.lines) {
             if (StepOf(line).flow != Flow::Return || line.bufferLine >= *s_.endLine) continue;
             const Place place = line.words.PlaceOf(StepOf(line).conditional ? ReturnSlot(line) : 0);
             if (visited_.count({line.bufferLine, false})) {
@@ -270,14 +270,14 @@ private:
     }
 
     // The slot of the return an if runs.
-    static int ReturnSlot(const ScriptLine& line) {
+    static int ReturnSlot(const LoadedLine& line) {
         for (int slot = kWordSlots - 1; slot > 0; --slot)
             if (line.words[slot] == "return") return slot;
         return 0;
     }
 
     void CheckLoops() {
-        for (const ScriptLine& line : s_.lines) {
+        for (const LoadedLine& line : s_.lines) {
             const Step step = StepOf(line);
             if (step.flow != Flow::Loop || step.conditional) continue;
             if (FirstCommand("do", FirstLine(), line.bufferLine)) continue;

@@ -51,7 +51,7 @@ SlotWords IfCommandWords(const SlotWords& words) {
     return IsJoinWord(words[kJoinSlot]) ? words.Shifted(kJoinedCommandSlot, 0) : words.Shifted(kSingleCommandSlot, 0);
 }
 
-const ScriptLine* LoadedScript::AtConsoleLine(int line) const {
+const LoadedLine* LoadedScript::AtConsoleLine(int line) const {
     if (lines.empty()) return nullptr;
     const int first = lines.front().bufferLine;
     if (line < first || line >= first + static_cast<int>(lines.size())) return nullptr;
@@ -77,7 +77,7 @@ LoadedScript LoadScript(std::string_view bytes) {
     if (g.script.startLine != kUnset) script.startLine = g.script.startLine;
     if (g.script.endLine != kUnset) script.endLine = g.script.endLine;
     for (int k = 0; k < placed.count; ++k) {
-        ScriptLine line;
+        LoadedLine line;
         line.fileLine = k + 1;
         line.bufferLine = first + k;
         line.text = g.console.lines[static_cast<size_t>(first + k)];

@@ -34,7 +34,9 @@ struct SlotWords {
 // then, or the three after a joined one.
 SlotWords IfCommandWords(const SlotWords& words);
 
-struct ScriptLine {
+// Named apart from the input script's ScriptLine: the checker links the runner, and one name for
+// two types is two layouts under one constructor.
+struct LoadedLine {
     int64_t fileLine = 0;
     int bufferLine = 0;
     std::string text;
@@ -45,13 +47,13 @@ struct ScriptLine {
 struct LoadedScript {
     // The console lines and the markers as load left them, for the game's own label search.
     std::unique_ptr<ScratchGame> scratch;
-    std::vector<ScriptLine> lines;
+    std::vector<LoadedLine> lines;
     // The console lines load set the markers to; nothing when no line holds the word.
     std::optional<int> startLine, endLine;
     bool dropped = false;  // the file holds more lines than the console has room for
 
     // The line of the file at a console line, or nothing when the file did not fill it.
-    const ScriptLine* AtConsoleLine(int line) const;
+    const LoadedLine* AtConsoleLine(int line) const;
     int64_t FileLineOf(int consoleLine) const;
 };
 

@@ -9,10 +9,22 @@
 
 namespace vyrex {
 
-void ReportFaults(Game& g, std::ostream& out) {
+namespace {
+
+void WriteFault(std::ostream& out, uint64_t frame, const std::string& reason) {
     // A file name typed in the console may hold any byte; escaped, the report stays one line.
-    g.faultReport = [&out](uint64_t frame, const std::string& reason) {
-        out << "fault: frame " << frame << ": " << EscapedText(reason) << std::endl;
+    out << "fault: frame " << frame << ": " << EscapedText(reason) << std::endl;
+}
+
+}  // namespace
+
+void ReportFaults(Game& g, std::ostream& out) {
+    g.faultReport = [&out](uint64_t frame, const std::string& reason) { WriteFault(out, frame, reason); };
+}
+
+void ReportFaultsAfter(Game& g, std::ostream& out, const uint64_t& printedThrough) {
+    g.faultReport = [&out, &printedThrough](uint64_t frame, const std::string& reason) {
+        if (frame > printedThrough) WriteFault(out, frame, reason);
     };
 }
 

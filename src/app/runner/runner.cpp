@@ -44,12 +44,19 @@ public:
         : timedemo_(options.timedemo),
           namesStayInFolder_(options.namesStayInFolder),
           missingFileAdvice_(options.missingFileAdvice),
+          onGame_(options.onGame),
           reach_(options.namesStayInFolder ? Reach::WorkingFolder : Reach::Anywhere),
           platform_(platform),
           game_(std::make_unique<Game>(machine_)) {
         platform_.onWaitForKey = [this] { WriteWelcomeScreens(); };
         if (options.faults) ReportFaults(*game_, err);
+        if (onGame_) onGame_(game_.get());
     }
+    ~HeadlessRun() {
+        if (onGame_) onGame_(nullptr);
+    }
+    HeadlessRun(const HeadlessRun&) = delete;
+    HeadlessRun& operator=(const HeadlessRun&) = delete;
 
     // One script line, numbered from 1; throws Stop.
     void Run(int number, const std::string& text);
@@ -79,6 +86,7 @@ private:
     bool timedemo_;
     bool namesStayInFolder_;
     std::function<std::string(const std::string&)> missingFileAdvice_;
+    std::function<void(Game*)> onGame_;
     Reach reach_;  // where the script's output names may lead
     MemoryHost& platform_;
     Machine machine_{platform_};

@@ -20,6 +20,7 @@
 namespace vyrex {
 
 class MemoryHost;
+struct Game;
 
 inline constexpr int kExitDone = 0;  // the script ran to its end
 inline constexpr int kExitFailed = 1;  // start-up failed, or an output file could not be written
@@ -35,6 +36,9 @@ struct HeadlessOptions {
     // vyrex-headless: what to add when start-up finds a data file missing ("File not found"):
     // where the game looked and how to get its data. Given the file's name.
     std::function<std::string(const std::string& file)> missingFileAdvice = nullptr;
+    // vyrex --play: told of the run's game once it is made, to read what the window shows of it
+    // and to report its faults, and of nullptr as it goes.
+    std::function<void(Game* game)> onGame = nullptr;
 };
 
 // Runs every line of script in the current working directory on host, which may show the pages

@@ -1,6 +1,7 @@
 // vyrex --play: a recording, or any vyrex-headless script, played in the window at the pace of its clock.
 #include "app/window/playback.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -9,14 +10,17 @@
 #include <stdexcept>
 
 #include "app/play_folder.h"
+#include "app/runner/fault_report.h"
 #include "app/runner/runner.h"
 #include "app/runner/session_recorder.h"
 #include "app/window/hang_up.h"
 #include "app/window/scratch_play.h"
-#include "app/window/script_length.h"
+#include "app/runner/script_length.h"
+#include "app/window/variable_watch.h"
 #include "app/window/window_captures.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_playback_host.h"
+#include "records/game.h"
 
 namespace vyrex {
 
@@ -31,8 +35,16 @@ int PlayInWindow(std::istream& script, const HeadlessOptions& options, const Win
         captures.AtFlip(shown, seconds, asked);
         window.ShowCapturing(captures.animating());
     });
+    // The watch reads the game of the run on show, which a seek makes afresh.
+    HeadlessOptions watching = options;
+    const std::vector<std::string> names = ReadWatchList(settings.watchVars).names;
+    Game* game = nullptr;
+    if (!names.empty()) {
+        watching.onGame = [&game](Game* made) { game = made; };
+        window.WatchVariables([&] { return game ? WatchLines(game->state, names) : std::vector<std::string>{}; });
+    }
     return PlayWithSeeks(
-        script, window, options, out, err, [&] { captures.Finish(window.Seconds()); }, record);
+        script, window, watching, out, err, [&] { captures.Finish(window.Seconds()); }, record);
 }
 
 }  // namespace
@@ -46,6 +58,16 @@ int PlayWithSeeks(std::istream& script, SdlPlayback& window, const HeadlessOptio
     // Decided: the headless runner plays the script, so its files land in the play folder and its status is ours.
     HeadlessOptions playing = options;
     playing.namesStayInFolder = true;
+    // Mended: each replay after a seek printed the faults of the frames it passed again; a fault
+    // is printed once, the first time the flight reaches its frame.
+    playing.faults = false;
+    Game* game = nullptr;
+    uint64_t printedThrough = 0;
+    playing.onGame = [&](Game* made) {
+        if (made && options.faults) ReportFaultsAfter(*made, err, printedThrough);
+        game = made;
+        if (options.onGame) options.onGame(made);
+    };
     double from = 0;
     uint64_t takeOverAt = 0;
     std::string played;
@@ -58,6 +80,7 @@ int PlayWithSeeks(std::istream& script, SdlPlayback& window, const HeadlessOptio
                 *file << played;
                 machine.LogInput(
                     std::make_unique<SessionRecorder>(std::move(file), [&window] { return window.framesTakenOver(); }));
+                window.ShowRecording(true);
             };
         }
         window.BeginRun(from, takeOverAt, onTakeOver);
@@ -65,6 +88,7 @@ int PlayWithSeeks(std::istream& script, SdlPlayback& window, const HeadlessOptio
         bool again = false;
         // Mended: the script's clock is the run's machine's, so it is read before the run lets that go.
         const int status = RunScriptOn(lines, window, playing, out, err, [&] {
+            if (game) printedThrough = std::max(printedThrough, game->framesBegun);
             window.EndTakeOver();
             if (const std::optional<uint64_t> flips = window.TakeTakeOver()) {
                 // The rest of the script is the player's to fly: frames until the game or the window ends.

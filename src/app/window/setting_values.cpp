@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "app/window/variable_watch.h"
 #include "platform/sdl/flight_key_map.h"
 
 namespace vyrex {
@@ -26,6 +27,7 @@ constexpr std::array<SettingField, kSettingCount> AllSettingFields() {
         {"window", "vsync", Kind::Vsync},
         {"window", "pause_when_hidden", Kind::PauseWhenHidden},
         {"gamepad", "dead_zone", Kind::DeadZone},
+        {"overlays", "watch_vars", Kind::WatchVars},
     }};
     for (size_t i = 0; i < kFlightKeys.size(); ++i)
         fields[kOwnSettings + i] = {"keys", kFlightKeys[i].setting, Kind::Key, i};
@@ -70,7 +72,7 @@ CheckedValue CheckKey(const std::string& name, const std::string& value) {
     if (value.empty()) return {{}, name + " names no key (a ; after a blank starts a comment: write " + name + " =;)"};
     const auto key = CanonicalKeyName(value);
     if (!key) return {{}, "no key is named '" + value + "'"};
-    if (WindowKeepsKey(*key)) return {{}, *key + " is the window's own key for pictures"};
+    if (const char* use = WindowKeyUse(*key)) return {{}, *key + " is the window's own key for " + use};
     return {*key, {}};
 }
 
@@ -102,6 +104,7 @@ void Assign(const SettingField& field, const std::string& text, WindowSettings& 
         case Kind::Vsync: s.vsync = text == "true"; break;
         case Kind::PauseWhenHidden: s.pauseWhenHidden = text == "true"; break;
         case Kind::DeadZone: s.deadZone = number; break;
+        case Kind::WatchVars: s.watchVars = text; break;
         case Kind::Key: s.keys[field.key] = text; break;
     }
 }
@@ -186,6 +189,11 @@ CheckedValue CheckValue(const SettingField& field, const std::string& value) {
             if (!scaling) return {{}, "scaling must be sharp, integer or nearest"};
             return {ScalingName(*scaling), {}};
         }
+        case Kind::WatchVars: {
+            const WatchedNames watched = ReadWatchList(value);
+            if (!watched.problem.empty()) return {{}, watched.problem};
+            return {WatchListText(watched.names), {}};
+        }
         default: return CheckKey(name, value);
     }
 }
@@ -203,6 +211,9 @@ std::optional<std::string> SettingText(const SettingField& field, const WindowSe
         case Kind::Vsync: return s.vsync ? "true" : "false";
         case Kind::PauseWhenHidden: return s.pauseWhenHidden ? "true" : "false";
         case Kind::Scaling: return ScalingName(s.scaling);
+        case Kind::WatchVars:
+            if (s.watchVars.empty()) return std::nullopt;
+            return s.watchVars;
         default: break;
     }
     const std::string& key = s.keys[field.key];

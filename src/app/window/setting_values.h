@@ -28,7 +28,9 @@ std::optional<bool> TruthFrom(std::string_view text);
 
 // One setting of vyrex.ini.
 struct SettingField {
-    enum class Kind { Width, Height, X, Y, Display, Fullscreen, Scaling, Fps, Vsync, PauseWhenHidden, DeadZone, Key };
+    enum class Kind {
+        Width, Height, X, Y, Display, Fullscreen, Scaling, Fps, Vsync, PauseWhenHidden, DeadZone, WatchVars, Key
+    };
     std::string_view section;
     std::string_view name;
     Kind kind = Kind::Width;
@@ -36,8 +38,8 @@ struct SettingField {
 };
 
 // Every setting the file knows, in the order a new file writes them: ten of the window, the
-// gamepad's dead zone, then the flight keys.
-inline constexpr size_t kOwnSettings = 11;
+// gamepad's dead zone, the watch's variables, then the flight keys.
+inline constexpr size_t kOwnSettings = 12;
 inline constexpr size_t kSettingCount = kOwnSettings + kFlightKeys.size();
 extern const std::array<SettingField, kSettingCount> kSettingFields;
 

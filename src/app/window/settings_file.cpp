@@ -185,7 +185,7 @@ std::string SectionText(std::string_view section, const WindowSettings& s) {
     return text;
 }
 
-constexpr std::string_view kSections[] = {"window", "gamepad", "keys"};
+constexpr std::string_view kSections[] = {"window", "gamepad", "overlays", "keys"};
 
 // Whether inih reads anything of the line: a setting, a section or a mistake.
 bool Significant(const SettingsLine& line, size_t index) {
@@ -272,10 +272,15 @@ SettingsRead ReadSettings(const std::string& path) {
 std::string SettingsText(const WindowSettings& s) {
     std::string text =
         "# Vyrex Flight 3d: the window's settings, written when the game ends.\n"
-        "# Keys are named as SDL names them: A, Left, Keypad 4, Left Shift, F10, `.\n";
+        "# Keys are named as SDL names them: A, Left, Keypad 4, Left Shift, F10, `.\n"
+        "# F11 shows the frame-time graph, Shift+F11 the watch of the console variables named by\n"
+        "# watch_vars in [overlays] (such as watch_vars = speed!,theta!,dz!).\n";
     for (const std::string_view section : kSections) {
+        const std::string lines = SectionText(section, s);
+        // An empty section says nothing: [overlays] is written once a variable is watched.
+        if (lines.empty()) continue;
         if (section != kSections[0]) text += "\n";
-        text += "[" + std::string(section) + "]\n" + SectionText(section, s);
+        text += "[" + std::string(section) + "]\n" + lines;
     }
     return text;
 }

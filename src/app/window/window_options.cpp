@@ -5,6 +5,8 @@
 
 #include <regex>
 
+#include "app/window/variable_watch.h"
+#include "app/window/level_options.h"
 #include "fault/message_text.h"
 
 namespace vyrex {
@@ -20,14 +22,17 @@ constexpr const char* kFooter =
     "both in screenshots/ there.\n"
     "The window's settings and the flight keys are kept in $XDG_CONFIG_HOME/vyrex/vyrex.ini\n"
     "(default ~/.config/vyrex/vyrex.ini); options given are remembered there.\n"
-    "Alt+Enter switches between the window and the full screen.";
+    "Alt+Enter switches between the window and the full screen.\n"
+    "F11 shows or hides the frame-time graph (the game's frame and the interval between\n"
+    "presents), Shift+F11 the watch of --watch-vars; neither enters a picture or a recording.\n";
 
 // What CLI11 fills in; turned into WindowOptions once the whole line has been read.
 struct Given {
-    std::string record, play, config, window, scaling;
+    std::string record, play, config, window, scaling, watchVars;
     bool fullscreen = false, windowed = false, vsync = false, noVsync = false, version = false;
     bool timedemo = false, faults = false;
     int display = 0, fps = kDefaultFps;
+    LevelGiven levels;
 };
 
 // The checks say what they were given and what they take; the help shows each option's own
@@ -54,6 +59,19 @@ CLI::Validator NumberCheck(int low, int high) {
 }
 
 CLI::Validator Quiet(CLI::Validator check) { return check.description(""); }
+
+CLI::Validator WatchCheck() {
+    return CLI::Validator([](std::string& text) { return ReadWatchList(text).problem; }, "");
+}
+
+// The overlays' options, apart from the window's.
+void DescribeOverlays(CLI::App& app, Given& g) {
+    app.add_option("--watch-vars", g.watchVars,
+                   "watch these console variables over the picture, such as 'speed!,theta!,dz!' (Shift+F11 "
+                   "hides and shows them; '' watches none)")
+        ->check(WatchCheck())
+        ->type_name("NAMES");
+}
 
 void Describe(CLI::App& app, Given& g) {
     app.add_option("--record", g.record,
@@ -84,7 +102,9 @@ void Describe(CLI::App& app, Given& g) {
     app.add_flag("--vsync", g.vsync, "present in step with the display's refresh (the default)");
     app.add_option("--config", g.config, "read and write the settings in FILE instead")->type_name("FILE");
     app.add_flag("--version", g.version, "show the version and exit");
-    app.footer(kFooter);
+    DescribeOverlays(app, g);
+    DescribeLevelOptions(app, g.levels);
+    app.footer(std::string(kFooter) + kLevelFooter);
 }
 
 WindowOptions FromGiven(const CLI::App& app, const Given& g) {
@@ -101,6 +121,9 @@ WindowOptions FromGiven(const CLI::App& app, const Given& g) {
     if (app.count("--scaling")) o.scaling = ScalingFrom(g.scaling);
     if (app.count("--fps")) o.fps = g.fps;
     if (g.vsync || g.noVsync) o.vsync = g.vsync;
+    if (app.count("--watch-vars")) o.watchVars = WatchListText(ReadWatchList(g.watchVars).names);
+    if (app.count("--level")) o.level = g.levels.level;
+    o.watchLevel = g.levels.watch;
     return o;
 }
 
@@ -130,7 +153,7 @@ std::string Contradiction(const CLI::App& app, const Given& g) {
     if (g.vsync && g.noVsync) return "--vsync and --no-vsync cannot both be given";
     if (g.timedemo && !app.count("--play")) return "--timedemo goes with --play FILE";
     if (app.count("--record") && g.timedemo) return "--record and --timedemo exclude each other";
-    return {};
+    return LevelContradiction(app, g.levels);
 }
 
 }  // namespace
@@ -165,6 +188,7 @@ void ApplyOptions(const WindowOptions& options, WindowSettings& settings) {
     if (options.scaling) settings.scaling = *options.scaling;
     if (options.fps) settings.fps = *options.fps;
     if (options.vsync) settings.vsync = *options.vsync;
+    if (options.watchVars) settings.watchVars = *options.watchVars;
 }
 
 }  // namespace vyrex

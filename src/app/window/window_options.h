@@ -21,7 +21,12 @@ struct WindowOptions {
     std::optional<Scaling> scaling;
     std::optional<int> fps;
     std::optional<bool> vsync;
+    std::optional<std::string> watchVars;  // checked, as vyrex.ini writes it; "" watches nothing
     std::optional<int> exitNow;  // --help, --version or a usage error
+
+    // Levels of one's own: the level given, and whether it is watched.
+    std::optional<std::string> level;
+    bool watchLevel = false;
 };
 
 // The help and the version go to out; a usage error goes to err in two lines, the problem and a

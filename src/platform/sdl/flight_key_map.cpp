@@ -3,6 +3,7 @@
 
 #include "platform/sdl/capture_keys.h"
 #include "platform/sdl/key_mapping.h"
+#include "platform/sdl/overlays.h"
 
 namespace vyrex {
 
@@ -32,9 +33,14 @@ std::optional<std::string> CanonicalKeyName(const std::string& name) {
     return canonical;
 }
 
-bool WindowKeepsKey(const std::string& name) {
-    return IsCaptureScancode(SDL_GetScancodeFromKey(SDL_GetKeyFromName(name.c_str()))) ||
-           IsCaptureScancode(SDL_GetScancodeFromName(name.c_str()));
+const char* WindowKeyUse(const std::string& name) {
+    // The key as it is named, and the key that types the name in the layout.
+    for (const SDL_Scancode key : {SDL_GetScancodeFromKey(SDL_GetKeyFromName(name.c_str())),
+                                   SDL_GetScancodeFromName(name.c_str())}) {
+        if (IsCaptureScancode(key)) return "pictures";
+        if (IsOverlayScancode(key)) return "its overlays";
+    }
+    return nullptr;
 }
 
 FlightKeyMap::FlightKeyMap() { codes_.fill(kOwn); }

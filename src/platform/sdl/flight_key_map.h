@@ -19,9 +19,9 @@ SDL_Scancode FindKeyInLayout(const std::string& keyName);
 // A key's name as SDL writes it, for the settings file ("a" and "A" both give "A", "left" gives
 // "Left"); none when SDL knows no key of that name.
 std::optional<std::string> CanonicalKeyName(const std::string& name);
-// Whether the window keeps the key of that name for itself (F12 takes pictures), so it can be
-// no flight key.
-bool WindowKeepsKey(const std::string& name);
+// What the window keeps the key of that name for itself for ("pictures" for F12, "its overlays"
+// for F11), so it can be no flight key; nullptr for a key it leaves to the game.
+const char* WindowKeyUse(const std::string& name);
 
 class FlightKeyMap {
 public:

@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 namespace vyrex {
 
 namespace {
@@ -59,9 +62,11 @@ void FramePacer::WaitForNextFrame(bool presented) {
             frameStart_ = now;
             return;
         }
-        // Sleep most of the wait and spin the last millisecond: a sleep can overshoot by one.
-        const uint64_t ms = (next_ - now) * 1000 / frequency;
-        SDL_Delay(ms > 1 ? static_cast<uint32_t>(ms - 1) : 0);
+        // One sleep to the very tick, not whole milliseconds and a spin: the kernel wakes us within
+        // a few microseconds of it, and a spin costs a minimised window more than its frames do.
+        const uint64_t ticks = next_ - now;
+        std::this_thread::sleep_for(std::chrono::nanoseconds(ticks / frequency * 1'000'000'000 +
+                                                             ticks % frequency * 1'000'000'000 / frequency));
     }
 }
 

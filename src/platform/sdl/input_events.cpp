@@ -64,6 +64,12 @@ void InputEvents::Handle(const SDL_Event& e, Machine& machine, Moment moment) {
             else mouseButtons_ &= ~SDL_BUTTON(e.button.button);
             Mouse(e.button.x, e.button.y, machine);
             break;
+        case SDL_DROPFILE:
+        case SDL_DROPTEXT:
+            // The path is the window program's to judge; the game never sees a drop.
+            if (e.type == SDL_DROPFILE && e.drop.file) dropped_.emplace_back(e.drop.file);
+            SDL_free(e.drop.file);
+            break;
         // The player's keys follow the keyboard layout, should it change while the game runs.
         case SDL_KEYMAPCHANGED: keyMap_ = FlightKeyMap(keyNames_, FindKeyInLayout); break;
         case SDL_CONTROLLERBUTTONDOWN:
@@ -93,13 +99,18 @@ void InputEvents::KeyDown(const SDL_KeyboardEvent& key, Machine& machine) {
         NoteCaptureKey(key, captureRequests_);
         return;
     }
+    // Decided: F11 is the window's too, for its overlays; the game polls no such key and types nothing with it.
+    if (IsOverlayKey(key)) {
+        NoteOverlayKey(key, overlayRequests_);
+        return;
+    }
     if (!key.repeat) keyPressed_ = true;
     // The flight keys as the player chose them; the console's keys stay where they are.
     PostKey(keyMap_.Bytes(scancode, true), BufferEntryForKey(scancode, key.keysym.mod), machine);
 }
 
 void InputEvents::KeyUp(const SDL_KeyboardEvent& key, Machine& machine) {
-    if (IsCaptureKey(key)) return;
+    if (IsCaptureKey(key) || IsOverlayKey(key)) return;
     PostKey(keyMap_.Bytes(key.keysym.scancode, false), {}, machine);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/sdl/flight_key_map.h"
 #include "platform/sdl/gamepads.h"
 #include "platform/sdl/idle_pointer.h"
+#include "platform/sdl/overlays.h"
 #include "platform/sdl/window_settings.h"
 
 union SDL_Event;
@@ -46,6 +47,10 @@ public:
     CaptureRequests TakeCaptureRequests() { return std::exchange(captureRequests_, {}); }
     // Whether F12 asked for a picture since the last call; an animation asked for stays asked.
     bool TakePictureRequest() { return std::exchange(captureRequests_.picture, false); }
+    // What the overlay keys asked for since the last call.
+    OverlayRequests TakeOverlayRequests() { return std::exchange(overlayRequests_, {}); }
+    // The paths of the files and folders dropped onto the window since the last call, in order.
+    std::vector<std::string> TakeDroppedPaths() { return std::exchange(dropped_, {}); }
 
 private:
     void KeyDown(const SDL_KeyboardEvent& key, Machine& machine);
@@ -66,6 +71,8 @@ private:
     bool keyPressed_ = false;
     uint32_t mouseButtons_ = 0;
     CaptureRequests captureRequests_;
+    OverlayRequests overlayRequests_;
+    std::vector<std::string> dropped_;
 };
 
 }  // namespace vyrex

@@ -38,6 +38,8 @@ SdlHost::~SdlHost() = default;
 void SdlHost::Show(const FrameView& picture) {
     if (!window_) return;
     still_.Keep(picture);
+    // A welcome passed without a key is not flashed between two flights.
+    if (restarted_) return;
     ShownPixels(picture, PixelLayout::Argb, shown_);
     ShowPicture(shown_, picture.width, picture.height);
 }
@@ -50,6 +52,7 @@ void SdlHost::Blank(int width, int height) {
 
 void SdlHost::Flip(const FrameView& page) {
     if (!window_) return;
+    overlays_.times().FlipEntered(OverlayClock());
     // A window nobody can see gets no pictures, so its flight costs no more than the game's own frames.
     const bool seen = window_->Seen();
     if (seen) ShownPixels(page, PixelLayout::Argb, shown_);
@@ -63,12 +66,22 @@ void SdlHost::Flip(const FrameView& page) {
     input_->FrameRan(machine());
     input_->Pump(machine(), InputEvents::Moment::Flip);
     TakeClockReading();
+    overlays_.Switch(input_->TakeOverlayRequests());
     const CaptureRequests asked = input_->TakeCaptureRequests();
     if (flipWatcher_) flipWatcher_(page, reading_, asked);
+    // What the window did for the page, captures included, is no part of the game's next frame.
+    overlays_.times().FlipLeft(OverlayClock());
 }
 
 void SdlHost::WaitForKey() {
     if (!window_) return;
+    // Decided: a game started afresh on the same window, as watching a level does, passes its welcome
+    // without a key, as a maker waiting to see the edit would press one at once.
+    if (restarted_) {
+        restarted_ = false;
+        TakeClockReading();
+        return;
+    }
     input_->ForgetKeyPress();
     while (!input_->keyPressed() && !input_->quit()) {
         SDL_Event e;
@@ -83,7 +96,28 @@ void SdlHost::WaitForKey() {
 }
 
 void SdlHost::LeaveGraphics() {
-    if (window_) window_->Hide();
+    // The window stays up between two flights on it.
+    if (window_ && !endingFlight_) window_->Hide();
+}
+
+void SdlHost::NextFlight() {
+    endingFlight_ = false;
+    restarted_ = true;
+}
+
+std::vector<std::string> SdlHost::TakeDroppedPaths() {
+    if (!input_) return {};
+    return input_->TakeDroppedPaths();
+}
+
+void SdlHost::NameLevel(const std::string& name) {
+    level_ = name;
+    ShowTitle();
+}
+
+void SdlHost::ShowNotice(const std::string& notice) {
+    notice_ = notice;
+    ShowTitle();
 }
 
 void SdlHost::ShowRecording(bool recording) {
@@ -98,10 +132,17 @@ void SdlHost::ShowCapturing(bool capturing) {
     ShowTitle();
 }
 
+// The overlays go over a copy, so the page, the pictures F12 takes and a recording never hold them.
 void SdlHost::ShowPicture(const std::vector<uint32_t>& pixels, int width, int height) {
     shownW_ = pixels.empty() ? 0 : width;
     shownH_ = pixels.empty() ? 0 : height;
-    window_->Show(pixels, width, height);
+    const double now = OverlayClock();
+    overlays_.times().Presented(now);
+    overlaid_ = overlays_.any() && !pixels.empty();
+    if (!overlaid_) return window_->Show(pixels, width, height);
+    presented_ = pixels;
+    overlays_.DrawOver(presented_, width, height, now);
+    window_->Show(presented_, width, height);
 }
 
 // Decided: while the flight waits for its window the game's clock stands still with its frames,
@@ -148,6 +189,8 @@ void SdlHost::ShowTitle() {
     std::string doing = recording_ ? "recording" : "";
     if (capturing_) doing += (doing.empty() ? "" : ", ") + std::string("capturing a GIF (Shift+F12 ends it)");
     std::string title = "Vyrex Flight 3d";
+    if (!level_.empty()) title += " - " + level_;
+    if (!notice_.empty()) title += " - " + notice_;
     if (!doing.empty()) title += " - " + doing;
     if (!rate_.empty()) title += " - " + rate_;
     if (title == title_) return;

@@ -9,6 +9,7 @@
 #include "platform/host.h"
 #include "platform/sdl/capture_keys.h"
 #include "platform/sdl/input_events.h"
+#include "platform/sdl/overlays.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_settings.h"
 
@@ -30,7 +31,19 @@ public:
     void LeaveGraphics() override;
     bool HasDisplay() const override { return window_ != nullptr; }
     std::string FailureReason() const override { return failure_; }
-    bool QuitRequested() const override { return input_ && input_->quit(); }
+    bool QuitRequested() const override { return endingFlight_ || (input_ && input_->quit()); }
+    // Whether the player closed the window, as against a flight ended by EndFlight.
+    bool Closed() const { return input_ && input_->quit(); }
+
+    // The window program ends the flight as a closed window would, to start the game afresh on
+    // the same window: it stays on show, and the next game's welcome goes on without a key.
+    void EndFlight() { endingFlight_ = true; }
+    void NextFlight();
+    // What was dropped onto the window since the last call.
+    std::vector<std::string> TakeDroppedPaths();
+    // The level played, named in the title, and a short line of news after it; "" for none.
+    void NameLevel(const std::string& name);
+    void ShowNotice(const std::string& notice);
 
     // What the title shows, read from the game that runs on us.
     void WatchLines(std::function<int32_t()> linesDrawn) { linesDrawn_ = std::move(linesDrawn); }
@@ -40,6 +53,9 @@ public:
     // Told of every flip, after its input, with the clock reading of the frames ahead; and of F12
     // on the welcome screen, with the welcome as shown.
     void WatchFlips(FlipWatcher watcher) { flipWatcher_ = std::move(watcher); }
+    // The lines of the watch of console variables, read for each picture presented; on from the start.
+    void WatchVariables(WatchedLines lines) { overlays_.Watch(std::move(lines)); }
+    const Overlays& overlays() const { return overlays_; }
     // The game's clock: every reading of one frame is the same, so a recorded frame replays with
     // the clock it saw.
     double Seconds() const { return reading_; }
@@ -47,6 +63,8 @@ public:
     bool videoUp() const { return window_ != nullptr; }
     // The last picture shown, 0xAARRGGBB, and its size: what went through the colour table.
     const std::vector<uint32_t>& shownPixels() const { return shown_; }
+    // What the window was last given: the shown picture, with the overlays over it while one is on.
+    const std::vector<uint32_t>& presentedPixels() const { return overlaid_ ? presented_ : shown_; }
     int shownWidth() const { return shownW_; }
     int shownHeight() const { return shownH_; }
     const SdlWindow* window() const { return window_.get(); }
@@ -72,6 +90,9 @@ private:
 
     std::vector<uint32_t> shown_;
     int shownW_ = 0, shownH_ = 0;
+    Overlays overlays_;
+    std::vector<uint32_t> presented_;  // the copy the overlays are drawn over
+    bool overlaid_ = false;
     StillPicture still_;
     std::function<int32_t()> linesDrawn_;
     bool recording_ = false;
@@ -81,6 +102,9 @@ private:
     std::string rate_;  // the frame rate and lines of the last second, once one has passed
     bool capturing_ = false;
     std::string title_;
+    bool endingFlight_ = false;
+    bool restarted_ = false;
+    std::string level_, notice_;
 };
 
 }  // namespace vyrex

@@ -20,8 +20,25 @@ constexpr uint64_t kWaitSliceMs = 20;
 // On the way to a seek the window looks at its events every so many skipped flips.
 constexpr uint64_t kSkippedFlipsBetweenLooks = 256;
 constexpr const char* kWatchingTitle = "Vyrex Flight 3d - watching a recording (Esc stops)";
+constexpr const char* kTakenOverTitle = "Vyrex Flight 3d - flying on from a recording";
 
 }  // namespace
+
+std::optional<PlayerKey> PlayerKeyOf(SDL_Scancode key) {
+    switch (key) {
+        case SDL_SCANCODE_SPACE: return PlayerKey::Pause;
+        case SDL_SCANCODE_PERIOD: return PlayerKey::Step;
+        case SDL_SCANCODE_MINUS:
+        case SDL_SCANCODE_KP_MINUS: return PlayerKey::Slower;
+        // Decided: + is the key that types = on most layouts, shifted or not, and the keypad's plus.
+        case SDL_SCANCODE_EQUALS:
+        case SDL_SCANCODE_KP_PLUS: return PlayerKey::Faster;
+        case SDL_SCANCODE_LEFT: return PlayerKey::Back;
+        case SDL_SCANCODE_RIGHT: return PlayerKey::Forward;
+        case SDL_SCANCODE_HOME: return PlayerKey::Restart;
+        default: return std::nullopt;
+    }
+}
 
 SdlPlayback::SdlPlayback(bool asFastAsItCan, const WindowSettings& settings)
     : asFastAsItCan_(asFastAsItCan), settings_(settings) {
@@ -37,7 +54,7 @@ SdlPlayback::SdlPlayback(bool asFastAsItCan, const WindowSettings& settings)
         return;
     }
     window_ = std::move(window);
-    SetTitle(kWatchingTitle);
+    ShowTitle();
     pointer_.Moved(SDL_GetTicks64());
     controls_.Touched(SDL_GetTicks64());
     Anchor();
@@ -51,6 +68,8 @@ void SdlPlayback::BeginRun(double from, uint64_t takeOverAt, std::function<void(
     takeOverAt_ = takeOverAt;
     onTakeOver_ = std::move(onTakeOver);
     input_.reset();
+    takenOver_ = recording_ = false;
+    ShowTitle();
     Anchor();
 }
 
@@ -86,8 +105,9 @@ void SdlPlayback::TakeOver() {
     liveBase_ = seconds_;
     liveClockStarted_ = false;
     controls_.Touched(0);
-    SetTitle("Vyrex Flight 3d - flying on from a recording");
+    takenOver_ = true;
     if (onTakeOver_) onTakeOver_(machine());
+    ShowTitle();
 }
 
 // As the game's window flips: the page shown, the frames held to their rate, the player's input taken.
@@ -99,6 +119,7 @@ void SdlPlayback::FlipTakenOver(const FrameView& page) {
     while (!input_->quit() && LiveSeconds() < next) SDL_Delay(1);
     input_->FrameRan(machine());
     input_->Pump(machine(), InputEvents::Moment::Flip);
+    SwitchOverlays(input_->TakeOverlayRequests());
     MemoryHost::SetClock(LiveSeconds());
     seconds_ = machine().Seconds();
     if (flipWatcher_) flipWatcher_(page, seconds_, input_->TakeCaptureRequests());
@@ -120,8 +141,14 @@ void SdlPlayback::Blank(int width, int height) {
     ShowPixels(width, height);
 }
 
-// Decided: the page of a frame is on show from the clock reading of that frame on.
 void SdlPlayback::Flip(const FrameView& page) {
+    overlays_.times().FlipEntered(OverlayClock());
+    FlipPage(page);
+    overlays_.times().FlipLeft(OverlayClock());
+}
+
+// Decided: the page of a frame is on show from the clock reading of that frame on.
+void SdlPlayback::FlipPage(const FrameView& page) {
     MemoryHost::Flip(page);
     ++flips_;
     if (window_ && input_) return FlipTakenOver(page);
@@ -208,7 +235,13 @@ void SdlPlayback::WaitWhilePaused() {
 }
 
 void SdlPlayback::ShowCapturing(bool capturing) {
-    if (window_) SetTitle(std::string(kWatchingTitle) + (capturing ? " - capturing a GIF (Shift+F12 ends it)" : ""));
+    capturing_ = capturing;
+    ShowTitle();
+}
+
+void SdlPlayback::ShowRecording(bool recording) {
+    recording_ = recording;
+    ShowTitle();
 }
 
 void SdlPlayback::Pump() {
@@ -241,8 +274,11 @@ void SdlPlayback::Handle(const SDL_Event& e) {
             // The welcome screen is the game's own to answer: a flight is taken over from its first page on.
             // Decided: T on the welcome screen does nothing: the script answers that wait.
             else if (key == SDL_SCANCODE_T && !e.key.repeat && flips_ > 0) takeOverAsked_ = flips_;
-            else controls_.Key(key, seconds_, length_);
+            else if (const std::optional<PlayerKey> asked = PlayerKeyOf(key)) controls_.Key(*asked, seconds_, length_);
             NoteCaptureKey(e.key, asked_);
+            OverlayRequests overlays;
+            NoteOverlayKey(e.key, overlays);
+            SwitchOverlays(overlays);
             break;
         }
         default: break;
@@ -275,6 +311,10 @@ void SdlPlayback::ShowPixels(int width, int height) {
             presented_, width, height,
             {.seconds = seconds_, .length = length_, .speed = controls_.speed(), .paused = controls_.paused()});
     }
+    const double now = OverlayClock();
+    overlays_.times().Presented(now);
+    overlays_.DrawOver(presented_, width, height, now);
+    overlaysChanged_ = false;
     window_->Show(presented_, width, height);
 }
 
@@ -283,10 +323,23 @@ void SdlPlayback::ShowPixels(int width, int height) {
 void SdlPlayback::PresentAgainIfBarChanged() {
     if (shown_.empty() || skipping_) return;
     const bool wanted = controls_.BarShown(SDL_GetTicks64());
-    if (wanted != barDrawn_ || (wanted && std::exchange(barChanged_, false))) ShowPixels(shownWidth_, shownHeight_);
+    if (wanted != barDrawn_ || (wanted && std::exchange(barChanged_, false)) || overlaysChanged_)
+        ShowPixels(shownWidth_, shownHeight_);
 }
 
-void SdlPlayback::SetTitle(std::string title) {
+void SdlPlayback::SwitchOverlays(const OverlayRequests& asked) {
+    if (!asked.graph && !asked.watch) return;
+    overlays_.Switch(asked);
+    overlaysChanged_ = true;
+}
+
+// Mended: the title of a flight taken over went back to the watching title at its first flip, as
+// the captures said whether they were capturing; what the window does is now said together.
+void SdlPlayback::ShowTitle() {
+    if (!window_) return;
+    std::string title = takenOver_ ? kTakenOverTitle : kWatchingTitle;
+    if (takenOver_ && recording_) title += " - recording";
+    if (capturing_) title += " - capturing a GIF (Shift+F12 ends it)";
     if (title == title_) return;
     title_ = std::move(title);
     window_->SetTitle(title_);

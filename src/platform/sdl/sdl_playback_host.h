@@ -1,5 +1,7 @@
 // The window of vyrex --play: a script's pages shown at the pace of its clock, the player's keys kept from the game.
 #pragma once
+#include <SDL.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,14 +11,18 @@
 #include <vector>
 
 #include "platform/memory/memory_host.h"
+#include "platform/player_controls.h"
 #include "platform/sdl/capture_keys.h"
 #include "platform/sdl/idle_pointer.h"
 #include "platform/sdl/input_events.h"
-#include "platform/sdl/player_controls.h"
+#include "platform/sdl/overlays.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_settings.h"
 
 namespace vyrex {
+
+// The player's key an SDL key stands for: Space, '.', '-', '+', Left, Right and Home; none for another.
+std::optional<PlayerKey> PlayerKeyOf(SDL_Scancode key);
 
 // The script feeds the machine its keys and its clock, as it does headless; the window only
 // shows. Of the player's keys, Esc stops the watching (as closing the window does), Alt+Enter
@@ -33,6 +39,7 @@ public:
 
     void Show(const FrameView& picture) override;
     void Blank(int width, int height) override;
+    // The time between two flips is the game's frame, measured for the frame-time graph.
     void Flip(const FrameView& page) override;
     void WaitForKey() override;
     void LeaveGraphics() override;
@@ -70,12 +77,17 @@ public:
     const std::vector<uint32_t>& shownPixels() const { return shown_; }
     // What the window was last given: the picture with the bar over it while it is shown.
     const std::vector<uint32_t>& presentedPixels() const { return presented_; }
-    // The title says so while an animation is being captured.
+    // The lines of the watch of console variables, read for each picture presented; on from the start.
+    void WatchVariables(WatchedLines lines) { overlays_.Watch(std::move(lines)); }
+    const Overlays& overlays() const { return overlays_; }
+    // The title says so while an animation is being captured, and while a flight taken over is recorded.
     void ShowCapturing(bool capturing);
+    void ShowRecording(bool recording);
     const std::string& title() const { return title_; }
 
 private:
     void PaceTo(double seconds);
+    void FlipPage(const FrameView& page);
     void FlipTakenOver(const FrameView& page);
     void TakeOver();
     double LiveSeconds() const;
@@ -87,7 +99,8 @@ private:
     void Clicked(const SDL_MouseButtonEvent& e);
     void ShowPixels(int width, int height);
     void PresentAgainIfBarChanged();
-    void SetTitle(std::string title);
+    void SwitchOverlays(const OverlayRequests& asked);
+    void ShowTitle();
 
     // SDL's video first, so that it outlives the window made on it.
     SdlVideo video_;
@@ -121,6 +134,11 @@ private:
     StillPicture still_;
     IdlePointer pointer_{0};
     std::string title_;
+    bool takenOver_ = false;
+    bool recording_ = false;
+    bool capturing_ = false;
+    Overlays overlays_;
+    bool overlaysChanged_ = false;  // switched since the page on show was presented
     std::vector<uint32_t> shown_;
 };
 

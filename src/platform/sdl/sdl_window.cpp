@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
+#include "platform/sdl/renderer_choice.h"
 #include "window_icon_pixels.h"
 
 namespace vyrex {
@@ -176,28 +178,19 @@ SdlWindow::SdlWindow(const WindowSettings& settings)
     }
     SDL_SetWindowMinimumSize(window_.get(), kMinWindowW, kMinWindowH);
     SetWindowIcon(window_.get());
-    const uint32_t vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    renderer_ = MakeRenderer(window_.get(), settings.vsync);
     if (!renderer_) {
         error_ = SDL_GetError();
         return;
     }
+    drawing_ = std::make_unique<PictureDrawing>(renderer_.get());
     if (asked_.fullscreen) EnterFullscreen();
 }
 
 void SdlWindow::Show(const std::vector<uint32_t>& pixels, int width, int height) {
     if (!ok() || width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * static_cast<size_t>(height))
         return;
-    if (width != pictureW_ || height != pictureH_) {
-        picture_.reset(
-            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
-        if (!picture_) return;
-        pictureW_ = width;
-        pictureH_ = height;
-        stageMultiple_ = 0;
-    }
-    SDL_UpdateTexture(picture_.get(), nullptr, pixels.data(), width * static_cast<int>(sizeof(uint32_t)));
+    if (!drawing_->Keep(pixels, width, height)) return;
     if (!shown_) {
         SDL_ShowWindow(window_.get());
         shown_ = true;
@@ -207,7 +200,7 @@ void SdlWindow::Show(const std::vector<uint32_t>& pixels, int width, int height)
 }
 
 void SdlWindow::Redraw() {
-    if (ok() && picture_ && shown_ && !tucked_) Render();
+    if (ok() && drawing_->HasPicture() && shown_ && !tucked_) Render();
 }
 
 void SdlWindow::Hide() {
@@ -289,7 +282,8 @@ void SdlWindow::SetTitle(const std::string& title) {
 PicturePlan SdlWindow::Plan() const {
     int w = 0, h = 0;
     if (renderer_) SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-    return PlanPicture(scaling_, w, h, pictureW_ > 0 ? pictureW_ : kScreenW, pictureH_ > 0 ? pictureH_ : kScreenH);
+    const bool kept = drawing_ && drawing_->HasPicture();
+    return PlanPicture(scaling_, w, h, kept ? drawing_->width() : kScreenW, kept ? drawing_->height() : kScreenH);
 }
 
 double SdlWindow::PixelsPerPointX() const {
@@ -319,14 +313,6 @@ int SdlWindow::RefreshRate() const {
     return mode.refresh_rate;
 }
 
-bool SdlWindow::PrepareStage(int multiple) {
-    if (stage_ && stageMultiple_ == multiple) return true;
-    stage_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                   pictureW_ * multiple, pictureH_ * multiple));
-    stageMultiple_ = stage_ ? multiple : 0;
-    return stage_ != nullptr;
-}
-
 void SdlWindow::Render() {
     Draw();
     SDL_RenderPresent(renderer_.get());
@@ -336,7 +322,8 @@ void SdlWindow::Render() {
 std::vector<uint32_t> SdlWindow::Snapshot(int& width, int& height) {
     width = height = 0;
     std::vector<uint32_t> pixels;
-    if (!ok() || !picture_ || SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) return pixels;
+    if (!ok() || !drawing_->HasPicture() || SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0)
+        return pixels;
     Draw();
     pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0)
@@ -344,24 +331,6 @@ std::vector<uint32_t> SdlWindow::Snapshot(int& width, int& height) {
     return pixels;
 }
 
-void SdlWindow::Draw() {
-    const PicturePlan plan = Plan();
-    const SDL_Rect target{plan.target.x, plan.target.y, plan.target.w, plan.target.h};
-    const SDL_ScaleMode last = plan.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-    // Whole pixels first, so every line of the page is equally thick; only the last step to the
-    // window's size is smoothed. Without a stage the page goes straight to the window.
-    const bool staged =
-        plan.stageMultiple > 1 && SDL_RenderTargetSupported(renderer_.get()) && PrepareStage(plan.stageMultiple);
-    SDL_SetTextureScaleMode(picture_.get(), staged ? SDL_ScaleModeNearest : last);
-    if (staged) {
-        SDL_SetTextureScaleMode(stage_.get(), last);
-        SDL_SetRenderTarget(renderer_.get(), stage_.get());
-        SDL_RenderCopy(renderer_.get(), picture_.get(), nullptr, nullptr);
-        SDL_SetRenderTarget(renderer_.get(), nullptr);
-    }
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
-    SDL_RenderCopy(renderer_.get(), staged ? stage_.get() : picture_.get(), nullptr, &target);
-}
+void SdlWindow::Draw() { drawing_->Draw(Plan()); }
 
 }  // namespace vyrex

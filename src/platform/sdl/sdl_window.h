@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/sdl/picture_drawing.h"
 #include "platform/sdl/picture_fit.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/window_settings.h"
@@ -106,16 +108,13 @@ private:
     void LeaveFullscreen();
     WindowPlace Windowed() const;
     PicturePlan Plan() const;
-    bool PrepareStage(int multiple);
     void Draw();
     void Render();
 
     // In the order they are made: each is let go before what it was made on.
     SdlHandle<SDL_Window> window_;
     SdlHandle<SDL_Renderer> renderer_;
-    SdlHandle<SDL_Texture> picture_;  // the page, one texel a pixel
-    SdlHandle<SDL_Texture> stage_;  // the page at a whole multiple, nearest-neighbour
-    int pictureW_ = 0, pictureH_ = 0, stageMultiple_ = 0;
+    std::unique_ptr<PictureDrawing> drawing_;
     Scaling scaling_ = Scaling::Sharp;
     WindowPlace asked_;
     WindowPlace windowed_;  // where the window was before it went to the full screen

@@ -1,4 +1,4 @@
-// What the player chose for the window program: window, pacing, gamepad and flight keys.
+// What the player chose for the window program: window, pacing, gamepad, flight keys and the watch.
 #pragma once
 #include <array>
 #include <optional>
@@ -39,6 +39,8 @@ struct WindowSettings {
     bool pauseWhenHidden = false;  // the flight waits while the window is minimised or hidden
     int deadZone = kDefaultDeadZone;
     FlightKeyNames keys = DefaultFlightKeys();
+    // The console variables the watch shows, comma-separated ("speed!,theta!"); "" for none.
+    std::string watchVars;
     bool operator==(const WindowSettings&) const = default;
 };
 

@@ -13,12 +13,14 @@ set(VYREX_PAGE ${CMAKE_CURRENT_LIST_DIR}/page)
 # then the fault screen, which catches what fails in the others.
 set(VYREX_PAGE_FIRST ${VYREX_PAGE}/offline.js)
 set(VYREX_PAGE_SCRIPTS fault_screen.js load_progress.js page.js frame_clock.js picture_scaling.js touch_controls.js
-    folder_store.js storage_lock.js folder_sync.js folder_archive.js play_folder.js footer_keys.js fullscreen.js test_mode.js)
+    folder_store.js storage_lock.js folder_sync.js folder_archive.js play_folder.js player_bar.js recording.js
+    footer_keys.js fullscreen.js test_mode.js)
 list(TRANSFORM VYREX_PAGE_SCRIPTS PREPEND ${VYREX_PAGE}/)
 file(GLOB VYREX_SHIPPED_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 
 file(GLOB VYREX_BROWSER_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/browser/*.cpp)
-add_executable(vyrex-web ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${VYREX_BROWSER_SOURCES})
+add_executable(vyrex-web ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${CMAKE_SOURCE_DIR}/src/app/page_player.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/page_recording.cpp ${VYREX_BROWSER_SOURCES})
 target_link_libraries(vyrex-web PRIVATE vyrex_web_host vyrex_runner)
 target_include_directories(vyrex-web PRIVATE ${CMAKE_SOURCE_DIR}/src)
 # The game's loops wait at the page flip and in the key wait; Asyncify lets the browser run there.

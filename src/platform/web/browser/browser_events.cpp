@@ -70,6 +70,27 @@ EMSCRIPTEN_KEEPALIVE void vyrex_tap() {
 EMSCRIPTEN_KEEPALIVE void vyrex_redraw() {
     if (listening) listening->Redraw();
 }
+
+// The page's Record and Play controls and its player's bar (recording.js).
+EMSCRIPTEN_KEEPALIVE void vyrex_record_start() {
+    if (listening) listening->Ask({PageRequest::Kind::Record, ""});
+}
+
+EMSCRIPTEN_KEEPALIVE void vyrex_record_stop() {
+    if (listening) listening->EndRecording();
+}
+
+EMSCRIPTEN_KEEPALIVE void vyrex_play(const char* path) {
+    if (listening) listening->Ask({PageRequest::Kind::Play, path});
+}
+
+EMSCRIPTEN_KEEPALIVE void vyrex_player_seek(double part) {
+    if (listening) listening->SeekPlayback(part);
+}
+
+EMSCRIPTEN_KEEPALIVE void vyrex_player_touched() {
+    if (listening) listening->SeekPlayback(-1);
+}
 }
 
 }  // namespace vyrex

@@ -13,6 +13,8 @@ EM_JS(void, ShowScaledOnCanvas,
       (const uint8_t* rgba, int width, int height, int pictureWidth, int pictureHeight, int firstRow, int endRow),
       { Module.vyrexScreen.showScaled(rgba, width, height, pictureWidth, pictureHeight, firstRow, endRow); });
 
+EM_JS(int, PageHoldsScaled, (), { return Module.vyrexScreen.holdsScaled() ? 1 : 0; });
+
 EM_JS(void, ShowOnCanvas, (const uint8_t* rgba, int width, int height),
       { Module.vyrexScreen.show(rgba, width, height); });
 
@@ -38,6 +40,8 @@ void DrawScaledOnCanvas(const std::vector<uint32_t>& rgba, CanvasBox box, int pi
         ShowScaledOnCanvas(reinterpret_cast<const uint8_t*>(rgba.data()), box.width, box.height, pictureWidth,
                            pictureHeight, firstRow, endRow);
 }
+
+bool CanvasHoldsScaled() { return PageHoldsScaled() != 0; }
 
 void DrawOnCanvas(const std::vector<uint32_t>& rgba, int width, int height) {
     if (!rgba.empty()) ShowOnCanvas(reinterpret_cast<const uint8_t*>(rgba.data()), width, height);

@@ -17,6 +17,8 @@ std::optional<CanvasBox> CanvasBoxFor(int width, int height);
 // others being on it already.
 void DrawScaledOnCanvas(const std::vector<uint32_t>& rgba, CanvasBox box, int pictureWidth, int pictureHeight,
                         int firstRow, int endRow);
+// Whether the canvas holds what DrawScaledOnCanvas put on it last, and nothing drawn since.
+bool CanvasHoldsScaled();
 // Width x height pixels, their bytes red, green, blue and opaque, become the picture on the canvas, scaled to its size by the page.
 void DrawOnCanvas(const std::vector<uint32_t>& rgba, int width, int height);
 // Lets the browser run until its next refresh (an animation frame), whose timestamp it returns;

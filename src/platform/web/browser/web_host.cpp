@@ -11,6 +11,7 @@
 #include "platform/shown_colours.h"
 #include "platform/web/browser/canvas_drawing.h"
 #include "platform/web/browser/gamepad_reading.h"
+#include "platform/web/browser/web_playback.h"
 
 namespace vyrex {
 
@@ -23,6 +24,8 @@ constexpr unsigned kTestHoldSliceMs = 2;
 constexpr double kStatusIntervalMs = 1000;
 
 EM_JS(void, ShowStatus, (const char* text), { Module.vyrexPage.status(UTF8ToString(text)); });
+
+EM_JS(void, EndTheNotice, (), { Module.vyrexPage.endOffer(); });
 
 EM_ASYNC_JS(void, AwaitFlyAgain, (const char* text),
             { await new Promise(function(resume) { Module.vyrexPage.offerAgain(UTF8ToString(text), resume); }); });
@@ -59,7 +62,7 @@ void WebHost::WaitForKey() {
     phase_ = WebPhase::KeyWait;
     ShowStatus("Press a key to start");
     const uint64_t pressesBefore = input_.presses();
-    while (input_.presses() == pressesBefore) {
+    while (input_.presses() == pressesBefore && !asked()) {
         emscripten_sleep(kKeyWaitSliceMs);
         ReadPads();
     }
@@ -85,6 +88,36 @@ void WebHost::OfferAgain(const std::string& text) {
     AwaitFlyAgain(text.c_str());
     inRefresh_ = false;
     phase_ = WebPhase::Running;
+}
+
+bool WebHost::KeyDown(const DomKey& key) {
+    if (watching_) return !watching_->Key(key.code);
+    return !hasMachine() || input_.KeyDown(machine(), key);
+}
+
+// While a recording plays the controls are its player's; between flights there is no machine to take them.
+void WebHost::ControlKey(const DomKey& key, bool pressed) {
+    if (watching_) {
+        if (pressed) watching_->Key(key.code);
+    } else if (hasMachine()) {
+        input_.ControlKey(machine(), key, pressed);
+    }
+}
+
+void WebHost::EndRecording() {
+    if (hasMachine()) machine().EndInputLog();
+}
+
+void WebHost::SeekPlayback(double part) {
+    if (!watching_) return;
+    if (part >= 0 && part <= 1) watching_->SeekToPart(part);
+    else watching_->Touched();
+}
+
+void WebHost::Ask(PageRequest request) {
+    request_ = std::move(request);
+    // The notice after a flight gives way to what was asked.
+    if (phase_ == WebPhase::Ended) EndTheNotice();
 }
 
 // Decided: a phone has no key for the welcome screen, so a tap on the picture is Space there.
@@ -133,14 +166,13 @@ void WebHost::Draw(bool rowsMarked) {
     const std::optional<CanvasBox> box = CanvasBoxFor(page.width, page.height);
     if (box && SharpScaler::Fits(page.width, page.height, box->width, box->height)) {
         const auto colours = ShownColours(kept_.colours, PixelLayout::RgbaBytes);
-        const bool onlyChanged = rowsMarked && scaledOnCanvas_;
+        // Another picture may have been put on the canvas since (a recording's player draws its own).
+        const bool onlyChanged = rowsMarked && CanvasHoldsScaled();
         const SharpScaler::Rows made =
             scaler_.Scale(page, colours.data(), box->width, box->height, onlyChanged ? &kept_.changed : nullptr, scaled_);
         if (made.first < made.end) DrawScaledOnCanvas(scaled_, *box, page.width, page.height, made.first, made.end);
-        scaledOnCanvas_ = true;
         return;
     }
-    scaledOnCanvas_ = false;
     ShownPixels(page, PixelLayout::RgbaBytes, rgba_);
     DrawOnCanvas(rgba_, page.width, page.height);
 }
@@ -192,7 +224,8 @@ void WebHost::ReadPads() {
 }
 
 void WebHost::HoldForTest() {
-    while (framesBegun() > framesAllowed_) {
+    // What the page asks ends the flight without the test's frames.
+    while (framesBegun() > framesAllowed_ && !asked()) {
         phase_ = WebPhase::Held;
         emscripten_sleep(kTestHoldSliceMs);
         ReadPads();

@@ -2,8 +2,10 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/host.h"
@@ -17,11 +19,24 @@ namespace vyrex {
 // Where the page stands, for its test mode.
 enum class WebPhase { KeyWait = 1, Running = 2, Held = 3, Ended = 4 };
 
+class WebPlayback;
+
+// What the page's Record and Play controls ask (recording.js): a fresh flight recorded, or the
+// recording at path played. The flight on show ends for it as the window's closing ends one.
+struct PageRequest {
+    enum class Kind { Record, Play } kind;
+    std::string path;
+};
+
 class WebHost : public Host {
 public:
+    static constexpr int kFramesPerSecond = 60;
+
     struct GameCounters {
         std::function<uint64_t()> framesBegun;
         std::function<int32_t()> linesDrawn;
+        // The game's state dump, for the test mode.
+        std::function<std::string()> stateDump;
     };
 
     // In the test mode every flip holds until the test lets more frames run, and the clock
@@ -34,13 +49,26 @@ public:
     void Flip(const FrameView& page) override;
     void WaitForKey() override;
     void LeaveGraphics() override;
+    // Asked for a recording or a played one, the flight ends as through Escape.
+    bool QuitRequested() const override { return request_.has_value(); }
 
     // After a flight: the page says how it ended and the host waits until the player asks for another.
     void OfferAgain(const std::string& text);
 
+    // What the page asks, taken once the flight has ended; a later ask replaces an earlier one.
+    void Ask(PageRequest request);
+    std::optional<PageRequest> TakeRequest() { return std::exchange(request_, std::nullopt); }
+    bool asked() const { return request_.has_value(); }
+    // The recording of the flight ends here, the flight going on.
+    void EndRecording();
+    // While a recording plays, the page's keys go to its player.
+    void Watch(WebPlayback* playback) { watching_ = playback; }
+    // A click on the player's bar at part (0 to 1) of it; any other part is the player's touch alone.
+    void SeekPlayback(double part);
+
     // The page's events (browser_events.cpp). KeyDown returns whether the browser has the key too.
     // Between two flights there is no machine: the game takes none of the browser's events.
-    bool KeyDown(const DomKey& key) { return !hasMachine() || input_.KeyDown(machine(), key); }
+    bool KeyDown(const DomKey& key);
     void KeyUp(std::string_view code) {
         if (hasMachine()) input_.KeyUp(machine(), code);
     }
@@ -51,8 +79,10 @@ public:
         if (hasMachine()) input_.Mouse(machine(), x, y, width, height, buttons);
     }
     // The page's touch controls and soft keyboard (browser_events.cpp).
-    void ControlKey(const DomKey& key, bool pressed) { input_.ControlKey(machine(), key, pressed); }
-    void Typed(std::string_view utf8) { input_.Typed(machine(), utf8); }
+    void ControlKey(const DomKey& key, bool pressed);
+    void Typed(std::string_view utf8) {
+        if (hasMachine() && !watching_) input_.Typed(machine(), utf8);
+    }
     // A tap on the picture: while the game waits for a key it is one, as a phone has no other.
     void Tap();
 
@@ -71,10 +101,9 @@ public:
     WebPhase phase() const { return phase_; }
     uint64_t framesBegun() const { return counters_.framesBegun ? counters_.framesBegun() : 0; }
     uint64_t keyEvents() const { return input_.keyEvents(); }
+    std::string StateDump() const { return counters_.stateDump ? counters_.stateDump() : std::string(); }
 
 private:
-    static constexpr int kFramesPerSecond = 60;
-
     void NewPicture(const FrameView& picture);
     void Keep(const FrameView& picture);
     void Draw(bool rowsMarked);
@@ -106,10 +135,11 @@ private:
         FrameView view() const { return {pixels.empty() ? nullptr : pixels.data(), width, height, width, &colours}; }
     } kept_;
     SharpScaler scaler_;
-    bool scaledOnCanvas_ = false;  // the canvas holds scaled_ as the scaler last made it
     std::vector<uint32_t> rgba_, scaled_;
     uint64_t shownSerial_ = 0, drawnSerial_ = 0;
     uint64_t framesAllowed_ = 0;
+    std::optional<PageRequest> request_;
+    WebPlayback* watching_ = nullptr;
     double startMs_;
     double reading_ = 0;
     double statusMs_;

@@ -37,6 +37,8 @@ Module.vyrexPage = (function () {
       again.focus();
     },
     focusScreen: function () { canvas.focus(); },
+    // The page was asked for something else (recording.js): the notice goes as Fly again would take it.
+    endOffer: function () { takeAgain(); },
   };
 })();
 

@@ -152,6 +152,7 @@ Module.vyrexScreen = (function () {
       context.putImageData(pixelsAt(pointer, width, height), 0, 0, 0, firstRow, width, endRow - firstRow);
       if (b) place(b.t, b.ratio);
     },
+    holdsScaled: function () { return scaledFrom !== null; },
     // Width x height RGBA pixels at pointer in the game's memory become the picture, which the page scales.
     show: function (pointer, width, height) {
       scaledFrom = null;

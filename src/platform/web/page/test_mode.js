@@ -34,5 +34,11 @@
       return FS.analyzePath(path).exists ? base64(FS.readFile(path)) : null;
     },
     focusScreen: function () { Module.vyrexPage.focusScreen(); },
+    // A file of the copy of the play folder that a recording plays in, while it plays.
+    playedFile: function (name) {
+      const path = '/played/' + name;
+      return FS.analyzePath(path).exists ? base64(FS.readFile(path)) : null;
+    },
+    dump: function () { return UTF8ToString(Module._vyrex_test_dump()); },
   };
 })();

@@ -1,5 +1,5 @@
 // How long a script plays, and the script up to a frame: read from its lines without running it.
-#include "app/window/script_length.h"
+#include "app/runner/script_length.h"
 
 #include <optional>
 #include <sstream>
@@ -16,21 +16,28 @@ constexpr double kDefaultTick = 1.0 / 60.0;
 
 }  // namespace
 
-double ScriptLength(std::string_view script) {
+ScriptMeasure MeasureScript(std::string_view script) {
     std::istringstream lines{std::string(script)};
+    ScriptMeasure measure;
     double base = 0, tick = kDefaultTick;
     uint64_t ticks = 0;
+    int number = 0;
     for (std::string text; ReadScriptLine(lines, text);) {
+        ++number;
         std::optional<ScriptLine> line;
         try {
             line = ParseScriptLine(text);
-        } catch (const MalformedLine&) {
+        } catch (const MalformedLine& malformed) {
+            if (!measure.firstUnread) measure.firstUnread = UnreadLine{number, malformed.what()};
             continue;
         }
         if (!line) continue;
         // Counted from the last setting, as the runner counts, so the sum is the runner's to the bit.
         switch (line->command) {
-            case ScriptCommand::Frames: ticks += line->count; break;
+            case ScriptCommand::Frames:
+                ticks += line->count;
+                measure.frames += line->count;
+                break;
             case ScriptCommand::Clock:
                 base = line->seconds;
                 ticks = 0;
@@ -43,8 +50,11 @@ double ScriptLength(std::string_view script) {
             default: break;
         }
     }
-    return base + static_cast<double>(ticks) * tick;
+    measure.seconds = base + static_cast<double>(ticks) * tick;
+    return measure;
 }
+
+double ScriptLength(std::string_view script) { return MeasureScript(script).seconds; }
 
 std::string ScriptUpToFrames(std::string_view script, uint64_t frames) {
     std::istringstream lines{std::string(script)};

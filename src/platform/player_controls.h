@@ -1,7 +1,5 @@
-// What the player asks of vyrex --play's player by key and click: pause, a frame step, the speed, a seek.
+// What the player asks of a recording's player by key and click: pause, a frame step, the speed, a seek.
 #pragma once
-#include <SDL.h>
-
 #include <cstdint>
 #include <optional>
 
@@ -15,11 +13,14 @@ inline constexpr double kSeekStep = 5;
 // The bar hides after this long without the player's input.
 inline constexpr uint64_t kBarShownMs = 3000;
 
+// The player's keys, whatever keyboard or button sent them: Space, '.', '-', '+', Left, Right, Home.
+enum class PlayerKey { Pause, Step, Slower, Faster, Back, Forward, Restart };
+
 class PlayerControls {
 public:
     // Takes a key the player pressed while the script's clock reads now and the recording lasts
-    // length; true when it is one of the player's keys. A seek asked is kept for TakeSeek.
-    bool Key(SDL_Scancode key, double now, double length);
+    // length. A seek asked is kept for TakeSeek.
+    void Key(PlayerKey key, double now, double length);
     // A seek to a place on the bar, given as the part of the length (0 to 1).
     void SeekToPart(double part, double length);
     // Any input of the player's, which brings the bar back.

@@ -4,12 +4,16 @@
 #include <ctime>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vyrex {
 
 // The files that make the level a flight is flown on, in the order the header names them.
 inline constexpr std::array<const char*, 3> kLevelFiles = {"level.3dl", "nship.3dl", "pal256.pal"};
+
+// The hash a level file that cannot be read is given.
+inline constexpr const char* kUnreadableFile = "missing";
 
 // One of kLevelFiles and the SHA-256 of its bytes in lower-case hex; "missing" when it cannot be read.
 struct LevelFileHash {
@@ -18,12 +22,11 @@ struct LevelFileHash {
     bool operator==(const LevelFileHash&) const = default;
 };
 
-// The hashes of kLevelFiles in the current folder.
-std::vector<LevelFileHash> HashLevelFiles();
-
-// The header's lines, each "# ..." and ended by a line end: the program and version, the date
-// (UTC), the level's name, the hash of each level file and the options that shape the flight.
-std::string RecordingHeader(const std::vector<LevelFileHash>& level, int fps, std::time_t when);
+// The header's lines, each "# ..." and ended by a line end: the program that flew it and the
+// version, the date (UTC), the level's name, the hash of each level file and the options that
+// shape the flight.
+std::string RecordingHeader(std::string_view program, const std::vector<LevelFileHash>& level, int fps,
+                            std::time_t when);
 
 // The level hashes a script's leading comment lines give; none for a script not recorded so.
 // Reads only the comments at the script's start.

@@ -1,12 +1,10 @@
 // The comment lines a recording begins with: what flew it, when, on which level's files, with which options.
-#include "app/window/recording_header.h"
+#include "app/runner/recording_header.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
-#include <nettle/sha2.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 namespace vyrex {
@@ -15,35 +13,12 @@ namespace {
 
 constexpr const char* kHashLine = "# level file ";
 constexpr const char* kHashWord = " sha256 ";
-constexpr const char* kMissing = "missing";
-
-std::string HashOf(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return kMissing;
-    sha256_ctx context;
-    sha256_init(&context);
-    char block[1 << 14];
-    while (file.read(block, sizeof block) || file.gcount() > 0) {
-        sha256_update(&context, static_cast<size_t>(file.gcount()), reinterpret_cast<const uint8_t*>(block));
-    }
-    if (file.bad()) return kMissing;
-    uint8_t digest[SHA256_DIGEST_SIZE];
-    sha256_digest(&context, sizeof digest, digest);
-    std::string hex;
-    for (const uint8_t byte : digest) hex += fmt::format("{:02x}", byte);
-    return hex;
-}
 
 }  // namespace
 
-std::vector<LevelFileHash> HashLevelFiles() {
-    std::vector<LevelFileHash> hashes;
-    for (const char* file : kLevelFiles) hashes.push_back({file, HashOf(file)});
-    return hashes;
-}
-
-std::string RecordingHeader(const std::vector<LevelFileHash>& level, int fps, std::time_t when) {
-    std::string header = fmt::format("# program vyrex {}\n", VYREX_VERSION);
+std::string RecordingHeader(std::string_view program, const std::vector<LevelFileHash>& level, int fps,
+                            std::time_t when) {
+    std::string header = fmt::format("# program {} {}\n", program, VYREX_VERSION);
     header += fmt::format("# recorded {:%Y-%m-%dT%H:%M:%SZ}\n", fmt::gmtime(when));
     header += "# level section alpha\n";
     // Decided: a hash per file, so a player can check each with sha256sum.
