@@ -1,10 +1,12 @@
-// The window's share of a frame: one page of video memory to 32-bit pixels through the colours.
+// The window's and the page's share of a frame: one page of video memory to 32-bit pixels through the colours, and the page's sharp scaling.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "bench_game.h"
 #include "platform/shown_colours.h"
+#include "platform/web/sharp_scaling.h"
+#include "shell/main_loop.h"
 
 namespace vyrex {
 
@@ -20,6 +22,24 @@ void BM_ShownPixels(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShownPixels);
+
+// The page's picture made at its box's device pixels: 1067 x 800 in a 1280 x 800 screen, 1440 x 1080 in 1920 x 1080.
+void BM_SharpScale(benchmark::State& state) {
+    StartedGame started;
+    // Two frames of the level, so the first page holds one of them whichever is shown.
+    RunFrame(started.g());
+    RunFrame(started.g());
+    const FrameView frame = started.shownPage();
+    const auto colours = ShownColours(*frame.colours, PixelLayout::RgbaBytes);
+    SharpScaler scaler;
+    std::vector<uint32_t> pixels;
+    for (auto _ : state) {
+        scaler.Scale(frame, colours.data(), static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), nullptr,
+                     pixels);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+BENCHMARK(BM_SharpScale)->Args({1067, 800})->Args({1440, 1080});
 
 }  // namespace
 

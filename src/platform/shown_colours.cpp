@@ -26,11 +26,12 @@ uint32_t AsRgbaBytes(uint32_t argb) {
 
 }  // namespace
 
-std::array<uint32_t, 256> ShownColours(const ColourTable& colours) {
+std::array<uint32_t, 256> ShownColours(const ColourTable& colours, PixelLayout layout) {
     std::array<uint32_t, 256> shown{};
     for (size_t i = 0; i < shown.size(); ++i) {
         const auto& c = colours[i];
         shown[i] = 0xFF000000u | (Widen(c[0]) << 16) | (Widen(c[1]) << 8) | Widen(c[2]);
+        if (layout == PixelLayout::RgbaBytes) shown[i] = AsRgbaBytes(shown[i]);
     }
     return shown;
 }
@@ -40,10 +41,7 @@ void ShownPixels(const FrameView& page, PixelLayout layout, std::vector<uint32_t
         pixels.clear();
         return;
     }
-    auto shown = ShownColours(*page.colours);
-    if (layout == PixelLayout::RgbaBytes) {
-        for (uint32_t& colour : shown) colour = AsRgbaBytes(colour);
-    }
+    const auto shown = ShownColours(*page.colours, layout);
     const size_t width = static_cast<size_t>(page.width);
     pixels.resize(width * static_cast<size_t>(page.height));
     for (int y = 0; y < page.height; ++y) {

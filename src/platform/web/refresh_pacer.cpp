@@ -14,7 +14,8 @@ constexpr double kIntervalWeight = 0.1;
 
 }  // namespace
 
-RefreshPacer::RefreshPacer(int fps) : periodMs_(1000.0 / std::max(fps, 1)), intervalMs_(periodMs_) {}
+RefreshPacer::RefreshPacer(int fps)
+    : periodMs_(1000.0 / std::max(fps, 1)), intervalMs_(periodMs_), framesASecond_(std::max(fps, 1)) {}
 
 double RefreshPacer::Due(uint64_t frame) const { return originMs_ + static_cast<double>(frame) * periodMs_; }
 
@@ -33,8 +34,12 @@ void RefreshPacer::NoteRefresh(double refreshMs) {
 
 void RefreshPacer::Start(double refreshMs) {
     NoteRefresh(refreshMs);
+    Restart(refreshMs);
+}
+
+void RefreshPacer::Restart(double atMs) {
     started_ = true;
-    originMs_ = refreshMs;
+    originMs_ = atMs;
     frames_ = 0;
 }
 
@@ -46,10 +51,25 @@ bool RefreshPacer::NextFrameAt(double refreshMs) {
     NoteRefresh(refreshMs);
     // Half a refresh either way: the frame goes to the refresh nearest its time, and a refresh a
     // little early or late does not move it to the next one.
-    const double due = Due(frames_ + 1);
-    if (refreshMs + std::min(intervalMs_, periodMs_) / 2 < due) return false;
-    if (refreshMs - due > kMaxLagFrames * periodMs_) {
-        Start(refreshMs);
+    if (refreshMs + std::min(intervalMs_, periodMs_) / 2 < Due(frames_ + 1)) return false;
+    return RunNext(refreshMs, kMaxLagFrames);
+}
+
+// Decided: a hidden tab's frames are computed, not skipped, so a flight keeps flying there at its
+// rate; the browser wakes the page a few times a second and the frames due meanwhile run at once.
+bool RefreshPacer::NextFrameBy(double nowMs) {
+    if (!started_) {
+        Restart(nowMs);
+        return true;
+    }
+    // A tick says nothing of the display's refreshes, so the measured interval is left alone.
+    if (nowMs < Due(frames_ + 1)) return false;
+    return RunNext(nowMs, framesASecond_);
+}
+
+bool RefreshPacer::RunNext(double nowMs, double maxLagFrames) {
+    if (nowMs - Due(frames_ + 1) > maxLagFrames * periodMs_) {
+        Restart(nowMs);
         return true;
     }
     ++frames_;

@@ -19,6 +19,10 @@ public:
     // Whether the game's next frame runs at the refresh of refreshMs, which is the refresh its
     // last frame ran at or a later one.
     bool NextFrameAt(double refreshMs);
+    // Whether the game's next frame is due by nowMs, a hidden tab's tick, which shows nothing: the
+    // frames due since the last one run one after another, however many, up to a second of them
+    // (the browser froze the tab), past which the grid starts afresh.
+    bool NextFrameBy(double nowMs);
 
     double periodMs() const { return periodMs_; }
     // The display's refresh interval as measured so far; the grid's period before the first two.
@@ -26,10 +30,14 @@ public:
 
 private:
     double Due(uint64_t frame) const;
+    void Restart(double atMs);
+    // Runs the next frame now, starting the grid afresh when it is more than maxLagFrames behind.
+    bool RunNext(double nowMs, double maxLagFrames);
     void NoteRefresh(double refreshMs);
 
     double periodMs_;
     double intervalMs_;
+    double framesASecond_;
     bool started_ = false;
     double originMs_ = 0;
     uint64_t frames_ = 0;

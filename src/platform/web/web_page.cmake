@@ -12,8 +12,9 @@ set(VYREX_PAGE ${CMAKE_CURRENT_LIST_DIR}/page)
 # offline.js comes before all else, the data package's download too, as it names the build's files;
 # then the fault screen, which catches what fails in the others.
 set(VYREX_PAGE_FIRST ${VYREX_PAGE}/offline.js)
-set(VYREX_PAGE_SCRIPTS fault_screen.js load_progress.js page.js picture_scaling.js touch_controls.js folder_store.js storage_lock.js folder_sync.js
-    folder_archive.js play_folder.js level_upload.js player_bar.js recording.js footer_keys.js fullscreen.js test_mode.js)
+set(VYREX_PAGE_SCRIPTS fault_screen.js load_progress.js page.js frame_clock.js picture_scaling.js touch_controls.js
+    folder_store.js storage_lock.js folder_sync.js folder_archive.js play_folder.js level_upload.js player_bar.js
+    recording.js footer_keys.js fullscreen.js test_mode.js)
 list(TRANSFORM VYREX_PAGE_SCRIPTS PREPEND ${VYREX_PAGE}/)
 file(GLOB VYREX_SHIPPED_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -103,6 +104,50 @@ TEST(RefreshPacer, AMissedRefreshIsCaughtUpButALongAbsenceStartsTheGridAfresh) {
     for (const double t : Display(60, 1)) away.push_back(t + 6000);
     counts = FramesAtEachRefresh(away);
     for (size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(counts[i], 1) << i;
+}
+
+// How many frames the game ran at each tick of a hidden tab, asked as the web host asks.
+std::vector<int> FramesAtEachTick(RefreshPacer& pacer, const std::vector<double>& ticks) {
+    std::vector<int> counts;
+    for (const double t : ticks) {
+        counts.push_back(0);
+        while (pacer.NextFrameBy(t) && counts.back() < 1000) ++counts.back();
+    }
+    return counts;
+}
+
+std::vector<double> Ticks(double fromMs, double everyMs, double seconds) {
+    std::vector<double> ticks;
+    for (double t = fromMs; t < fromMs + seconds * 1000; t += everyMs) ticks.push_back(t);
+    return ticks;
+}
+
+TEST(RefreshPacer, AHiddenTabRunsEveryFrameDueAtItsTicksSixtyASecondHoweverSeldomTheyCome) {
+    for (const double everyMs : {1000.0 / 60, 100.0, 250.0, 1000.0}) {
+        RefreshPacer pacer(60);
+        pacer.Start(0);
+        const std::vector<int> counts = FramesAtEachTick(pacer, Ticks(everyMs, everyMs, 10));
+        // The frame of the grid's start ran at it; the ticks run the rest due by the last one.
+        EXPECT_NEAR(1 + Total(counts), 60.0 * (Ticks(everyMs, everyMs, 10).back() / 1000) + 1, 1) << everyMs;
+        EXPECT_LE(*std::max_element(counts.begin(), counts.end()), std::ceil(everyMs * 60 / 1000) + 1) << everyMs;
+    }
+}
+
+TEST(RefreshPacer, ATabFrozenLongerThanASecondStartsTheGridAfreshAndTheDisplayIsStillMeasured) {
+    RefreshPacer pacer(60);
+    pacer.Start(0);
+    for (int i = 1; i <= 120; ++i) pacer.NextFrameAt(i * 1000.0 / 144);
+    const double interval = pacer.refreshIntervalMs();
+    // Hidden for a second, a tick every 100 ms: sixty frames; then frozen for five seconds: one.
+    std::vector<int> counts = FramesAtEachTick(pacer, Ticks(933.3, 100, 1));
+    EXPECT_NEAR(Total(counts), 60, 1);
+    counts = FramesAtEachTick(pacer, {7000});
+    EXPECT_EQ(counts[0], 1);
+    EXPECT_DOUBLE_EQ(pacer.refreshIntervalMs(), interval);
+    // Seen again, the next refresh runs the next frame of the grid, one, no burst.
+    int atRefresh = 0;
+    while (pacer.NextFrameAt(7000 + 1000.0 / 60) && atRefresh < 10) ++atRefresh;
+    EXPECT_EQ(atRefresh, 1);
 }
 
 TEST(RefreshPacer, MeasuresTheDisplaysRefreshInterval) {

@@ -51,7 +51,7 @@ void ListenToTheCanvas(WebHost& host) {
 }
 
 // The touch controls' calls (touch_controls.js): a key by its KeyboardEvent code and key,
-// characters of the soft keyboard, a tap on the picture.
+// characters of the soft keyboard, a tap on the picture; and the picture's box resized.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void vyrex_control_key(const char* code, const char* key, int pressed) {
@@ -64,6 +64,11 @@ EMSCRIPTEN_KEEPALIVE void vyrex_typed(const char* utf8) {
 
 EMSCRIPTEN_KEEPALIVE void vyrex_tap() {
     if (listening) listening->Tap();
+}
+
+// The picture's box changed size (picture_scaling.js).
+EMSCRIPTEN_KEEPALIVE void vyrex_redraw() {
+    if (listening) listening->Redraw();
 }
 
 // The page's Record and Play controls and its player's bar (recording.js).

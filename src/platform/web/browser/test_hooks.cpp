@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/web/browser/web_host.h"
@@ -30,6 +31,8 @@ EMSCRIPTEN_KEEPALIVE double vyrex_test_frame() { return exposed ? static_cast<do
 EMSCRIPTEN_KEEPALIVE double vyrex_test_keys() { return exposed ? static_cast<double>(exposed->keyEvents()) : 0; }
 EMSCRIPTEN_KEEPALIVE double vyrex_test_shown() { return exposed ? static_cast<double>(exposed->pictureSerial()) : 0; }
 EMSCRIPTEN_KEEPALIVE double vyrex_test_drawn() { return exposed ? static_cast<double>(exposed->drawnSerial()) : 0; }
+// The picture last drawn at its own size, whatever size the page shows it at.
+EMSCRIPTEN_KEEPALIVE const uint32_t* vyrex_shown_rgba() { return exposed ? exposed->ShownRgba() : nullptr; }
 // The game's state dump as vyrex-headless writes it; "" between flights. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* vyrex_test_dump() {
     static std::string dump;

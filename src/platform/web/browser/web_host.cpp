@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/machine.h"
 #include "platform/shown_colours.h"
@@ -44,10 +45,16 @@ void WebHost::Blank(int width, int height) {
 void WebHost::Flip(const FrameView& page) {
     // The keys come while the flip waits, between this frame and the next.
     input_.FrameRan(machine());
-    NewPicture(page);
+    // A hidden tab shows nothing, so its frames make no pictures; the next frame seen draws its own.
+    if (tabHidden_) ++shownSerial_;
+    else NewPicture(page);
     CountFrameForStatus();
-    if (testMode_) HoldForTest();
-    else AwaitFrameTime();
+    if (testMode_) {
+        HoldForTest();
+    } else {
+        AwaitFrameTime();
+        if (tabHidden_ && PausesWhenHidden()) WaitUntilShown();
+    }
     TakeClockReading();
 }
 
@@ -122,10 +129,57 @@ void WebHost::Tap() {
 }
 
 void WebHost::NewPicture(const FrameView& picture) {
-    ShownPixels(picture, PixelLayout::RgbaBytes, rgba_);
+    Keep(picture);
     ++shownSerial_;
-    DrawOnCanvas(rgba_, picture.width, picture.height);
+    Draw(true);
     drawnSerial_ = shownSerial_;
+}
+
+// The picture copied, each row marked where it differs from the last one's.
+void WebHost::Keep(const FrameView& picture) {
+    const size_t width = picture.pixels ? static_cast<size_t>(std::max(picture.width, 0)) : 0;
+    const size_t height = picture.pixels ? static_cast<size_t>(std::max(picture.height, 0)) : 0;
+    const bool sameSize = kept_.width == picture.width && kept_.height == picture.height &&
+                          kept_.pixels.size() == width * height;
+    kept_.width = picture.width;
+    kept_.height = picture.height;
+    kept_.colours = picture.colours ? *picture.colours : ColourTable{};
+    kept_.pixels.resize(width * height);
+    kept_.changed.assign(height, !sameSize);
+    for (size_t y = 0; y < height; ++y) {
+        uint8_t* row = kept_.pixels.data() + y * width;
+        const uint8_t* from = picture.pixels + static_cast<ptrdiff_t>(y) * picture.bytesPerScanLine;
+        if (sameSize && std::memcmp(row, from, width) == 0) continue;
+        kept_.changed[y] = true;
+        std::memcpy(row, from, width);
+    }
+}
+
+void WebHost::Redraw() { Draw(false); }
+
+// The page's box down to half the picture's size gets the picture made at its own pixels here,
+// which costs the browser a copy instead of a scaling of the whole multiple; of a new picture
+// only the rows that changed are made again and copied.
+void WebHost::Draw(bool rowsMarked) {
+    const FrameView page = kept_.view();
+    if (!page.pixels) return;
+    const std::optional<CanvasBox> box = CanvasBoxFor(page.width, page.height);
+    if (box && SharpScaler::Fits(page.width, page.height, box->width, box->height)) {
+        const auto colours = ShownColours(kept_.colours, PixelLayout::RgbaBytes);
+        // Another picture may have been put on the canvas since (a recording's player draws its own).
+        const bool onlyChanged = rowsMarked && CanvasHoldsScaled();
+        const SharpScaler::Rows made =
+            scaler_.Scale(page, colours.data(), box->width, box->height, onlyChanged ? &kept_.changed : nullptr, scaled_);
+        if (made.first < made.end) DrawScaledOnCanvas(scaled_, *box, page.width, page.height, made.first, made.end);
+        return;
+    }
+    ShownPixels(page, PixelLayout::RgbaBytes, rgba_);
+    DrawOnCanvas(rgba_, page.width, page.height);
+}
+
+const uint32_t* WebHost::ShownRgba() {
+    ShownPixels(kept_.view(), PixelLayout::RgbaBytes, rgba_);
+    return rgba_.data();
 }
 
 // Mended: frames ran on timers beside the display's refreshes, so some refreshes showed a picture
@@ -134,14 +188,25 @@ void WebHost::NewPicture(const FrameView& picture) {
 // show for exactly one refresh.
 void WebHost::AwaitFrameTime() {
     if (!inRefresh_) NextRefresh();
-    while (!pacer_.NextFrameAt(refreshMs_)) NextRefresh();
+    while (!(tabHidden_ ? pacer_.NextFrameBy(refreshMs_) : pacer_.NextFrameAt(refreshMs_))) NextRefresh();
 }
 
-// Decided: a tab in the background gets no animation frames, so the game runs no frames there.
+// A hidden tab gets no animation frames: the page's ticks wake it instead (frame_clock.js).
 void WebHost::NextRefresh() {
     refreshMs_ = AwaitRefresh();
+    tabHidden_ = TabHidden();
     inRefresh_ = true;
     ReadPads();
+}
+
+// Decided: as the window with pause_when_hidden, the flight waits for its tab to be seen again, its
+// clock held still meanwhile, so it goes on as if it had never been away.
+void WebHost::WaitUntilShown() {
+    const double from = emscripten_get_now();
+    AwaitTabShown();
+    startMs_ += emscripten_get_now() - from;
+    NextRefresh();
+    pacer_.Start(refreshMs_);
 }
 
 // The Gamepad API has no events for buttons and sticks; the pads are read at every refresh.

@@ -11,6 +11,7 @@
 #include "platform/host.h"
 #include "platform/web/dom_input.h"
 #include "platform/web/refresh_pacer.h"
+#include "platform/web/sharp_scaling.h"
 #include "platform/web/standard_pads.h"
 
 namespace vyrex {
@@ -90,7 +91,13 @@ public:
     // A tap on the picture: while the game waits for a key it is one, as a phone has no other.
     void Tap();
 
-    // Every picture the host is given is drawn on the canvas at once; the serials count them.
+    // The last picture drawn again, as the page's box changed.
+    void Redraw();
+    // The last picture at its own size, its bytes red, green, blue and opaque, row after row.
+    const uint32_t* ShownRgba();
+
+    // Every picture the host is given is drawn on the canvas at once, but a hidden tab's frames,
+    // which draw nothing; the serials count them.
     uint64_t pictureSerial() const { return shownSerial_; }
     uint64_t drawnSerial() const { return drawnSerial_; }
 
@@ -103,8 +110,11 @@ public:
 
 private:
     void NewPicture(const FrameView& picture);
+    void Keep(const FrameView& picture);
+    void Draw(bool rowsMarked);
     void AwaitFrameTime();
     void NextRefresh();
+    void WaitUntilShown();
     void ReadPads();
     void HoldForTest();
     void TakeClockReading();
@@ -118,9 +128,19 @@ private:
     // The refresh the game runs in, while it has not let the browser run since.
     double refreshMs_ = 0;
     bool inRefresh_ = false;
+    bool tabHidden_ = false;  // as the page said at the refresh or tick the game runs in
     WebPhase phase_ = WebPhase::Running;
     size_t padSlots_ = 0;
-    std::vector<uint32_t> rgba_;
+    // A copy of the last picture, which the game may have drawn over since.
+    struct KeptPicture {
+        std::vector<uint8_t> pixels;
+        std::vector<bool> changed;  // each row, against the picture before
+        int width = 0, height = 0;
+        ColourTable colours{};
+        FrameView view() const { return {pixels.empty() ? nullptr : pixels.data(), width, height, width, &colours}; }
+    } kept_;
+    SharpScaler scaler_;
+    std::vector<uint32_t> rgba_, scaled_;
     uint64_t shownSerial_ = 0, drawnSerial_ = 0;
     uint64_t framesAllowed_ = 0;
     std::optional<PageRequest> request_;

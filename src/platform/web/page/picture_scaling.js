@@ -8,6 +8,8 @@ Module.vyrexScreen = (function () {
   const pictureContext = picture.getContext('2d', { alpha: false });
   const halves = [];
   let shown = false;
+  // The host's picture made at the box's own pixels (showScaled), of a picture of this size.
+  let scaledFrom = null;
   let room = null;  // the area's size in CSS pixels, and in device pixels where the browser says
 
   // The largest rectangle of the picture's aspect in the output, centred, rounded as the window
@@ -52,8 +54,15 @@ Module.vyrexScreen = (function () {
   // and two pixels wide. Sharp: every game pixel becomes the same whole block, the smallest multiple at least as large
   // as the target, drawn here by nearest neighbour; the one smoothing step only ever shrinks,
   // so a one-pixel line stays at most two device pixels wide. That step is the browser's own
-  // linear filter as it fits the canvas to its box.
+  // linear filter as it fits the canvas to its box. The host makes the same picture itself at the
+  // box's size (showScaled, platform/web/sharp_scaling.cpp) down to half the picture's size, which
+  // costs far less than the browser's scaling of the multiple; this is for the smaller boxes.
   function render() {
+    if (scaledFrom) {
+      // The host makes the picture again at the new size.
+      Module._vyrex_redraw();
+      return;
+    }
     if (!shown || !room) return;
     const output = devicePixels();
     if (output.width === 0 || output.height === 0) return;
@@ -75,12 +84,24 @@ Module.vyrexScreen = (function () {
     sized(canvas, source.width * multiple, source.height * multiple);
     context.imageSmoothingEnabled = false;
     context.drawImage(source, 0, 0, canvas.width, canvas.height);
-    // The box lies on whole device pixels, so the browser has no other scaling to do.
+    place(t, output.ratio);
+  }
+
+  // The box lies on whole device pixels, so the browser has no other scaling to do.
+  function place(t, ratio) {
     const style = canvas.style;
-    style.left = t.x / output.ratio + 'px';
-    style.top = t.y / output.ratio + 'px';
-    style.width = t.w / output.ratio + 'px';
-    style.height = t.h / output.ratio + 'px';
+    style.left = t.x / ratio + 'px';
+    style.top = t.y / ratio + 'px';
+    style.width = t.w / ratio + 'px';
+    style.height = t.h / ratio + 'px';
+  }
+
+  // The box of a picture of width x height in device pixels, where the page is laid out.
+  function box(width, height) {
+    if (!room) return null;
+    const output = devicePixels();
+    if (output.width === 0 || output.height === 0) return null;
+    return { t: fit(output.width, output.height, width, height), ratio: output.ratio };
   }
 
   function resized(entries) {
@@ -109,16 +130,45 @@ Module.vyrexScreen = (function () {
   }
   watchRatio();
 
+  function pixelsAt(pointer, width, height) {
+    return new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pointer, width * height * 4), width, height);
+  }
+
   return {
-    // Width x height RGBA pixels at pointer in the game's memory become the picture.
+    // The size in device pixels a picture of width x height is shown at, as width * 65536 + height;
+    // 0 before the page is laid out.
+    boxFor: function (width, height) {
+      const b = box(width, height);
+      return b ? b.t.w * 65536 + b.t.h : 0;
+    },
+    // Width x height RGBA pixels at pointer, a picture of pictureWidth x pictureHeight the host
+    // made at its box's size (boxFor), go on the canvas as they are: rows firstRow up to endRow,
+    // the others being there already.
+    showScaled: function (pointer, width, height, pictureWidth, pictureHeight, firstRow, endRow) {
+      const b = box(pictureWidth, pictureHeight);
+      scaledFrom = { width: pictureWidth, height: pictureHeight };
+      shown = true;
+      sized(canvas, width, height);
+      context.putImageData(pixelsAt(pointer, width, height), 0, 0, 0, firstRow, width, endRow - firstRow);
+      if (b) place(b.t, b.ratio);
+    },
+    holdsScaled: function () { return scaledFrom !== null; },
+    // Width x height RGBA pixels at pointer in the game's memory become the picture, which the page scales.
     show: function (pointer, width, height) {
+      scaledFrom = null;
       sized(picture, width, height);
-      const pixels = new Uint8ClampedArray(HEAPU8.buffer, pointer, width * height * 4);
-      pictureContext.putImageData(new ImageData(pixels, width, height), 0, 0);
+      pictureContext.putImageData(pixelsAt(pointer, width, height), 0, 0);
       shown = true;
       render();
     },
     // The picture at its own size, as the game left it.
-    picture: function () { return picture; },
+    picture: function () {
+      if (scaledFrom) {
+        const pointer = Module._vyrex_shown_rgba();
+        sized(picture, scaledFrom.width, scaledFrom.height);
+        pictureContext.putImageData(pixelsAt(pointer, scaledFrom.width, scaledFrom.height), 0, 0);
+      }
+      return picture;
+    },
   };
 })();

@@ -1,0 +1,115 @@
+#!/usr/bin/python3
+# The page in a hidden tab, in headless Chromium: a second tab over it, the flight goes on at its
+# rate and nothing is drawn; with "Pause when hidden" ticked it waits, and goes on when seen.
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser_test  # noqa: E402  (the page's server and browser)
+
+# Before the page's scripts: counts the pictures put on the canvas, and the tab's visibility changes.
+COUNT_PICTURES = '''
+window.picturesDrawn = 0;
+window.visibility = [];
+document.addEventListener('visibilitychange', function () {
+  visibility.push([document.visibilityState, performance.now()]);
+});
+const realPut = CanvasRenderingContext2D.prototype.putImageData;
+CanvasRenderingContext2D.prototype.putImageData = function () {
+  if (this.canvas.id === 'screen' || !this.canvas.isConnected) ++picturesDrawn;
+  return realPut.apply(this, arguments);
+};
+'''
+
+HIDDEN_SECONDS = 3
+
+
+class HiddenTab(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        browser_test.BrowserPage.setUpClass.__func__(cls)
+        added = cls.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': COUNT_PICTURES})
+        cls.script = added['identifier']
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', {'identifier': cls.script})
+        browser_test.BrowserPage.tearDownClass.__func__(cls)
+
+    def wait_until(self, condition, what, timeout=20):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if condition():
+                return
+            time.sleep(0.05)
+        self.fail('no sign of ' + what)
+
+    def start_playing(self, pause):
+        self.driver.get(self.url)
+        self.wait_until(lambda: self.driver.execute_script(
+            "return document.getElementById('status').textContent === 'Press a key to start'"), 'the welcome')
+        box = self.driver.find_element(browser_test.By.ID, 'pause-hidden')
+        if box.is_selected() != pause:
+            box.click()
+        self.driver.execute_script("document.getElementById('screen').focus()")
+        browser_test.ActionChains(self.driver).key_down(' ').key_up(' ').perform()
+        self.wait_until(lambda: self.frames()[0] > 30, 'the flight')
+        self.thrust()
+
+    def thrust(self):
+        """Thrust for half a second, so the aircraft moves and each frame's picture differs from the last."""
+        browser_test.ActionChains(self.driver).key_down('a').perform()
+        start = self.frames()[0]
+        self.wait_until(lambda: self.frames()[0] > start + 30, 'frames with thrust')
+        browser_test.ActionChains(self.driver).key_up('a').perform()
+
+    def frames(self):
+        """The frames begun so far, the pictures drawn and the page's clock in milliseconds."""
+        return self.driver.execute_script('return [Module._vyrex_test_frame(), picturesDrawn, performance.now()]')
+
+    def hide_for_a_while(self):
+        """A second tab over the page for HIDDEN_SECONDS: the counts before and after, and the
+        seconds of those between that the tab was seen."""
+        page = self.driver.current_window_handle
+        before = self.frames()
+        self.driver.switch_to.new_window('tab')
+        time.sleep(HIDDEN_SECONDS)
+        self.driver.close()
+        self.driver.switch_to.window(page)
+        after = self.frames()
+        changes = self.driver.execute_script('return visibility')
+        self.assertEqual([state for state, _ in changes], ['hidden', 'visible'])
+        hidden = (changes[1][1] - changes[0][1]) / 1000
+        self.assertGreaterEqual(hidden, HIDDEN_SECONDS)
+        return before, after, (after[2] - before[2]) / 1000 - hidden
+
+    def test_a_hidden_tab_keeps_flying_at_its_rate_and_draws_nothing(self):
+        self.start_playing(pause=False)
+        before, after, seen = self.hide_for_a_while()
+        seconds = (after[2] - before[2]) / 1000
+        self.assertAlmostEqual((after[0] - before[0]) / seconds, 60, delta=6, msg='frames a second, hidden')
+        # About one picture a refresh while seen, and a few more as the tab comes and goes (a
+        # redraw for the box, a second frame at a late refresh): far from the 180 of a tab that drew.
+        self.assertLessEqual(after[1] - before[1], 61 * seen + 12, 'pictures drawn')
+        shown = self.frames()
+        self.driver.execute_script("document.getElementById('screen').focus()")
+        self.thrust()
+        self.assertGreater(self.frames()[1], shown[1] + 20, 'pictures once the tab is seen again')
+
+    def test_with_pause_ticked_a_hidden_tab_waits_and_flies_on_when_seen(self):
+        self.start_playing(pause=True)
+        before, after, seen = self.hide_for_a_while()
+        self.assertLessEqual(after[0] - before[0], 61 * seen + 12, 'frames run while hidden')
+        self.wait_until(lambda: self.frames()[0] > after[0] + 30, 'the flight going on once seen')
+        # The choice stays with the browser for the next visit.
+        self.driver.refresh()
+        self.wait_until(lambda: self.driver.execute_script("return Boolean(document.getElementById('pause-hidden'))"),
+                        'the page again')
+        self.assertTrue(self.driver.find_element(browser_test.By.ID, 'pause-hidden').is_selected())
+        self.driver.find_element(browser_test.By.ID, 'pause-hidden').click()
+
+
+if __name__ == '__main__':
+    unittest.main(argv=sys.argv[:1])
