@@ -1,10 +1,8 @@
 #!/usr/bin/python3
-"""Drops one file onto an X window as a file manager does, by the XDND protocol, for the window tests.
-
-Usage: xdnd_drop.py WINDOW PATH. WINDOW is the X window id (as xdotool prints it) on $DISPLAY;
-PATH is offered as text/uri-list. Every answer of the window is waited for a few seconds at most;
-a timeout, a refusal or a window that takes no drops ends the tool with status 1 and the reason.
-"""
+# Drops one file onto an X window as a file manager does, by the XDND protocol, for the window tests.
+# Usage: xdnd_drop.py WINDOW PATH. WINDOW is the X window id (as xdotool prints it) on $DISPLAY;
+# PATH is offered as text/uri-list. Every answer of the window is waited for a few seconds at most;
+# a timeout, a refusal or a window that takes no drops ends the tool with status 1 and the reason.
 
 import os
 import select
