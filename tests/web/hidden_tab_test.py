@@ -8,6 +8,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser_test  # noqa: E402  (the page's server and browser)
+from page_driver import wait_until  # noqa: E402
 
 # Before the page's scripts: counts the pictures put on the canvas, and the tab's visibility changes.
 COUNT_PICTURES = '''
@@ -38,31 +39,23 @@ class HiddenTab(unittest.TestCase):
         cls.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', {'identifier': cls.script})
         browser_test.BrowserPage.tearDownClass.__func__(cls)
 
-    def wait_until(self, condition, what, timeout=20):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            if condition():
-                return
-            time.sleep(0.05)
-        self.fail('no sign of ' + what)
-
     def start_playing(self, pause):
         self.driver.get(self.url)
-        self.wait_until(lambda: self.driver.execute_script(
+        wait_until(lambda: self.driver.execute_script(
             "return document.getElementById('status').textContent === 'Press a key to start'"), 'the welcome')
         box = self.driver.find_element(browser_test.By.ID, 'pause-hidden')
         if box.is_selected() != pause:
             box.click()
         self.driver.execute_script("document.getElementById('screen').focus()")
         browser_test.ActionChains(self.driver).key_down(' ').key_up(' ').perform()
-        self.wait_until(lambda: self.frames()[0] > 30, 'the flight')
+        wait_until(lambda: self.frames()[0] > 30, 'the flight')
         self.thrust()
 
     def thrust(self):
         """Thrust for half a second, so the aircraft moves and each frame's picture differs from the last."""
         browser_test.ActionChains(self.driver).key_down('a').perform()
         start = self.frames()[0]
-        self.wait_until(lambda: self.frames()[0] > start + 30, 'frames with thrust')
+        wait_until(lambda: self.frames()[0] > start + 30, 'frames with thrust')
         browser_test.ActionChains(self.driver).key_up('a').perform()
 
     def frames(self):
@@ -102,10 +95,10 @@ class HiddenTab(unittest.TestCase):
         self.start_playing(pause=True)
         before, after, seen = self.hide_for_a_while()
         self.assertLessEqual(after[0] - before[0], 61 * seen + 12, 'frames run while hidden')
-        self.wait_until(lambda: self.frames()[0] > after[0] + 30, 'the flight going on once seen')
+        wait_until(lambda: self.frames()[0] > after[0] + 30, 'the flight going on once seen')
         # The choice stays with the browser for the next visit.
         self.driver.refresh()
-        self.wait_until(lambda: self.driver.execute_script("return Boolean(document.getElementById('pause-hidden'))"),
+        wait_until(lambda: self.driver.execute_script("return Boolean(document.getElementById('pause-hidden'))"),
                         'the page again')
         self.assertTrue(self.driver.find_element(browser_test.By.ID, 'pause-hidden').is_selected())
         self.driver.find_element(browser_test.By.ID, 'pause-hidden').click()
