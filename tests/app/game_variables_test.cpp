@@ -12,6 +12,7 @@
 
 #include "app/runner/state_dump.h"
 #include "console/registry.h"
+#include "runner_support.h"
 #include "support/test_support.h"
 
 namespace vyrex {
@@ -83,20 +84,6 @@ std::map<std::string, GuideRow> GuideVariables(std::vector<std::string>& repeate
     return rows;
 }
 
-// The state dump's "game" object as outside tests read it: these fields, in this order. New
-// variables may come between them; these may neither go nor change places.
-const std::vector<std::string> kDumpedBefore = {
-    "dx",         "dy",        "dz",        "dxspeed",   "dyspeed", "dzspeed",    "theta",       "phi",
-    "stheta",     "sphi",      "movespeed", "thetarate", "phirate", "sthetarate", "sphirate",    "speed",
-    "per",        "centrex",   "centrey",   "constphi",  "gridon",  "sdx",        "sdy",         "sdz",
-    "sortit",     "col",       "var1",      "var2",      "var3",    "var4",       "var1str",     "drawpage",
-    "shotcount",  "levelfile", "shipfile",  "keytext",   "steps",   "printx",     "printy",      "printc",
-    "accelerate", "speedvar",  "jumpspeed", "adx",       "ady",     "iniy",       "jumpdown",    "ac",
-    "eac",        "mac",       "bac",       "inispeed",  "downn",   "levellimit", "levellimit2", "obj",
-    "spiker",     "grad",      "zero",      "gravity",   "wall",    "fixfps",     "mouseon",     "lb",
-    "rb",
-};
-
 std::vector<std::string> Without(std::vector<std::string> names, const std::vector<std::string>& others) {
     std::erase_if(names, [&](const std::string& name) { return std::ranges::find(others, name) != others.end(); });
     return names;
@@ -119,7 +106,7 @@ TEST(GameVariables, TheDumpsGameObjectIsTheRegistryInItsOrder) {
     const std::vector<std::string> dumped = DumpedGameNames(StateDump(t.g()));
     EXPECT_EQ(dumped, registered) << "dumped only: " << testing::PrintToString(Without(dumped, registered))
                                   << "; registered only: " << testing::PrintToString(Without(registered, dumped));
-    EXPECT_TRUE(IsSubsequence(kDumpedBefore, dumped)) << "a field the dump always had is gone or has moved";
+    EXPECT_TRUE(IsSubsequence(kDumpedGameFields, dumped)) << "a field the dump always had is gone or has moved";
 }
 
 TEST(GameVariables, TheGuidesTableNamesEveryConsoleVariableAsTheRegistryReachesIt) {

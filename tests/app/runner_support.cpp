@@ -11,6 +11,18 @@
 
 namespace vyrex {
 
+const std::vector<std::string> kDumpedGameFields = {
+    "dx",         "dy",        "dz",        "dxspeed",   "dyspeed", "dzspeed",    "theta",       "phi",
+    "stheta",     "sphi",      "movespeed", "thetarate", "phirate", "sthetarate", "sphirate",    "speed",
+    "per",        "centrex",   "centrey",   "constphi",  "gridon",  "sdx",        "sdy",         "sdz",
+    "sortit",     "col",       "var1",      "var2",      "var3",    "var4",       "var1str",     "drawpage",
+    "shotcount",  "levelfile", "shipfile",  "keytext",   "steps",   "printx",     "printy",      "printc",
+    "accelerate", "speedvar",  "jumpspeed", "adx",       "ady",     "iniy",       "jumpdown",    "ac",
+    "eac",        "mac",       "bac",       "inispeed",  "downn",   "levellimit", "levellimit2", "obj",
+    "spiker",     "grad",      "zero",      "gravity",   "wall",    "fixfps",     "mouseon",     "lb",
+    "rb",
+};
+
 namespace {
 
 std::string ReadWhole(const std::string& path) {

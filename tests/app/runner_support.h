@@ -1,8 +1,13 @@
 // Running input scripts for the runner's tests: in this process, or through the real program.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace vyrex {
+
+// The state dump's "game" object as outside tests read it: these fields, in this order. New
+// variables may come between them; these may neither go nor change places.
+extern const std::vector<std::string> kDumpedGameFields;
 
 struct ScriptRun {
     int status = -1;

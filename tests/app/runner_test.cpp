@@ -61,16 +61,7 @@ TEST(Runner, DumpsEveryRecordByItsFieldNames) {
     EXPECT_EQ(d["frame"].number(), 2);
     EXPECT_EQ(d["clock"].number(), 2 * (1.0 / 60.0));
     EXPECT_FALSE(d["ended"].boolean);
-    for (const char* name :
-         {"dx",         "dy",        "dz",        "dxspeed",   "dyspeed", "dzspeed",    "theta",       "phi",
-          "stheta",     "sphi",      "movespeed", "thetarate", "phirate", "sthetarate", "sphirate",    "speed",
-          "per",        "centrex",   "centrey",   "constphi",  "gridon",  "sdx",        "sdy",         "sdz",
-          "sortit",     "col",       "var1",      "var2",      "var3",    "var4",       "var1str",     "drawpage",
-          "shotcount",  "levelfile", "shipfile",  "keytext",   "steps",   "printx",     "printy",      "printc",
-          "accelerate", "speedvar",  "jumpspeed", "adx",       "ady",     "iniy",       "jumpdown",    "ac",
-          "eac",        "mac",       "bac",       "inispeed",  "downn",   "levellimit", "levellimit2", "obj",
-          "spiker",     "grad",      "zero",      "gravity",   "wall",    "fixfps",     "mouseon",     "lb",
-          "rb"})
+    for (const std::string& name : kDumpedGameFields)
         EXPECT_NO_THROW(d["game"][name]) << name;
     EXPECT_EQ(d["game"]["per"].number(), 256);
     EXPECT_EQ(d["game"]["levelfile"].text, "level.3dl");
