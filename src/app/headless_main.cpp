@@ -32,10 +32,7 @@ std::optional<fs::path> ShippedData() {
 #ifdef __EMSCRIPTEN__
     return std::nullopt;
 #else
-    std::error_code ec;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return std::nullopt;
-    return FindShippedData(ShippedDataCandidates(program.parent_path()));
+    return FindShippedDataOfThisProgram();
 #endif
 }
 

@@ -37,7 +37,7 @@ int Refused(std::ostream& out, const std::string& path, const std::string& messa
     Findings findings;
     findings.Error({}, message);
     PrintFindings(out, path, findings);
-    out << "1 error\n";
+    PrintTotals(out, 1, 0);
     return kCheckFoundErrors;
 }
 
@@ -63,9 +63,8 @@ int DrawLevelPicture(const PictureRequest& request, const std::optional<std::fil
     } catch (const RuntimeFault& fault) {
         return Refused(out, files.level.string(), "the level does not start: " + fault.Reason());
     }
-    const PagePicture view = level.firstFrame;
     try {
-        ReplaceFile(request.picture, PngBytes(SideBySide(LevelMap(level), view)));
+        ReplaceFile(request.picture, PngBytes(SideBySide(LevelMap(level), level.firstFrame)));
     } catch (const RuntimeFault& fault) {
         return Refused(out, request.picture, "cannot be written: " + fault.Reason());
     }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/check/data_items.h"
+#include "app/runner/input_script.h"
 #include "fault/runtime_fault.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
@@ -23,8 +24,6 @@ constexpr const char* kPaletteName = "pal256.pal";
 constexpr const char* kShipName = "nship.3dl";
 // The first frame draws the world; the second frame's flip shows it.
 constexpr int kFramesToFirstView = 2;
-// The runner's clock step when its script sets none.
-constexpr double kTick = 1.0 / 60.0;
 
 // A folder of its own under the system's temporary folder, gone with this.
 class ScratchFolder {
@@ -87,7 +86,7 @@ void StartLevel(const LevelFiles& files, StartedLevel& level) {
     level.start = {-g.state.dx, -g.state.dy, g.state.theta};
     for (int frame = 1; frame <= kFramesToFirstView && !g.ended; ++frame) {
         RunGuardedFrame(g);
-        level.host.SetClock(frame * kTick);
+        level.host.SetClock(frame * kDefaultTick);
     }
     level.firstFrame = VisiblePage(g.video);
 }

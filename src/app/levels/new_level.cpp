@@ -113,12 +113,6 @@ std::string FillFrom(const fs::path& from, const fs::path& scratch, const ZipUnp
 
 }  // namespace
 
-bool CanMakeLevelOf(const fs::path& path) {
-    std::error_code ec;
-    const std::string extension = LowerExtension(path);
-    return fs::is_directory(path, ec) || extension == ".3dl" || extension == ".zip";
-}
-
 NewLevel MakeNewLevel(const fs::path& from, const fs::path& levels, const std::optional<fs::path>& shipped,
                       std::ostream& out, const ZipUnpacker& unpackZip) {
     try {

@@ -28,7 +28,4 @@ NewLevel MakeNewLevel(const std::filesystem::path& from, const std::filesystem::
                       const std::optional<std::filesystem::path>& shipped, std::ostream& out,
                       const ZipUnpacker& unpackZip);
 
-// Whether path names something a level can be made of: a folder, a .3dl or a .zip file.
-bool CanMakeLevelOf(const std::filesystem::path& path);
-
 }  // namespace vyrex

@@ -9,6 +9,9 @@
 
 namespace vyrex {
 
+// The clock's step after every frame when the script sets none with tick.
+inline constexpr double kDefaultTick = 1.0 / 60.0;
+
 // Gif with the word end as its file is GifEnd.
 enum class ScriptCommand { Frames, Down, Up, Type, Key, Clock, Tick, Mouse, Dump, Shot, Welcome, Gif, GifEnd };
 

@@ -30,8 +30,6 @@ namespace vyrex {
 
 namespace {
 
-constexpr double kDefaultTick = 1.0 / 60.0;
-
 // A line that cannot go on: its exit status and what to say on standard error.
 struct Stop {
     int status;

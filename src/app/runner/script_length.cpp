@@ -9,13 +9,6 @@
 
 namespace vyrex {
 
-namespace {
-
-// The runner's step when the script sets none.
-constexpr double kDefaultTick = 1.0 / 60.0;
-
-}  // namespace
-
 ScriptMeasure MeasureScript(std::string_view script) {
     std::istringstream lines{std::string(script)};
     ScriptMeasure measure;
