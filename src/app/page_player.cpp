@@ -9,11 +9,11 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/page_recording.h"
 #include "app/runner/recording_header.h"
 #include "app/runner/runner.h"
 #include "app/runner/script_length.h"
 #include "fault/message_text.h"
-#include "platform/web/browser/browser_digest.h"
 #include "platform/web/browser/web_host.h"
 #include "platform/web/browser/web_playback.h"
 
@@ -80,17 +80,9 @@ private:
 // The warning of vyrex --play, where the page can hash the level's files to know.
 std::string LevelWarning(const std::string& text) {
     std::istringstream script(text);
-    const std::vector<LevelFileHash> recorded = RecordedLevel(script);
-    std::vector<LevelFileHash> here;
-    for (const LevelFileHash& hash : recorded) {
-        std::ifstream file(hash.file, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        const std::optional<std::string> digest = file ? Sha256Hex(bytes.str()) : kUnreadableFile;
-        if (!digest) return {};
-        here.push_back({hash.file, *digest});
-    }
-    return SameLevel(recorded, here) ? "" : "It was recorded on another level: it may not replay the same.";
+    const std::vector<LevelFileHash> here = HashLevelFilesInPage();
+    if (here.empty()) return {};
+    return SameLevel(RecordedLevel(script), here) ? "" : "It was recorded on another level: it may not replay the same.";
 }
 
 // Runs the script, and again from its start after each seek, the pages before the seek unshown.
@@ -130,9 +122,13 @@ std::string PlayInPage(WebHost& host, const std::string& path) {
         warning = LevelWarning(*text);
         WebPlayback player(ScriptLength(*text), [&host] { return host.asked(); });
         if (!warning.empty()) player.Warn(warning);
+        // The host lets go of the player however the run ends, so no key reaches it once it is gone.
+        struct Watching {
+            WebHost& host;
+            ~Watching() { host.Watch(nullptr); }
+        } watching{host};
         host.Watch(&player);
         status = PlayWithSeeks(*text, player, err);
-        host.Watch(nullptr);
     } catch (const fs::filesystem_error& e) {
         return "The recording could not be played: the play folder could not be copied (" + EscapedText(e.what()) +
                ").";

@@ -26,6 +26,8 @@ namespace fs = std::filesystem;
 
 constexpr int kNamesTried = 100;
 
+}  // namespace
+
 // Decided: without Web Crypto the header names no level file, rather than a hash it could not take.
 std::vector<LevelFileHash> HashLevelFilesInPage() {
     std::vector<LevelFileHash> hashes;
@@ -43,8 +45,6 @@ std::vector<LevelFileHash> HashLevelFilesInPage() {
     }
     return hashes;
 }
-
-}  // namespace
 
 // Decided: named by the time (UTC) it began, a number after it when taken, so no file of the player's is replaced.
 std::string NewRecordingName(std::time_t when) {

@@ -2,6 +2,9 @@
 #pragma once
 #include <ctime>
 #include <string>
+#include <vector>
+
+#include "app/runner/recording_header.h"
 
 namespace vyrex {
 
@@ -10,6 +13,9 @@ struct Game;
 
 // What the page names itself in the header of its recordings.
 inline constexpr const char* kPageProgram = "vyrex-web";
+
+// The level files' hashes as the page's recordings give them; none without the browser's Web Crypto.
+std::vector<LevelFileHash> HashLevelFilesInPage();
 
 // A name for a recording made at when that no file in the working folder has: flight-DATE-TIME.vxs,
 // then flight-DATE-TIME-2.vxs and on; "" when every one tried is taken.

@@ -14,11 +14,9 @@ namespace vyrex {
 
 namespace {
 
-constexpr int kMargin = 8;
 constexpr int kPlotWidth = 240;
 constexpr int kPlotHeight = 64;
 constexpr int kTextRows = 2;
-constexpr int kBarClearance = 32;  // the player's bar and a margin under the graph
 constexpr double kSixtyFps = 1.0 / 60;
 constexpr uint32_t kGameColour = 0xFF60E060u;
 constexpr uint32_t kPresentColour = 0xFF5080C0u;
@@ -64,18 +62,18 @@ std::string GameFrameWords(const FrameTimes& times) { return Words("game", times
 std::string PresentWords(const FrameTimes& times) { return Words("presents", times.presentIntervals()); }
 
 PixelRect FrameGraphBox(int width, int height) {
-    const int w = kPlotWidth + 2 * kMargin;
-    const int h = kMargin + kTextRows * kFontHeight + kMargin / 2 + kPlotHeight + kMargin;
-    return {width - w - kMargin, height - h - kBarClearance, w, h};
+    const int w = kPlotWidth + 2 * kOverlayMargin;
+    const int h = kOverlayMargin + kTextRows * kFontHeight + kOverlayMargin / 2 + kPlotHeight + kOverlayMargin;
+    return {width - w - kOverlayMargin, height - h - kPlayerBarClearance, w, h};
 }
 
 void DrawFrameGraph(OverlayCanvas canvas, const FrameTimes& times, double now) {
     const PixelRect box = FrameGraphBox(canvas.width, canvas.height);
     DarkenBox(canvas, box);
-    const int left = box.x + kMargin;
-    DrawOverlayText(canvas, left, box.y + kMargin, GameFrameWords(times), kGameColour);
-    DrawOverlayText(canvas, left, box.y + kMargin + kFontHeight, PresentWords(times), kPresentColour);
-    const PixelRect plot{left, box.y + box.h - kMargin - kPlotHeight, kPlotWidth, kPlotHeight};
+    const int left = box.x + kOverlayMargin;
+    DrawOverlayText(canvas, left, box.y + kOverlayMargin, GameFrameWords(times), kGameColour);
+    DrawOverlayText(canvas, left, box.y + kOverlayMargin + kFontHeight, PresentWords(times), kPresentColour);
+    const PixelRect plot{left, box.y + box.h - kOverlayMargin - kPlotHeight, kPlotWidth, kPlotHeight};
     FillBox(canvas, plot, kPlotGround);
     // The intervals first: a game frame is shorter than the interval it falls in, and shows over it.
     Bars(canvas, plot, Columns(times.presentIntervals(), now), kPresentColour);

@@ -15,6 +15,11 @@ struct OverlayCanvas {
 };
 
 inline constexpr int kOverlayGlyphWidth = 8;
+// The space between an overlay's edge and its text, and between an overlay and the picture's edge.
+inline constexpr int kOverlayMargin = 8;
+// The player's bar along the picture's foot, and what the other overlays keep clear above it.
+inline constexpr int kPlayerBarHeight = 24;
+inline constexpr int kPlayerBarClearance = kPlayerBarHeight + kOverlayMargin;
 
 // Each call draws only what lies on the canvas: a box or a text partly off it is cut at its edge.
 void FillBox(OverlayCanvas canvas, const PixelRect& box, uint32_t colour);

@@ -13,8 +13,6 @@ namespace vyrex {
 
 namespace {
 
-constexpr int kMargin = 8;
-constexpr int kBarClearance = 32;  // the player's bar and a margin under the watch
 constexpr uint32_t kWatchColour = 0xFFF0F0F0u;
 // Decided: Shift+F11 with no variables named shows how to name them rather than nothing at all.
 constexpr const char* kNothingWatched = "no variables watched: --watch-vars dx!,theta!";
@@ -29,7 +27,7 @@ void NoteOverlayKey(const SDL_KeyboardEvent& key, OverlayRequests& requests) {
     else requests.graph = !requests.graph;
 }
 
-int WatchPanelTop(int lines, int height) { return height - kBarClearance - lines * kFontHeight - 2 * kMargin; }
+int WatchPanelTop(int lines, int height) { return height - kPlayerBarClearance - lines * kFontHeight - 2 * kOverlayMargin; }
 
 void DrawWatchPanel(std::vector<uint32_t>& pixels, int width, int height, const std::vector<std::string>& lines) {
     const OverlayCanvas canvas{pixels, width, height};
@@ -37,10 +35,10 @@ void DrawWatchPanel(std::vector<uint32_t>& pixels, int width, int height, const 
     for (const std::string& line : lines) widest = std::max(widest, line.size());
     const int count = static_cast<int>(lines.size());
     const int top = WatchPanelTop(count, height);
-    DarkenBox(canvas, {kMargin, top, static_cast<int>(widest) * kOverlayGlyphWidth + 2 * kMargin,
-                       count * kFontHeight + 2 * kMargin});
+    DarkenBox(canvas, {kOverlayMargin, top, static_cast<int>(widest) * kOverlayGlyphWidth + 2 * kOverlayMargin,
+                       count * kFontHeight + 2 * kOverlayMargin});
     for (int i = 0; i < count; ++i)
-        DrawOverlayText(canvas, 2 * kMargin, top + kMargin + i * kFontHeight, lines[static_cast<size_t>(i)],
+        DrawOverlayText(canvas, 2 * kOverlayMargin, top + kOverlayMargin + i * kFontHeight, lines[static_cast<size_t>(i)],
                         kWatchColour);
 }
 

@@ -13,8 +13,6 @@ namespace vyrex {
 
 namespace {
 
-constexpr int kBandHeight = 24;
-constexpr int kMargin = 8;
 constexpr int kGlyphWidth = kOverlayGlyphWidth;
 constexpr int kTrackHeight = 6;
 // The widest words either side of the track: "MMM:SS.S / MMM:SS.S" and "x0.25 paused".
@@ -41,26 +39,26 @@ std::string PlayerBarMode(const PlayerBarState& state) {
 }
 
 PixelRect PlayerBarTrack(int width, int height) {
-    const int left = kMargin + kTimeChars * kGlyphWidth + kMargin;
-    const int right = width - kMargin - kModeChars * kGlyphWidth - kMargin;
-    return {left, height - kBandHeight / 2 - kTrackHeight / 2, std::max(right - left, 1), kTrackHeight};
+    const int left = kOverlayMargin + kTimeChars * kGlyphWidth + kOverlayMargin;
+    const int right = width - kOverlayMargin - kModeChars * kGlyphWidth - kOverlayMargin;
+    return {left, height - kPlayerBarHeight / 2 - kTrackHeight / 2, std::max(right - left, 1), kTrackHeight};
 }
 
 void DrawPlayerBar(std::vector<uint32_t>& pixels, int width, int height, const PlayerBarState& state) {
     const OverlayCanvas canvas{pixels, width, height};
-    const int top = height - kBandHeight;
-    DarkenBox(canvas, {0, top, width, kBandHeight});
-    const int textTop = top + (kBandHeight - kFontHeight) / 2;
-    DrawOverlayText(canvas, kMargin, textTop, PlayerBarTime(state), kTextColour);
+    const int top = height - kPlayerBarHeight;
+    DarkenBox(canvas, {0, top, width, kPlayerBarHeight});
+    const int textTop = top + (kPlayerBarHeight - kFontHeight) / 2;
+    DrawOverlayText(canvas, kOverlayMargin, textTop, PlayerBarTime(state), kTextColour);
     const PixelRect track = PlayerBarTrack(width, height);
     FillBox(canvas, track, kTrackColour);
     const double part = state.length > 0 ? std::clamp(state.seconds / state.length, 0.0, 1.0) : 1.0;
     FillBox(canvas, {track.x, track.y, static_cast<int>(std::lround(part * track.w)), track.h}, kPlayedColour);
-    DrawOverlayText(canvas, track.x + track.w + kMargin, textTop, PlayerBarMode(state), kTextColour);
+    DrawOverlayText(canvas, track.x + track.w + kOverlayMargin, textTop, PlayerBarMode(state), kTextColour);
 }
 
 std::optional<double> PartOfBarAt(int x, int y, int width, int height) {
-    if (y < height - kBandHeight || y >= height || x < 0 || x >= width) return std::nullopt;
+    if (y < height - kPlayerBarHeight || y >= height || x < 0 || x >= width) return std::nullopt;
     const PixelRect track = PlayerBarTrack(width, height);
     if (x < track.x || x > track.x + track.w) return std::nullopt;
     return static_cast<double>(x - track.x) / track.w;

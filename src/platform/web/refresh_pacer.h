@@ -24,7 +24,6 @@ public:
     // (the browser froze the tab), past which the grid starts afresh.
     bool NextFrameBy(double nowMs);
 
-    double periodMs() const { return periodMs_; }
     // The display's refresh interval as measured so far; the grid's period before the first two.
     double refreshIntervalMs() const { return intervalMs_; }
 

@@ -18,7 +18,7 @@ namespace {
 // On the way to a seek the page lets the browser run every so many skipped flips, so that its
 // keys and clicks still come.
 constexpr uint64_t kSkippedFlipsBetweenLooks = 256;
-// A page is shown at the refresh whose time is nearest its own.
+// A page is shown at the refresh whose time is nearest its own: half a refresh of a 60 Hz display.
 constexpr double kHalfRefreshMs = 8;
 
 EM_JS(void, TellPlayer, (double seconds, double length, double speed, int paused, int barShown, double frame), {
@@ -150,7 +150,8 @@ void WebPlayback::Anchor() {
     anchorSeconds_ = seconds_;
 }
 
-// Decided: a tab in the background gets no animation frames, so a recording waits there as a flight does.
+// Decided: in a tab in the background the page's clock ticks on, so a recording plays on there at its
+// pace, as a flight flies on; Pause when hidden holds flights, not recordings.
 void WebPlayback::NextRefresh() {
     refreshMs_ = AwaitRefresh();
     Report();
