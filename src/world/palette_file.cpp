@@ -39,7 +39,6 @@ void LoadPalette(Game& g) {
 
 void ReadPalette(VideoState& video, NumberFile& file) {
     while (true) {
-        // The stop is tested on the index as read: 254.6 fills entry 255 and reading goes on.
         const float index = file.ReadSingle();
         const int32_t entry = RoundedValue(file, index, kLastEntry, "0 to 255");
         const int32_t red = RoundedValue(file, file.ReadSingle(), kMaxComponent, "0 to 63");

@@ -5,7 +5,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <sstream>
+#include <istream>
+#include <string>
 
 namespace vyrex {
 

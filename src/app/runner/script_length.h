@@ -14,13 +14,14 @@ struct UnreadLine {
 };
 
 struct ScriptMeasure {
-    double seconds = 0;  // the clock as the runner would leave it after the last frames line
+    double seconds = 0;  // the clock after the last frames line, at the runner's own steps
     uint64_t frames = 0;  // the frames its frames lines ask for
     std::optional<UnreadLine> firstUnread;
 };
 
-// Every line measured at the runner's own steps; a line that does not read counts for nothing
-// (the run stops there and says why), and the first such line is kept.
+// Every line measured at the runner's own steps. A line that does not read counts for nothing and
+// the lines after it are measured on, though a run stops there and says why: the first such line
+// is kept, so what tells the length can tell that too.
 ScriptMeasure MeasureScript(std::string_view script);
 // MeasureScript's seconds.
 double ScriptLength(std::string_view script);

@@ -77,7 +77,7 @@ bool SdlPlayback::QuitRequested() const {
     return stop_ || controls_.seekAsked() || takeOverAsked_ || (input_ && input_->quit());
 }
 
-// Taken over, the clock is read at each flip alone, as the game's window reads it. The script's
+// Taken over, the clock is read at each flip alone, in real time from the performance counter. The script's
 // setting at the end of the frame taken over still holds, as a replay of the recording sets it,
 // and the real clock runs on from there.
 void SdlPlayback::SetClock(double seconds) {
