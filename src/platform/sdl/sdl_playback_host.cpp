@@ -300,21 +300,24 @@ void SdlPlayback::Clicked(const SDL_MouseButtonEvent& e) {
         controls_.SeekToPart(*part, length_);
 }
 
-// The window is given a copy of the picture, the bar drawn over it while the player is about.
+// The window is given a copy of the picture, the bar drawn over it while the player is about; the
+// picture itself when nothing is drawn over it.
 void SdlPlayback::ShowPixels(int width, int height) {
     shownWidth_ = width;
     shownHeight_ = height;
-    presented_ = shown_;
     barDrawn_ = controls_.BarShown(SDL_GetTicks64());
+    const double now = OverlayClock();
+    overlays_.times().Presented(now);
+    overlaysChanged_ = false;
+    overlaid_ = barDrawn_ || overlays_.any();
+    if (!overlaid_) return window_->Show(shown_, width, height);
+    presented_ = shown_;
     if (barDrawn_) {
         DrawPlayerBar(
             presented_, width, height,
             {.seconds = seconds_, .length = length_, .speed = controls_.speed(), .paused = controls_.paused()});
     }
-    const double now = OverlayClock();
-    overlays_.times().Presented(now);
     overlays_.DrawOver(presented_, width, height, now);
-    overlaysChanged_ = false;
     window_->Show(presented_, width, height);
 }
 

@@ -76,7 +76,7 @@ public:
     // the bar is drawn only over the copy the window presents.
     const std::vector<uint32_t>& shownPixels() const { return shown_; }
     // What the window was last given: the picture with the bar over it while it is shown.
-    const std::vector<uint32_t>& presentedPixels() const { return presented_; }
+    const std::vector<uint32_t>& presentedPixels() const { return overlaid_ ? presented_ : shown_; }
     // The lines of the watch of console variables, read for each picture presented; on from the start.
     void WatchVariables(WatchedLines lines) { overlays_.Watch(std::move(lines)); }
     const Overlays& overlays() const { return overlays_; }
@@ -119,7 +119,8 @@ private:
     bool barDrawn_ = false;
     bool barChanged_ = false;  // the player did something since the bar was last drawn
     int shownWidth_ = 0, shownHeight_ = 0;
-    std::vector<uint32_t> presented_;
+    std::vector<uint32_t> presented_;  // the copy the bar and the overlays are drawn over
+    bool overlaid_ = false;
     WindowSettings settings_;
     uint64_t flips_ = 0;  // in this run
     uint64_t takeOverAt_ = 0;
