@@ -148,7 +148,7 @@ void WriteAlong(VideoState& video, const LineSteps& s, int16_t x1, int16_t y1, u
     const StepRange steps = InsideSteps(video, s, x1, y1);
     if (steps.first > steps.last) return;
     const int64_t major = s.major, minor = s.minor, first = steps.first;
-    const int64_t moved = major > 0 ? (2 * minor * first + major) / (2 * major) : 0;
+    const int64_t moved = first > 0 ? (2 * minor * first + major) / (2 * major) : 0;
     const bool xMajor = s.straight.x != 0;
     const int64_t x = x1 + (xMajor ? s.straight.x * first : s.diagonal.x * moved);
     const int64_t y = y1 + (xMajor ? s.diagonal.y * moved : s.straight.y * first);
