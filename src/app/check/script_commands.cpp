@@ -44,10 +44,6 @@ struct LineCheck {
     }
 };
 
-bool IsLabelWord(const std::string& word) { return word.size() > 1 && word.back() == ':'; }
-
-bool IsText(const GameVariable& v) { return std::holds_alternative<std::string GameState::*>(v.field); }
-
 bool IsCommandWord(const std::string& word) {
     return std::any_of(Commands().begin(), Commands().end(), [&](const CommandRow& row) { return row.word == word; });
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/check/script_words.h"
 #include "console/expressions.h"
 #include "console/flow_commands.h"
 #include "fault/message_text.h"
@@ -66,8 +67,6 @@ Step StepOf(const SlotWords& w) {
 }
 
 Step StepOf(const LoadedLine& line) { return line.split.runs ? StepOf(line.words) : Step{}; }
-
-bool IsLabelWord(const std::string& word) { return word.size() > 1 && word.back() == ':'; }
 
 struct Label {
     std::string name;

@@ -21,8 +21,6 @@ namespace {
 constexpr std::array<std::string_view, 3> kFunctionNames{"sin", "cos", "tan"};
 constexpr size_t kLongestGuessed = 32;
 
-bool IsText(const GameVariable& v) { return std::holds_alternative<std::string GameState::*>(v.field); }
-
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -59,6 +57,10 @@ Place Within(const Place& place, size_t offset, size_t width) {
 }
 
 }  // namespace
+
+bool IsText(const GameVariable& v) { return std::holds_alternative<std::string GameState::*>(v.field); }
+
+bool IsLabelWord(const std::string& word) { return word.size() > 1 && word.back() == ':'; }
 
 const GameVariable* ConsoleVariable(std::string_view name) {
     for (const GameVariable& v : GameVariables())

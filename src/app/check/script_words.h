@@ -8,6 +8,10 @@
 
 namespace vyrex {
 
+// Whether the variable holds text rather than a number.
+bool IsText(const GameVariable& v);
+// A word the interpreter takes for a label: one ending in a colon, with something before it.
+bool IsLabelWord(const std::string& word);
 // The variable the console knows by this name, however it may reach it; nothing for another word.
 const GameVariable* ConsoleVariable(std::string_view name);
 // A word written as a number whose value is 0: "0", "0.0", "-0", "00", ".0e5".
