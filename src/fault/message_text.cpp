@@ -11,14 +11,19 @@ bool ContinuesCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 
 }  // namespace
 
+size_t CharacterCut(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return text.size();
+    // A UTF-8 character is at most four bytes long: three steps back reach its first byte.
+    size_t cut = limit;
+    for (int step = 0; step < 3 && cut > 0 && ContinuesCharacter(text[cut]); ++step) --cut;
+    return cut;
+}
+
 std::string Quoted(std::string_view text, std::string_view mark, size_t limit) {
     std::string quote(mark);
     // Mended: cut at a readable length, so a file's hundred-megabyte item no longer floods the terminal.
     if (text.size() <= limit) return quote.append(text).append(mark);
-    // A UTF-8 character is at most four bytes long: three steps back reach its first byte.
-    size_t cut = limit;
-    for (int step = 0; step < 3 && ContinuesCharacter(text[cut]); ++step) --cut;
-    quote.append(text.substr(0, cut)).append("...").append(mark);
+    quote.append(text.substr(0, CharacterCut(text, limit))).append("...").append(mark);
     return quote + " (cut, " + std::to_string(text.size()) + " bytes)";
 }
 

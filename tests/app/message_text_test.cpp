@@ -33,6 +33,20 @@ TEST(MessageText, AQuoteIsWholeUpToItsLengthAndCutPastItSayingSo) {
     EXPECT_EQ(EscapedText(Quoted("\x1b[2J\t\\")), "\"\\x1B[2J\\t\\\"");
 }
 
+TEST(MessageText, ACutFallsBetweenCharactersAndNearItsLimitInBytesThatAreNoUtf8) {
+    const std::string euro = "ab\xe2\x82\xac";  // a character of three bytes from byte 2
+    const std::string emoji = "a\xf0\x9f\x98\x80";  // of four bytes from byte 1
+    const std::string noUtf8(10, '\x80');  // continuation bytes alone
+    const struct {
+        std::string text;
+        size_t limit, cut;
+    } cases[] = {
+        {"abc", 5, 3}, {"abc", 3, 3}, {"abcdef", 4, 4}, {euro, 3, 2}, {euro, 4, 2},
+        {euro, 2, 2}, {emoji, 4, 1}, {emoji, 2, 1}, {noUtf8, 8, 5}, {noUtf8, 2, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CharacterCut(c.text, c.limit), c.cut) << c.text.size() << " at " << c.limit;
+}
+
 namespace {
 
 // The game's world, with the level holding the bytes given.

@@ -25,9 +25,7 @@ std::string OneLine(const std::string& name, const Finding& f) {
     line += ' ' + f.message;
     std::replace_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
     if (line.size() <= kTitleErrorBytes) return line;
-    size_t cut = kTitleErrorBytes;
-    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
-    return line.substr(0, cut) + "...";
+    return line.substr(0, CharacterCut(line, kTitleErrorBytes)) + "...";
 }
 
 std::vector<std::string> TopScripts(const fs::path& folder) {

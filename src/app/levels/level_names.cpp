@@ -1,6 +1,8 @@
 // The names of the levels in levels/: which a player may give, and the one a dropped level takes.
 #include "app/levels/level_names.h"
 
+#include "fault/message_text.h"
+
 namespace vyrex {
 
 bool IsLevelName(std::string_view name) {
@@ -15,11 +17,7 @@ std::string LevelNameFrom(std::string_view raw) {
         const auto byte = static_cast<unsigned char>(c);
         name += (byte < 0x20 || byte == 0x7F || c == '/') ? '_' : c;
     }
-    if (name.size() > kLevelNameBytes) {
-        size_t cut = kLevelNameBytes;
-        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-        name.resize(cut);
-    }
+    name.resize(CharacterCut(name, kLevelNameBytes));
     return name.empty() ? "level" : name;
 }
 

@@ -24,9 +24,7 @@ std::string Short(std::string text) {
     for (char& c : text)
         if (static_cast<unsigned char>(c) < 0x20) c = ' ';
     if (text.size() <= kNoticeBytes) return text;
-    size_t cut = kNoticeBytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return text.substr(0, cut) + "...";
+    return text.substr(0, CharacterCut(text, kNoticeBytes)) + "...";
 }
 
 // A folder already in levels/ is played where it is, not copied beside itself.

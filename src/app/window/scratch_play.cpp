@@ -134,12 +134,7 @@ std::string PlayedName(const std::string& recordingPath) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '_';
     }
     name.erase(0, name.find_first_not_of('.'));
-    if (name.size() > kLongestName) {
-        // Cut between characters, never inside one.
-        size_t end = kLongestName;
-        while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
-        name.resize(end);
-    }
+    name.resize(CharacterCut(name, kLongestName));
     return name.empty() ? "recording" : name;
 }
 
