@@ -1,4 +1,4 @@
-// A desktop of the test's own under Xvfb and openbox, where it covers, minimises and restores the game's real window and looks at what the screen shows.
+// A desktop of the test's own, Xvfb with openbox: the game's real window covered, minimised, restored and looked at.
 #include "x_desktop.h"
 
 #include <X11/Xatom.h>
