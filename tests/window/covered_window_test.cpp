@@ -106,7 +106,9 @@ protected:
         game->Frames(kFramesAway);
         EXPECT_EQ(window().presents(), presents) << away;
         EXPECT_EQ(game->g().framesBegun, frames + kFramesAway) << away;
-        EXPECT_GE(game->platform.Seconds() - clock, 0.45) << away << ": thirty frames at 60 a second";
+        // At 60 a second; a game the drawing left behind its grid catches up four frames at most.
+        EXPECT_GE(game->platform.Seconds() - clock, (kFramesAway - 5) / 60.0)
+            << away << ": no faster for drawing nothing";
     }
 
     // Back, the window is given the page of the flip just gone, not the one it was last given, and
