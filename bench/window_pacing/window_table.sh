@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The window's table in bench/README.md in one sitting: core_share.sh for every scaling mode at
-# 800 x 600, 1200 x 900 and full screen, and minimised, each row for the build before and the
+# 800 x 600, 1200 x 900 and full screen, minimised and covered, each row for the build before and the
 # build after in turn, so both meet the same load; then measure.sh on two cores, full screen sharp.
 # Usage: bench/window_pacing/window_table.sh BEFORE_BUILD AFTER_BUILD [SECONDS] [LOAD]
 # It first waits, five minutes at most, for the 1-minute load average to fall below LOAD (4).
@@ -19,8 +19,10 @@ for scaling in sharp integer nearest; do
     done
   done
 done
-for build in "$before" "$after"; do
-  echo "$build sharp: $(bash "$here/core_share.sh" "$build" minimised "$seconds" --scaling sharp | tail -n 1)"
+for mode in minimised covered; do
+  for build in "$before" "$after"; do
+    echo "$build sharp: $(bash "$here/core_share.sh" "$build" "$mode" "$seconds" --scaling sharp | tail -n 1)"
+  done
 done
 for build in "$before" "$after"; do
   echo "$build two cores, full screen sharp (load average $(cut -d' ' -f1 /proc/loadavg)):"

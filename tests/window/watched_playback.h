@@ -16,7 +16,8 @@ using Clock = std::chrono::steady_clock;
 // A playback window that keeps every picture it shows and when, and may act at a flip.
 class WatchedPlayback : public SdlPlayback {
 public:
-    explicit WatchedPlayback(bool asFastAsItCan) : SdlPlayback(asFastAsItCan) {}
+    explicit WatchedPlayback(bool asFastAsItCan, const WindowSettings& settings = {})
+        : SdlPlayback(asFastAsItCan, settings) {}
     // A page skipped on the way to a seek is not shown, and is not kept.
     void Flip(const FrameView& page) override {
         SdlPlayback::Flip(page);

@@ -290,4 +290,33 @@ TEST_F(GameWindowCaptures, ShiftF12StartsAndEndsAnAnimationOfTheShownPages) {
     EXPECT_TRUE(FilesIn("screenshots", ".png").empty()) << "Shift+F12 takes no picture";
 }
 
+// A window nobody sees is given no pictures, but an animation takes the game's pages, not the window's.
+TEST_F(GameWindowCaptures, AnAnimationGoesOnWhileTheWindowIsMinimised) {
+    Frames(2);
+    Press(SDL_SCANCODE_F12, nullptr, KMOD_LSHIFT);
+    Frames(2);
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    Frames(1);
+    ASSERT_FALSE(platform.window()->Seen());
+    const uint64_t presents = platform.window()->presents();
+    const std::vector<PagePicture> unseen = Frames(20);
+    EXPECT_EQ(platform.window()->presents(), presents);
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    Press(SDL_SCANCODE_F12, nullptr, KMOD_LSHIFT);
+    Frames(1);
+    const auto names = FilesIn("screenshots", ".gif");
+    ASSERT_EQ(names.size(), 1u) << err.str();
+    const DecodedGif gif = DecodeGif(folder.Read(names[0]));
+    size_t taken = 0;
+    for (const PagePicture& page : unseen) {
+        for (const GifFrame& f : gif.frames) {
+            if (f.screen != PageColours(page)) continue;
+            ++taken;
+            break;
+        }
+    }
+    // Most of them: the animation keeps to its own frames a second, not to the game's 60.
+    EXPECT_GE(taken, 10u) << "of the 20 pages flown while minimised";
+}
+
 }  // namespace vyrex

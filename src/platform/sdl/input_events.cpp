@@ -51,6 +51,9 @@ void InputEvents::Handle(const SDL_Event& e, Machine& machine, Moment moment) {
                 window_.Redraw();
             }
             break;
+        case SDL_SYSWMEVENT:
+            if (e.syswm.msg) window_.HandleSystemEvent(*e.syswm.msg);
+            break;
         case SDL_KEYDOWN: KeyDown(e.key, machine); break;
         case SDL_KEYUP: KeyUp(e.key, machine); break;
         case SDL_TEXTINPUT: Text(e.text.text, machine); break;

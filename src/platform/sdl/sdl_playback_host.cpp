@@ -65,6 +65,7 @@ void SdlPlayback::BeginRun(double from, uint64_t takeOverAt, std::function<void(
     skipUntil_ = from;
     skipping_ = from > 0 || takeOverAt > 1;
     flips_ = 0;
+    withheldAt_.reset();
     takeOverAt_ = takeOverAt;
     onTakeOver_ = std::move(onTakeOver);
     input_.reset();
@@ -113,8 +114,7 @@ void SdlPlayback::TakeOver() {
 // As the game's window flips: the page shown, the frames held to their rate, the player's input taken.
 void SdlPlayback::FlipTakenOver(const FrameView& page) {
     seconds_ = machine().Seconds();
-    ShownPixels(page, PixelLayout::Argb, shown_);
-    ShowPixels(page.width, page.height);
+    ShowPage(page);
     const double next = liveBase_ + static_cast<double>(flips_ - takeOverAt_) / settings_.fps;
     while (!input_->quit() && LiveSeconds() < next) SDL_Delay(1);
     input_->FrameRan(machine());
@@ -161,8 +161,7 @@ void SdlPlayback::FlipPage(const FrameView& page) {
     // The first page at or after the seek's clock is paced from the moment it is shown.
     if (std::exchange(skipping_, false)) Anchor();
     PaceTo(seconds_);
-    ShownPixels(page, PixelLayout::Argb, shown_);
-    ShowPixels(page.width, page.height);
+    ShowPage(page);
     Pump();
     const bool takingOver = takeOverAt_ != 0 && flips_ == takeOverAt_;
     if (!takingOver) WaitWhilePaused();
@@ -188,8 +187,7 @@ void SdlPlayback::LeaveGraphics() {
 void SdlPlayback::HoldUntilNow() {
     if (!window_) return;
     if (std::exchange(skipping_, false) && lastFrame.pixels) {
-        ShownPixels(lastFrame, PixelLayout::Argb, shown_);
-        ShowPixels(lastFrame.width, lastFrame.height);
+        ShowPage(lastFrame);
         Anchor();
     }
     PaceTo(Seconds());
@@ -260,6 +258,9 @@ void SdlPlayback::Handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 window_->Redraw();
             break;
+        case SDL_SYSWMEVENT:
+            if (e.syswm.msg) window_->HandleSystemEvent(*e.syswm.msg);
+            break;
         case SDL_MOUSEMOTION:
             pointer_.Moved(SDL_GetTicks64());
             Touched();
@@ -300,6 +301,18 @@ void SdlPlayback::Clicked(const SDL_MouseButtonEvent& e) {
         controls_.SeekToPart(*part, length_);
 }
 
+// A window nobody can see is given no pictures, so watching costs no more than the script's frames;
+// seen again, it gets the page on show at once, whether or not another follows.
+void SdlPlayback::ShowPage(const FrameView& page) {
+    withheldAt_.reset();
+    if (!window_->Seen()) {
+        withheldAt_ = flips_;
+        return;
+    }
+    ShownPixels(page, PixelLayout::Argb, shown_);
+    ShowPixels(page.width, page.height);
+}
+
 // The window is given a copy of the picture, the bar drawn over it while the player is about; the
 // picture itself when nothing is drawn over it.
 void SdlPlayback::ShowPixels(int width, int height) {
@@ -324,7 +337,14 @@ void SdlPlayback::ShowPixels(int width, int height) {
 // A page held on show (paused, or a slow frame) gets the bar back, loses it, or shows what the
 // player changed, without waiting for the next page.
 void SdlPlayback::PresentAgainIfBarChanged() {
-    if (shown_.empty() || skipping_) return;
+    if (skipping_ || !window_->Seen()) return;
+    if (withheldAt_) {
+        // The page withheld while nobody could see the window is shown once it is seen, while it is
+        // still the one on show; one withheld before the page now waiting for its time is not.
+        if (*withheldAt_ == flips_ && lastFrame.pixels) ShowPage(lastFrame);
+        return;
+    }
+    if (shown_.empty()) return;
     const bool wanted = controls_.BarShown(SDL_GetTicks64());
     if (wanted != barDrawn_ || (wanted && std::exchange(barChanged_, false)) || overlaysChanged_)
         ShowPixels(shownWidth_, shownHeight_);

@@ -80,6 +80,7 @@ public:
     // The lines of the watch of console variables, read for each picture presented; on from the start.
     void WatchVariables(WatchedLines lines) { overlays_.Watch(std::move(lines)); }
     const Overlays& overlays() const { return overlays_; }
+    const SdlWindow* window() const { return window_.get(); }
     // The title says so while an animation is being captured, and while a flight taken over is recorded.
     void ShowCapturing(bool capturing);
     void ShowRecording(bool recording);
@@ -97,6 +98,7 @@ private:
     void Handle(const SDL_Event& e);
     void Touched();
     void Clicked(const SDL_MouseButtonEvent& e);
+    void ShowPage(const FrameView& page);
     void ShowPixels(int width, int height);
     void PresentAgainIfBarChanged();
     void SwitchOverlays(const OverlayRequests& asked);
@@ -140,6 +142,7 @@ private:
     bool capturing_ = false;
     Overlays overlays_;
     bool overlaysChanged_ = false;  // switched since the page on show was presented
+    std::optional<uint64_t> withheldAt_;  // the flip whose page came while nobody could see the window
     std::vector<uint32_t> shown_;
 };
 

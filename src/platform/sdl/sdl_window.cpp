@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/sdl/renderer_choice.h"
 #include "window_icon_pixels.h"
@@ -183,6 +184,8 @@ SdlWindow::SdlWindow(const WindowSettings& settings)
         error_ = SDL_GetError();
         return;
     }
+    // Once the renderer is made: SDL makes the X window afresh for a renderer that needs another kind.
+    cover_ = std::make_unique<CoverWatch>(window_.get());
     drawing_ = std::make_unique<PictureDrawing>(renderer_.get());
     if (asked_.fullscreen) EnterFullscreen();
 }
@@ -200,16 +203,26 @@ void SdlWindow::Show(const std::vector<uint32_t>& pixels, int width, int height)
 }
 
 void SdlWindow::Redraw() {
-    if (ok() && drawing_->HasPicture() && shown_ && !tucked_) Render();
+    if (ok() && drawing_->HasPicture() && shown_ && InView()) Render();
 }
 
 void SdlWindow::Hide() {
     if (window_) SDL_HideWindow(window_.get());
     shown_ = false;
+    covered_ = false;
+}
+
+void SdlWindow::HandleSystemEvent(const SDL_SysWMmsg& message) {
+    if (const std::optional<bool> covered = cover_ ? cover_->Covered(message) : std::nullopt) covered_ = *covered;
 }
 
 void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
-    if (e.event == SDL_WINDOWEVENT_MINIMIZED || e.event == SDL_WINDOWEVENT_HIDDEN) tucked_ = true;
+    // A window mapped again is told its visibility afresh; until then it is taken to be in view,
+    // so a word that never comes leaves it drawing, never dark.
+    if (e.event == SDL_WINDOWEVENT_MINIMIZED || e.event == SDL_WINDOWEVENT_HIDDEN) {
+        tucked_ = true;
+        covered_ = false;
+    }
     if (e.event == SDL_WINDOWEVENT_RESTORED || e.event == SDL_WINDOWEVENT_SHOWN || e.event == SDL_WINDOWEVENT_MAXIMIZED)
         tucked_ = false;
     if (e.event != SDL_WINDOWEVENT_MOVED || placed_ || !shown_ || fullscreen_) return;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/cover_watch.h"
 #include "platform/sdl/picture_drawing.h"
 #include "platform/sdl/picture_fit.h"
 #include "platform/sdl/sdl_handles.h"
@@ -83,9 +84,11 @@ public:
     // screen, is put right once to where it was meant to be: the manager puts its frame there,
     // which would move the window down a little every run. Minimising and hiding are followed.
     void HandleWindowEvent(const SDL_WindowEvent& e);
+    // What the X server tells of the window's visibility, among SDL's system events.
+    void HandleSystemEvent(const SDL_SysWMmsg& message);
     // Whether a picture would reach the player: a window not shown yet is shown by it, one the
-    // window manager minimised or hid since gets none.
-    bool Seen() const { return !shown_ || !tucked_; }
+    // window manager minimised or hid since, or that other windows wholly cover, gets none.
+    bool Seen() const { return !shown_ || InView(); }
     // How many pictures went to the display.
     uint64_t presents() const { return presents_; }
     void ToggleFullscreen();
@@ -108,12 +111,14 @@ private:
     void LeaveFullscreen();
     WindowPlace Windowed() const;
     PicturePlan Plan() const;
+    bool InView() const { return !tucked_ && !covered_; }
     void Draw();
     void Render();
 
     // In the order they are made: each is let go before what it was made on.
     SdlHandle<SDL_Window> window_;
     SdlHandle<SDL_Renderer> renderer_;
+    std::unique_ptr<CoverWatch> cover_;
     std::unique_ptr<PictureDrawing> drawing_;
     Scaling scaling_ = Scaling::Sharp;
     WindowPlace asked_;
@@ -124,6 +129,7 @@ private:
     bool placed_ = false;
     bool shown_ = false;
     bool tucked_ = false;  // minimised or hidden by the window manager
+    bool covered_ = false;  // wholly, by other windows, as far as the X server tells
     uint64_t presents_ = 0;
     std::string error_;
 };
