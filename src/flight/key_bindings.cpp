@@ -26,8 +26,9 @@ constexpr int16_t kDiveKey = FlightCode("dive");  // Up arrow
 constexpr int16_t kClimbKey = FlightCode("climb");  // Down arrow
 constexpr int16_t kThrustKey = FlightCode("thrust");  // A
 constexpr int16_t kBrakeKey = FlightCode("brake");  // Z
-static_assert(kConsoleKey && kScreenshotKey && kLeftKey && kRightKey && kEscapeKey && kGridKey && kDiveKey &&
-              kClimbKey && kThrustKey && kBrakeKey, "every flight key is in the table");
+static_assert(kConsoleKey != 0 && kScreenshotKey != 0 && kLeftKey != 0 && kRightKey != 0 && kEscapeKey != 0 &&
+                  kGridKey != 0 && kDiveKey != 0 && kClimbKey != 0 && kThrustKey != 0 && kBrakeKey != 0,
+              "every flight key is in the table");
 
 // What a key held for one frame adds to a rate or the speed.
 constexpr double kTurnStep = 1.25;

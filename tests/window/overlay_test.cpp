@@ -137,7 +137,7 @@ TEST_F(OverlayTest, TheOverlayKeysAndTheWatchLeaveARecordingAsItWas) {
     for (int run = 0; run < 2; ++run) {
         WindowGame game;
         ASSERT_TRUE(game.platform.videoUp());
-        if (run == 1) game.platform.WatchVariables([&game] { return std::vector<std::string>{"dx!"}; });
+        if (run == 1) game.platform.WatchVariables([] { return std::vector<std::string>{"dx!"}; });
         game.Record("session.vxs");
         game.StartWithAKey();
         PushKey(SDL_SCANCODE_A, true);
