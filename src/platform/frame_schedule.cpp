@@ -23,6 +23,7 @@ uint64_t FrameSchedule::NextStart(uint64_t now) {
     behind_ = false;
     if (started_) {
         const uint64_t due = Due(++frames_);
+        due_ = due;
         if (now <= due) return due;
         // Decided: a late flip is followed at once; too far behind, the grid starts afresh from now.
         behind_ = now - due <= kMaxLagFrames * period();
@@ -31,6 +32,7 @@ uint64_t FrameSchedule::NextStart(uint64_t now) {
     started_ = true;
     origin_ = now;
     frames_ = 0;
+    due_ = now;
     return now;
 }
 

@@ -16,6 +16,8 @@ public:
     uint64_t period() const { return ticksPerSecond_ / fps_; }
     // Whether the last flip came late and the next frame follows at once to catch up.
     bool behind() const { return behind_; }
+    // The tick on the grid of the frame NextStart last let go on, whether it goes on then or late.
+    uint64_t due() const { return due_; }
 
 private:
     uint64_t Due(uint64_t frame) const;
@@ -26,6 +28,7 @@ private:
     uint64_t origin_ = 0;
     uint64_t frames_ = 0;
     bool behind_ = false;
+    uint64_t due_ = 0;
 };
 
 }  // namespace vyrex

@@ -33,6 +33,7 @@ TEST(FrameSchedule, LateFlipsAreCaughtUpAndOneFarBehindStartsAFreshGrid) {
     EXPECT_FALSE(schedule.behind());
     EXPECT_EQ(schedule.NextStart(30000), 30000u);  // due at 20 ms: on at once
     EXPECT_TRUE(schedule.behind());
+    EXPECT_EQ(schedule.due(), 20000u);  // late, its place on the grid is kept for its clock reading
     EXPECT_EQ(schedule.NextStart(31000), 40000u);  // and back on the grid
     EXPECT_FALSE(schedule.behind());
     // Four whole frames behind (due at 60 ms) is caught up: the next frames follow at once.

@@ -11,6 +11,9 @@ namespace vyrex {
 namespace {
 
 constexpr int kUsualRefreshHz = 60;
+// Frames run at one wake while the window is unseen: the first of them two frames late, well
+// inside the four a game may fall behind its grid before the grid starts afresh.
+constexpr uint64_t kUnseenBurst = 3;
 
 }  // namespace
 
@@ -50,24 +53,33 @@ bool FramePacer::PresentThisPage() {
     return gate_.ShouldPresent(now, next_, frameStart_ ? now - frameStart_ : 0, schedule_.behind());
 }
 
-void FramePacer::WaitForNextFrame(bool presented) {
+void FramePacer::WaitForNextFrame(bool presented, bool unseen) {
     if (presented) {
         const uint64_t now = SDL_GetPerformanceCounter();
         gate_.Presented(now, now - pageEnd_);
     }
+    // Decided: a window nobody sees runs its frames a few at a wake, each read at its own place on
+    // the grid, since waking for every frame costs an unseen window about as much as its frames.
+    uint64_t wakeAt = next_;
+    if (unseen && !schedule_.behind()) wakeAt += (kUnseenBurst - 1) * schedule_.period();
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     while (true) {
         const uint64_t now = SDL_GetPerformanceCounter();
-        if (now >= next_) {
+        if (now >= wakeAt) {
             frameStart_ = now;
             return;
         }
         // One sleep to the very tick, not whole milliseconds and a spin: the kernel wakes us within
         // a few microseconds of it, and a spin costs a minimised window more than its frames do.
-        const uint64_t ticks = next_ - now;
+        const uint64_t ticks = wakeAt - now;
         std::this_thread::sleep_for(std::chrono::nanoseconds(ticks / frequency * 1'000'000'000 +
                                                              ticks % frequency * 1'000'000'000 / frequency));
     }
+}
+
+uint64_t FramePacer::LateMilliseconds() const {
+    const uint64_t now = SDL_GetPerformanceCounter(), due = schedule_.due();
+    return now > due ? (now - due) * 1000 / SDL_GetPerformanceFrequency() : 0;
 }
 
 }  // namespace vyrex

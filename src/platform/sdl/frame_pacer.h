@@ -39,8 +39,11 @@ public:
     FramePacer(int fps, int refreshHz, bool vsync);
     // At a flip: whether this page is to be presented.
     bool PresentThisPage();
-    // After the page was presented or not: waits until the game may go on to its next frame.
-    void WaitForNextFrame(bool presented);
+    // After the page was presented or not: waits until the game may go on to its next frame. While
+    // nobody sees the window, a few frames go on one after another at each wake.
+    void WaitForNextFrame(bool presented, bool unseen);
+    // How long ago, in whole milliseconds, the frame now running was due on the grid.
+    uint64_t LateMilliseconds() const;
 
 private:
     FrameSchedule schedule_;

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/machine.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/shown_colours.h"
@@ -60,12 +62,15 @@ void SdlHost::Flip(const FrameView& page) {
     if (present) ShowPicture(shown_, page.width, page.height);
     shownW_ = shown_.empty() ? 0 : page.width;
     shownH_ = shown_.empty() ? 0 : page.height;
-    pacer_->WaitForNextFrame(present);
+    // A flight that goes on unseen runs a few frames a wake; one that pauses there waits as a whole.
+    const bool unseenFlight = !seen && !pauseWhenHidden_;
+    pacer_->WaitForNextFrame(present, unseenFlight);
     if (!seen && pauseWhenHidden_) WaitUntilSeen();
     CountFrameForTitle();
     input_->FrameRan(machine());
     input_->Pump(machine(), InputEvents::Moment::Flip);
-    TakeClockReading();
+    // Unseen, a frame run late in its burst reads the time it was due, so a paced script keeps its pace.
+    TakeClockReading(unseenFlight ? pacer_->LateMilliseconds() : 0);
     overlays_.Switch(input_->TakeOverlayRequests());
     const CaptureRequests asked = input_->TakeCaptureRequests();
     if (flipWatcher_) flipWatcher_(page, reading_, asked);
@@ -164,9 +169,10 @@ void SdlHost::CaptureStill() {
 }
 
 // Milliseconds since start-up, never below the last reading, the same for all of the frames ahead.
-void SdlHost::TakeClockReading() {
+void SdlHost::TakeClockReading(uint64_t lateMs) {
     // Decided: whole milliseconds, never backwards, read at a flip or a key wait, so a frame sees one time.
-    const double now = static_cast<double>(SDL_GetTicks64() - startTicks_) / 1000.0;
+    const uint64_t since = SDL_GetTicks64() - startTicks_;
+    const double now = static_cast<double>(since - std::min(since, lateMs)) / 1000.0;
     if (now > reading_) reading_ = now;
     machine().SetClock(reading_);
 }

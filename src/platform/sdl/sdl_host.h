@@ -73,7 +73,8 @@ public:
 private:
     void ShowPicture(const std::vector<uint32_t>& pixels, int width, int height);
     void WaitUntilSeen();
-    void TakeClockReading();
+    // lateMs: how long after its place on the grid the frame begins, read as that place.
+    void TakeClockReading(uint64_t lateMs = 0);
     void CountFrameForTitle();
     void ShowTitle();
     void CaptureStill();
