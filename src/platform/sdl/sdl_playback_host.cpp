@@ -7,9 +7,7 @@
 #include <utility>
 
 #include "platform/machine.h"
-#include "platform/sdl/mouse_mapping.h"
-#include "platform/sdl/player_bar.h"
-#include "platform/shown_colours.h"
+#include "platform/sdl/player_input.h"
 
 namespace vyrex {
 
@@ -23,22 +21,6 @@ constexpr const char* kWatchingTitle = "Vyrex Flight 3d - watching a recording (
 constexpr const char* kTakenOverTitle = "Vyrex Flight 3d - flying on from a recording";
 
 }  // namespace
-
-std::optional<PlayerKey> PlayerKeyOf(SDL_Scancode key) {
-    switch (key) {
-        case SDL_SCANCODE_SPACE: return PlayerKey::Pause;
-        case SDL_SCANCODE_PERIOD: return PlayerKey::Step;
-        case SDL_SCANCODE_MINUS:
-        case SDL_SCANCODE_KP_MINUS: return PlayerKey::Slower;
-        // Decided: + is the key that types = on most layouts, shifted or not, and the keypad's plus.
-        case SDL_SCANCODE_EQUALS:
-        case SDL_SCANCODE_KP_PLUS: return PlayerKey::Faster;
-        case SDL_SCANCODE_LEFT: return PlayerKey::Back;
-        case SDL_SCANCODE_RIGHT: return PlayerKey::Forward;
-        case SDL_SCANCODE_HOME: return PlayerKey::Restart;
-        default: return std::nullopt;
-    }
-}
 
 SdlPlayback::SdlPlayback(bool asFastAsItCan, const WindowSettings& settings)
     : asFastAsItCan_(asFastAsItCan), settings_(settings) {
@@ -65,7 +47,7 @@ void SdlPlayback::BeginRun(double from, uint64_t takeOverAt, std::function<void(
     skipUntil_ = from;
     skipping_ = from > 0 || takeOverAt > 1;
     flips_ = 0;
-    withheldAt_.reset();
+    picture_.NewRun();
     takeOverAt_ = takeOverAt;
     onTakeOver_ = std::move(onTakeOver);
     input_.reset();
@@ -114,12 +96,12 @@ void SdlPlayback::TakeOver() {
 // As the game's window flips: the page shown, the frames held to their rate, the player's input taken.
 void SdlPlayback::FlipTakenOver(const FrameView& page) {
     seconds_ = machine().Seconds();
-    ShowPage(page);
+    picture_.ShowPage(*window_, page, flips_, Bar());
     const double next = liveBase_ + static_cast<double>(flips_ - takeOverAt_) / settings_.fps;
     while (!input_->quit() && LiveSeconds() < next) SDL_Delay(1);
     input_->FrameRan(machine());
     input_->Pump(machine(), InputEvents::Moment::Flip);
-    SwitchOverlays(input_->TakeOverlayRequests());
+    picture_.SwitchOverlays(input_->TakeOverlayRequests());
     MemoryHost::SetClock(LiveSeconds());
     seconds_ = machine().Seconds();
     if (flipWatcher_) flipWatcher_(page, seconds_, input_->TakeCaptureRequests());
@@ -131,20 +113,18 @@ void SdlPlayback::Show(const FrameView& picture) {
     if (!window_) return;
     still_.Keep(picture);
     if (skipping_) return;
-    ShownPixels(picture, PixelLayout::Argb, shown_);
-    ShowPixels(picture.width, picture.height);
+    picture_.Show(*window_, picture, Bar());
 }
 
 void SdlPlayback::Blank(int width, int height) {
     if (!window_ || skipping_) return;
-    shown_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
-    ShowPixels(width, height);
+    picture_.Blank(*window_, width, height, Bar());
 }
 
 void SdlPlayback::Flip(const FrameView& page) {
-    overlays_.times().FlipEntered(OverlayClock());
+    picture_.overlays().times().FlipEntered(OverlayClock());
     FlipPage(page);
-    overlays_.times().FlipLeft(OverlayClock());
+    picture_.overlays().times().FlipLeft(OverlayClock());
 }
 
 // Decided: the page of a frame is on show from the clock reading of that frame on.
@@ -161,7 +141,7 @@ void SdlPlayback::FlipPage(const FrameView& page) {
     // The first page at or after the seek's clock is paced from the moment it is shown.
     if (std::exchange(skipping_, false)) Anchor();
     PaceTo(seconds_);
-    ShowPage(page);
+    picture_.ShowPage(*window_, page, flips_, Bar());
     Pump();
     const bool takingOver = takeOverAt_ != 0 && flips_ == takeOverAt_;
     if (!takingOver) WaitWhilePaused();
@@ -187,7 +167,7 @@ void SdlPlayback::LeaveGraphics() {
 void SdlPlayback::HoldUntilNow() {
     if (!window_) return;
     if (std::exchange(skipping_, false) && lastFrame.pixels) {
-        ShowPage(lastFrame);
+        picture_.ShowPage(*window_, lastFrame, flips_, Bar());
         Anchor();
     }
     PaceTo(Seconds());
@@ -279,81 +259,26 @@ void SdlPlayback::Handle(const SDL_Event& e) {
             NoteCaptureKey(e.key, asked_);
             OverlayRequests overlays;
             NoteOverlayKey(e.key, overlays);
-            SwitchOverlays(overlays);
+            picture_.SwitchOverlays(overlays);
             break;
         }
         default: break;
     }
 }
 
+void SdlPlayback::PresentAgainIfBarChanged() {
+    if (!skipping_) picture_.PresentAgainIfChanged(*window_, flips_, lastFrame, Bar());
+}
+
 void SdlPlayback::Touched() {
     controls_.Touched(SDL_GetTicks64());
-    barChanged_ = true;
+    picture_.Touched();
 }
 
 void SdlPlayback::Clicked(const SDL_MouseButtonEvent& e) {
     Touched();
-    if (e.button != SDL_BUTTON_LEFT || shownWidth_ <= 0 || shownHeight_ <= 0) return;
-    const ScreenPoint p =
-        MapToScreen(e.x * window_->PixelsPerPointX(), e.y * window_->PixelsPerPointY(), window_->PictureRect(),
-                    static_cast<uint16_t>(shownWidth_ - 1), static_cast<uint16_t>(shownHeight_ - 1));
-    if (const std::optional<double> part = PartOfBarAt(p.x, p.y, shownWidth_, shownHeight_))
+    if (const std::optional<double> part = BarPartClicked(*window_, e, picture_.width(), picture_.height()))
         controls_.SeekToPart(*part, length_);
-}
-
-// A window nobody can see is given no pictures, so watching costs no more than the script's frames;
-// seen again, it gets the page on show at once, whether or not another follows.
-void SdlPlayback::ShowPage(const FrameView& page) {
-    withheldAt_.reset();
-    if (!window_->Seen()) {
-        withheldAt_ = flips_;
-        return;
-    }
-    ShownPixels(page, PixelLayout::Argb, shown_);
-    ShowPixels(page.width, page.height);
-}
-
-// The window is given a copy of the picture, the bar drawn over it while the player is about; the
-// picture itself when nothing is drawn over it.
-void SdlPlayback::ShowPixels(int width, int height) {
-    shownWidth_ = width;
-    shownHeight_ = height;
-    barDrawn_ = controls_.BarShown(SDL_GetTicks64());
-    const double now = OverlayClock();
-    overlays_.times().Presented(now);
-    overlaysChanged_ = false;
-    overlaid_ = barDrawn_ || overlays_.any();
-    if (!overlaid_) return window_->Show(shown_, width, height);
-    presented_ = shown_;
-    if (barDrawn_) {
-        DrawPlayerBar(
-            presented_, width, height,
-            {.seconds = seconds_, .length = length_, .speed = controls_.speed(), .paused = controls_.paused()});
-    }
-    overlays_.DrawOver(presented_, width, height, now);
-    window_->Show(presented_, width, height);
-}
-
-// A page held on show (paused, or a slow frame) gets the bar back, loses it, or shows what the
-// player changed, without waiting for the next page.
-void SdlPlayback::PresentAgainIfBarChanged() {
-    if (skipping_ || !window_->Seen()) return;
-    if (withheldAt_) {
-        // The page withheld while nobody could see the window is shown once it is seen, while it is
-        // still the one on show; one withheld before the page now waiting for its time is not.
-        if (*withheldAt_ == flips_ && lastFrame.pixels) ShowPage(lastFrame);
-        return;
-    }
-    if (shown_.empty()) return;
-    const bool wanted = controls_.BarShown(SDL_GetTicks64());
-    if (wanted != barDrawn_ || (wanted && std::exchange(barChanged_, false)) || overlaysChanged_)
-        ShowPixels(shownWidth_, shownHeight_);
-}
-
-void SdlPlayback::SwitchOverlays(const OverlayRequests& asked) {
-    if (!asked.graph && !asked.watch) return;
-    overlays_.Switch(asked);
-    overlaysChanged_ = true;
 }
 
 // Mended: the title of a flight taken over went back to the watching title at its first flip, as

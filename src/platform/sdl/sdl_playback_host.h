@@ -16,13 +16,13 @@
 #include "platform/sdl/idle_pointer.h"
 #include "platform/sdl/input_events.h"
 #include "platform/sdl/overlays.h"
+#include "platform/sdl/playback_picture.h"
+#include "platform/sdl/player_bar.h"
+#include "platform/sdl/player_input.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_settings.h"
 
 namespace vyrex {
-
-// The player's key an SDL key stands for: Space, '.', '-', '+', Left, Right and Home; none for another.
-std::optional<PlayerKey> PlayerKeyOf(SDL_Scancode key);
 
 // The script feeds the machine its keys and its clock, as it does headless; the window only
 // shows. Of the player's keys, Esc stops the watching (as closing the window does), Alt+Enter
@@ -74,12 +74,12 @@ public:
     double Seconds() const;
     // The last picture shown, 0xAARRGGBB, through the colour table as the game's window shows it;
     // the bar is drawn only over the copy the window presents.
-    const std::vector<uint32_t>& shownPixels() const { return shown_; }
+    const std::vector<uint32_t>& shownPixels() const { return picture_.shown(); }
     // What the window was last given: the picture with the bar over it while it is shown.
-    const std::vector<uint32_t>& presentedPixels() const { return overlaid_ ? presented_ : shown_; }
+    const std::vector<uint32_t>& presentedPixels() const { return picture_.presented(); }
     // The lines of the watch of console variables, read for each picture presented; on from the start.
-    void WatchVariables(WatchedLines lines) { overlays_.Watch(std::move(lines)); }
-    const Overlays& overlays() const { return overlays_; }
+    void WatchVariables(WatchedLines lines) { picture_.overlays().Watch(std::move(lines)); }
+    const Overlays& overlays() const { return picture_.overlays(); }
     const SdlWindow* window() const { return window_.get(); }
     // The title says so while an animation is being captured, and while a flight taken over is recorded.
     void ShowCapturing(bool capturing);
@@ -98,10 +98,9 @@ private:
     void Handle(const SDL_Event& e);
     void Touched();
     void Clicked(const SDL_MouseButtonEvent& e);
-    void ShowPage(const FrameView& page);
-    void ShowPixels(int width, int height);
+    // The bar's numbers for the page on show.
+    PlayerBarState Bar() const { return {seconds_, length_, controls_.speed(), controls_.paused()}; }
     void PresentAgainIfBarChanged();
-    void SwitchOverlays(const OverlayRequests& asked);
     void ShowTitle();
 
     // SDL's video first, so that it outlives the window made on it.
@@ -118,11 +117,6 @@ private:
     double length_ = 0;
     double skipUntil_ = 0;
     bool skipping_ = false;
-    bool barDrawn_ = false;
-    bool barChanged_ = false;  // the player did something since the bar was last drawn
-    int shownWidth_ = 0, shownHeight_ = 0;
-    std::vector<uint32_t> presented_;  // the copy the bar and the overlays are drawn over
-    bool overlaid_ = false;
     WindowSettings settings_;
     uint64_t flips_ = 0;  // in this run
     uint64_t takeOverAt_ = 0;
@@ -140,10 +134,7 @@ private:
     bool takenOver_ = false;
     bool recording_ = false;
     bool capturing_ = false;
-    Overlays overlays_;
-    bool overlaysChanged_ = false;  // switched since the page on show was presented
-    std::optional<uint64_t> withheldAt_;  // the flip whose page came while nobody could see the window
-    std::vector<uint32_t> shown_;
+    PlaybackPicture picture_{controls_};
 };
 
 }  // namespace vyrex
