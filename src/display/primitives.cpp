@@ -2,6 +2,7 @@
 #include "display/primitives.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdlib>
 #include <utility>
@@ -68,36 +69,130 @@ int32_t PackColour(const VideoState& video, int32_t colour) {
     }
 }
 
-// Dashed lines by Bresenham's method, clipped pixel by pixel.
-void DrawLine(VideoState& video, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int32_t colour, int16_t style) {
-    video.currentColour = PackColour(video, colour);
-    auto pattern = static_cast<uint16_t>(style);
+namespace {
+
+// The steps of a line by Bresenham's method: its count of pixels less one, and which way each goes.
+struct LineSteps {
+    int32_t major, minor;
+    Step straight, diagonal;
+};
+
+LineSteps StepsOf(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     // Mended: the old 16-bit sums held while the ends lay at most 16383 apart; in 32 bits every
     // pair of 16-bit ends gives the same steps those sums gave where they held.
     const int32_t dx = std::abs(int32_t{x2} - x1);
     const int32_t dy = std::abs(int32_t{y2} - y1);
     // dx = dy steps as y-major: dy + 1 diagonal pixels.
     const bool xMajor = dy < dx;
-    const int32_t major = xMajor ? dx : dy;
-    const int32_t minor = xMajor ? dy : dx;
-    Step straight = xMajor ? Step{1, 0} : Step{0, 1};
-    Step diagonal{1, 1};
-    if (x1 > x2) straight.x = -straight.x, diagonal.x = -diagonal.x;
-    if (y1 > y2) straight.y = -straight.y, diagonal.y = -diagonal.y;
-    const int32_t straightIncrement = 2 * minor;
-    const int32_t diagonalIncrement = 2 * (minor - major);
-    int32_t decision = 2 * minor - major;
+    LineSteps s{xMajor ? dx : dy, xMajor ? dy : dx, xMajor ? Step{1, 0} : Step{0, 1}, Step{1, 1}};
+    if (x1 > x2) s.straight.x = -s.straight.x, s.diagonal.x = -s.diagonal.x;
+    if (y1 > y2) s.straight.y = -s.straight.y, s.diagonal.y = -s.diagonal.y;
+    return s;
+}
+
+// Whether, on a page of one byte a pixel, the part of the line's box inside the clip lies in memory
+// and no 16-bit sum of PixelOffset wraps there: then each pixel's offset is a step's fixed sum from
+// the last, wherever the line begins. Bresenham's pixels never leave the box of the line's ends.
+bool OffsetsRunStraight(const VideoState& video, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+    if (video.bytesPerPixel != 1 || video.pixelShift != 0) return false;
+    const int32_t left = std::max<int32_t>(std::min(x1, x2), video.clipLeft);
+    const int32_t right = std::min<int32_t>(std::max(x1, x2), video.clipRight - 1);
+    const int32_t top = std::max<int32_t>(std::min(y1, y2), video.clipTop);
+    const int32_t bottom = std::min<int32_t>(std::max(y1, y2), video.clipBottom - 1);
+    if (left > right || top > bottom) return true;  // no pixel of it is drawn
+    const int32_t firstColumn = left + video.activeFirstColumn, lastColumn = right + video.activeFirstColumn;
+    const int32_t firstLine = top + video.activeFirstLine, lastLine = bottom + video.activeFirstLine;
+    if (firstColumn < 0 || lastColumn > 0xFFFF || firstLine < 0 || lastLine > 0xFFFF) return false;
+    const uint64_t last = uint64_t(uint32_t(lastLine)) * video.modeInfo.BytesPerScanLine + uint32_t(lastColumn);
+    return last < video.memory.size();
+}
+
+// The pattern turns on every pixel, drawn or clipped: true when this pixel is drawn.
+bool TurnPattern(uint16_t& pattern) {
+    const bool drawn = (pattern & 0x8000) != 0;
+    pattern = static_cast<uint16_t>(pattern << 1 | (drawn ? 1 : 0));
+    return drawn;
+}
+
+// The steps of a line, first to last, that lie inside the clip; none when first > last.
+struct StepRange {
+    int64_t first, last;
+};
+
+// A line monotone on both axes crosses the clip in one run of steps. Along the major axis every step
+// moves; after k steps the minor axis has moved floor((2 minor k + major) / (2 major)) times, which
+// is what Bresenham's decision gives, so the run's ends follow from the clip's edges.
+StepRange InsideSteps(const VideoState& video, const LineSteps& s, int16_t x1, int16_t y1) {
+    const bool xMajor = s.straight.x != 0;
+    auto within = [](int32_t start, int32_t sign, int32_t low, int32_t high) {
+        return sign > 0 ? StepRange{low - start, high - start} : StepRange{start - high, start - low};
+    };
+    const StepRange along = xMajor ? within(x1, s.straight.x, video.clipLeft, video.clipRight - 1)
+                                   : within(y1, s.straight.y, video.clipTop, video.clipBottom - 1);
+    const StepRange moves = xMajor ? within(y1, s.diagonal.y, video.clipTop, video.clipBottom - 1)
+                                   : within(x1, s.diagonal.x, video.clipLeft, video.clipRight - 1);
+    const int64_t major = s.major, minor = s.minor;
+    StepRange steps{std::max<int64_t>(0, along.first), std::min<int64_t>(major, along.last)};
+    const int64_t fewest = std::max<int64_t>(0, moves.first), most = std::min<int64_t>(minor, moves.last);
+    if (fewest > most) return {1, 0};
+    // Both numerators are at least major and minor > 0 here: a division rounding up.
+    auto stepsToMove = [&](int64_t times) { return (2 * major * times - major + 2 * minor - 1) / (2 * minor); };
+    if (fewest > 0) steps.first = std::max(steps.first, stepsToMove(fewest));
+    if (most < minor) steps.last = std::min(steps.last, stepsToMove(most + 1) - 1);
+    return steps;
+}
+
+// The steps inside the clip with PlotEach's decisions and pattern, each pixel's offset carried
+// along instead of sought.
+void WriteAlong(VideoState& video, const LineSteps& s, int16_t x1, int16_t y1, uint16_t pattern) {
+    const StepRange steps = InsideSteps(video, s, x1, y1);
+    if (steps.first > steps.last) return;
+    const int64_t major = s.major, minor = s.minor, first = steps.first;
+    const int64_t moved = first > 0 ? (2 * minor * first + major) / (2 * major) : 0;
+    const bool xMajor = s.straight.x != 0;
+    const int64_t x = x1 + (xMajor ? s.straight.x * first : s.diagonal.x * moved);
+    const int64_t y = y1 + (xMajor ? s.diagonal.y * moved : s.straight.y * first);
+    pattern = std::rotl(pattern, static_cast<int>(first % 16));
+    const auto pitch = static_cast<int64_t>(video.modeInfo.BytesPerScanLine);
+    const int64_t straight = s.straight.x + s.straight.y * pitch;
+    const int64_t diagonal = s.diagonal.x + s.diagonal.y * pitch;
+    const int32_t straightIncrement = 2 * s.minor;
+    const int32_t diagonalIncrement = 2 * (s.minor - s.major);
+    auto decision = static_cast<int32_t>(2 * minor * (first + 1) - major - 2 * major * moved);
+    const auto colour = static_cast<uint8_t>(video.currentColour);
+    uint8_t* memory = video.memory.data();
+    int64_t offset = (y + video.activeFirstLine) * pitch + x + video.activeFirstColumn;
+    for (int64_t count = steps.last - first + 1; count > 0; --count) {
+        if (TurnPattern(pattern)) memory[offset] = colour;
+        const bool level = decision < 0;
+        offset += level ? straight : diagonal;
+        decision += level ? straightIncrement : diagonalIncrement;
+    }
+}
+
+void PlotEach(VideoState& video, const LineSteps& s, int16_t x1, int16_t y1, uint16_t pattern) {
+    const int32_t straightIncrement = 2 * s.minor;
+    const int32_t diagonalIncrement = 2 * (s.minor - s.major);
+    int32_t decision = 2 * s.minor - s.major;
     int32_t x = x1, y = y1;
-    for (int32_t count = major + 1; count > 0; --count) {
-        // The pattern turns on every pixel, drawn or clipped.
-        const bool drawn = (pattern & 0x8000) != 0;
-        pattern = static_cast<uint16_t>(pattern << 1 | (drawn ? 1 : 0));
-        if (drawn) PlotPixel(video, x, y);
-        const Step& step = decision < 0 ? straight : diagonal;
+    for (int32_t count = s.major + 1; count > 0; --count) {
+        if (TurnPattern(pattern)) PlotPixel(video, x, y);
+        const Step& step = decision < 0 ? s.straight : s.diagonal;
         decision += decision < 0 ? straightIncrement : diagonalIncrement;
         x += step.x;
         y += step.y;
     }
+}
+
+}  // namespace
+
+// Dashed lines by Bresenham's method, clipped pixel by pixel.
+void DrawLine(VideoState& video, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int32_t colour, int16_t style) {
+    video.currentColour = PackColour(video, colour);
+    const auto pattern = static_cast<uint16_t>(style);
+    const LineSteps steps = StepsOf(x1, y1, x2, y2);
+    if (OffsetsRunStraight(video, x1, y1, x2, y2)) WriteAlong(video, steps, x1, y1, pattern);
+    else PlotEach(video, steps, x1, y1, pattern);
 }
 
 void FillSpan(VideoState& video, int16_t y, int16_t x1, int16_t x2, int32_t colour) {

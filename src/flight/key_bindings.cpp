@@ -7,6 +7,7 @@
 #include "display/modes.h"
 #include "flight/keyboard.h"
 #include "images/screenshot.h"
+#include "platform/flight_keys.h"
 #include "records/game.h"
 #include "records/number_conversions.h"
 
@@ -14,17 +15,19 @@ namespace vyrex {
 
 namespace {
 
-// Set-1 scan codes of the flight keys.
-constexpr int16_t kConsoleKey = 0x29;
-constexpr int16_t kScreenshotKey = 0x44;  // F10
-constexpr int16_t kLeftKey = 0x4B;
-constexpr int16_t kRightKey = 0x4D;
-constexpr int16_t kEscapeKey = 0x01;
-constexpr int16_t kGridKey = 0x22;  // G
-constexpr int16_t kDiveKey = 0x48;  // Up arrow
-constexpr int16_t kClimbKey = 0x50;  // Down arrow
-constexpr int16_t kThrustKey = 0x1E;  // A
-constexpr int16_t kBrakeKey = 0x2C;  // Z
+// The flight keys' set-1 scan codes, from the one table the hosts map their controls by.
+constexpr int16_t kConsoleKey = FlightCode("console");
+constexpr int16_t kScreenshotKey = FlightCode("screenshot");  // F10
+constexpr int16_t kLeftKey = FlightCode("left");
+constexpr int16_t kRightKey = FlightCode("right");
+constexpr int16_t kEscapeKey = FlightCode("quit");
+constexpr int16_t kGridKey = FlightCode("grid");  // G
+constexpr int16_t kDiveKey = FlightCode("dive");  // Up arrow
+constexpr int16_t kClimbKey = FlightCode("climb");  // Down arrow
+constexpr int16_t kThrustKey = FlightCode("thrust");  // A
+constexpr int16_t kBrakeKey = FlightCode("brake");  // Z
+static_assert(kConsoleKey && kScreenshotKey && kLeftKey && kRightKey && kEscapeKey && kGridKey && kDiveKey &&
+              kClimbKey && kThrustKey && kBrakeKey, "every flight key is in the table");
 
 // What a key held for one frame adds to a rate or the speed.
 constexpr double kTurnStep = 1.25;

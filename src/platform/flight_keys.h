@@ -1,4 +1,4 @@
-// The ten keys the game polls in flight, by their set-1 scan codes, for every host that maps controls to them.
+// The ten keys the game polls in flight, by their set-1 scan codes: the game tests these, and every host maps its controls to them.
 #pragma once
 #include <array>
 #include <cstdint>

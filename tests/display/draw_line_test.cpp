@@ -1,6 +1,10 @@
 // Bresenham lines: the pixels of each case, the dash pattern and the per-pixel clip.
 #include "display_fixture.h"
 
+#include <array>
+#include <cstdlib>
+#include <vector>
+
 #include "display/primitives.h"
 
 namespace vyrex {
@@ -63,6 +67,71 @@ TEST_F(Display800x600, EndsFarApartStillGiveTheStraightLineAcrossTheScreen) {
     Pixels diagonal;
     for (int i = 0; i < 600; ++i) diagonal.emplace_back(i, i);
     EXPECT_EQ(PixelsSet(), diagonal);
+}
+
+// The line pixel by pixel, each drawn pixel a one-pixel span, which clips it and keeps it in memory:
+// what DrawLine must give whichever way it writes.
+void PlottedLine(VideoState& video, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int32_t colour, uint16_t pattern) {
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    const bool xMajor = dy < dx;
+    const int major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    const int sx = x1 > x2 ? -1 : 1, sy = y1 > y2 ? -1 : 1;
+    int decision = 2 * minor - major;
+    int x = x1, y = y1;
+    for (int i = 0; i <= major; ++i) {
+        const bool drawn = (pattern & 0x8000) != 0;
+        pattern = static_cast<uint16_t>(pattern << 1 | (drawn ? 1 : 0));
+        if (drawn) FillSpan(video, int16_t(y), int16_t(x), int16_t(x), colour);
+        if (decision < 0) {
+            decision += 2 * minor;
+            (xMajor ? x : y) += xMajor ? sx : sy;
+        } else {
+            decision += 2 * (minor - major);
+            x += sx, y += sy;
+        }
+    }
+}
+
+// Lines inside the clip are written along their offsets, the rest pixel by pixel: at every clip, on
+// a page whose lines run past the card's memory, in every dash, both give the same bytes.
+TEST_F(Display800x600, EveryLineGivesThePixelsOfThePlottedForm) {
+    const struct {
+        int16_t left, top, right, bottom, firstLine;
+    } cards[] = {
+        {0, 0, 800, 600, 0},     {0, 0, 800, 600, 600},     {100, 100, 121, 117, 0},
+        {100, 100, 121, 117, 600}, {0, 0, 800, 600, 900},   {0, 0, 800, 600, 32000},
+        {0, 0, 800, 600, -50},
+    };
+    std::vector<std::array<int16_t, 4>> lines;
+    for (int a = 0; a < 100; ++a)
+        for (int b = 0; b < 100; ++b)
+            lines.push_back({int16_t(94 + a % 10 * 3), int16_t(94 + a / 10 * 3), int16_t(94 + b % 10 * 3),
+                             int16_t(94 + b / 10 * 3)});
+    uint32_t seed = 12345;
+    auto next = [&](int range) { return int16_t(int((seed = seed * 1103515245u + 12345u) >> 8) % range - 40); };
+    for (int i = 0; i < 2000; ++i) lines.push_back({next(880), next(680), next(880), next(680)});
+    const size_t bytes = video().memory.size();
+    for (const auto& card : cards) {
+        for (const uint16_t style : {uint16_t(0xFFFF), uint16_t(0xF0F0), uint16_t(0x8001)}) {
+            video().clipLeft = card.left, video().clipTop = card.top;
+            video().clipRight = card.right, video().clipBottom = card.bottom;
+            video().activeFirstLine = card.firstLine;
+            std::vector<uint8_t> memories[2];
+            for (int form = 0; form < 2; ++form) {
+                video().memory.assign(bytes, 0);
+                for (size_t i = 0; i < lines.size(); ++i) {
+                    const auto& l = lines[i];
+                    const int32_t colour = int32_t(i % 255 + 1);
+                    if (form == 0) DrawLine(video(), l[0], l[1], l[2], l[3], colour, int16_t(style));
+                    else PlottedLine(video(), l[0], l[1], l[2], l[3], colour, style);
+                }
+                memories[form] = video().memory;
+            }
+            EXPECT_TRUE(memories[0] == memories[1]) << "clip " << card.left << "," << card.top << " - " << card.right
+                                                    << "," << card.bottom << ", first line " << card.firstLine
+                                                    << ", style " << style;
+        }
+    }
 }
 
 TEST_F(Display800x600, ReadPixelOutsideTheClipIsMinusOne) {

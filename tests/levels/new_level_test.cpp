@@ -1,6 +1,7 @@
 // New levels in levels/ made of a dropped or named folder, .3dl or zip: checked, named apart, never over a player's.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -76,6 +77,23 @@ TEST(NewLevel, OfALone3dlOrAZipTakesItsName) {
     MakeZip("flat.zip", {{"level.3dl", kGateLevel}});
     EXPECT_EQ(MakeNewLevel("flat.zip", "levels", kShipped, out, UnpackDroppedZip).name, "flat");
     EXPECT_EQ(Entries("levels"), (std::vector<std::string>{"arch", "flat", "gate"}));
+}
+
+TEST(NewLevel, SweepsOnlyTheScratchFoldersAStoppedProgramLeftLongAgo) {
+    ScratchFolder folder;
+    folder.Write("gate.3dl", kGateLevel);
+    for (const char* name : {"levels/.new-level-old", "levels/.new-level-young", "levels/new-level-mine", "elsewhere"})
+        fs::create_directories(name);
+    folder.Write("levels/.new-level-old/level.3dl", kGateLevel);
+    folder.Write("elsewhere/keep.txt", "mine");
+    fs::create_directory_symlink(fs::absolute("elsewhere"), "levels/.new-level-link");
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const char* name : {"levels/.new-level-old", "levels/new-level-mine", "elsewhere"}) fs::last_write_time(name, longAgo);
+    fs::last_write_time("levels/.new-level-link", longAgo);
+    std::ostringstream out;
+    EXPECT_EQ(MakeNewLevel("gate.3dl", "levels", kShipped, out, UnpackDroppedZip).name, "gate");
+    EXPECT_EQ(Entries("levels"), (std::vector<std::string>{".new-level-link", ".new-level-young", "gate", "new-level-mine"}));
+    EXPECT_TRUE(fs::exists("elsewhere/keep.txt"));
 }
 
 TEST(NewLevel, ThatStartUpWouldRefuseLeavesNothingInLevels) {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 
 #include <cctype>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,10 @@ namespace {
 
 // How many numbered names are tried before a new level is given up.
 constexpr int kNumberedNames = 100;
+constexpr const char* kScratchPrefix = ".new-level-";
+// A scratch folder older than this was left by a program that was stopped while filling it; another
+// window of the same player may be filling a younger one right now.
+constexpr auto kStaleScratch = std::chrono::hours(1);
 
 std::string LowerExtension(const fs::path& path) {
     std::string extension = path.extension().string();
@@ -50,7 +55,7 @@ int RenameNoReplace(const fs::path& from, const fs::path& to) {
 class ScratchLevel {
 public:
     explicit ScratchLevel(const fs::path& levels) {
-        std::string name = (levels / ".new-level-XXXXXX").string();
+        std::string name = (levels / (std::string(kScratchPrefix) + "XXXXXX")).string();
         if (!::mkdtemp(name.data())) throw std::runtime_error("cannot make a folder in " + levels.string() + ": " + SystemMessage(errno));
         path_ = name;
     }
@@ -81,6 +86,18 @@ private:
     fs::path path_;
     bool placed_ = false;
 };
+
+// Decided: scratch folders a killed program left in levels/ go at the next new level, links never followed.
+void SweepStaleScratch(const fs::path& levels) {
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (const auto& entry : fs::directory_iterator(levels, ec)) {
+        if (!entry.path().filename().string().starts_with(kScratchPrefix)) continue;
+        if (!entry.is_directory(ec) || entry.is_symlink(ec)) continue;
+        const auto written = entry.last_write_time(ec);
+        if (!ec && now - written > kStaleScratch) fs::remove_all(entry.path(), ec);
+    }
+}
 
 void CopyLevelFolder(const fs::path& from, const fs::path& to) {
     if (!fs::is_regular_file(from / "level.3dl"))
@@ -117,6 +134,7 @@ NewLevel MakeNewLevel(const fs::path& from, const fs::path& levels, const std::o
                       std::ostream& out, const ZipUnpacker& unpackZip) {
     try {
         fs::create_directories(levels);
+        SweepStaleScratch(levels);
         ScratchLevel scratch(levels);
         const std::string name = LevelNameFrom(FillFrom(from, scratch.path(), unpackZip));
         if (!fs::is_regular_file(scratch.path() / "level.3dl")) throw std::runtime_error("it holds no level.3dl");
