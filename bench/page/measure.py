@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # Measures the web page in headless Chromium: distinct pictures a second, a core's share at the welcome,
-# flying and in a hidden tab (and where its frame's time goes), time to the welcome on a 4 Mbit/s link,
-# and the page's weight as a server sends it.
+# flying and in a hidden tab (and where its frame's time goes) against a blank page's, time to the
+# welcome on a 4 Mbit/s link, and the page's weight as a server sends it.
 import argparse
 import json
 import os
@@ -17,6 +17,8 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 TOP = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 PAGE_FILES = ['index.html', 'vyrex.js', 'vyrex.wasm', 'vyrex.data']
+# What a browser with WebAssembly's vector instructions fetches instead of vyrex.wasm, where the site has it.
+VECTOR_CODE = 'vyrex-simd.wasm'
 LINK_BYTES_A_SECOND = 4_000_000 / 8
 
 # Before the page's scripts: the time spent in animation frames (the game's frame runs in one,
@@ -143,6 +145,26 @@ def hidden_tab(browser, seconds, quiet):
     return share
 
 
+def blank_floor(args, quiet):
+    """The floor no page goes under: the same browser, measured the same way, with a blank page seen
+    and with a second tab over it."""
+    browser = Browser(args.width, args.height)
+    try:
+        driver = browser.driver
+        driver.get('about:blank')
+        time.sleep(1)
+        floor = {'shown': measured(browser, args.seconds, quiet, on_the_page=False)}
+        page = driver.current_window_handle
+        driver.switch_to.new_window('tab')
+        time.sleep(1)
+        floor['hidden'] = measured(browser, args.seconds, quiet, on_the_page=False)
+        driver.close()
+        driver.switch_to.window(page)
+    finally:
+        browser.quit()
+    return floor
+
+
 def window_twins(build, seconds, quiet):
     """The window program's figures beside the page's: its share of a core flying at 1200 x 900
     (sharp, the default) and minimised, and its presents a second."""
@@ -161,6 +183,7 @@ def sitting(site, args):
     figures = {'load_at_start': load_average()}
     if args.window:
         figures['window'] = window_twins(args.window, int(args.seconds), quiet)
+    figures['floor'] = blank_floor(args, quiet)
     figures['welcome_ms'] = time_to_the_welcome(site, args)
     browser = Browser(args.width, args.height)
     try:
@@ -193,6 +216,9 @@ def sitting(site, args):
     finally:
         browser.quit()
     figures['weight'] = dict(zip(('plain', 'gzip', 'brotli'), site.weight(PAGE_FILES)))
+    if site.file(VECTOR_CODE) is not None:
+        vector_files = [VECTOR_CODE if name == 'vyrex.wasm' else name for name in PAGE_FILES]
+        figures['vector_weight'] = dict(zip(('plain', 'gzip', 'brotli'), site.weight(vector_files)))
     figures['load_at_end'] = load_average()
     return figures
 
@@ -207,25 +233,36 @@ def share_text(share):
     return text + '; load %.1f to %.1f' % share['load']
 
 
+def above(share, floor):
+    return '%.1f%% of a core above the blank page\'s' % (100 * (share['browser'] - floor['browser']))
+
+
 def report(figures, args):
     print('page at %dx%d, load average %.1f at the start, %.1f at the end' % (
         args.width, args.height, figures['load_at_start'], figures['load_at_end']))
     print('welcome on a 4 Mbit/s link (latency %d ms): %.2f s' % (args.latency, figures['welcome_ms'] / 1000))
     w = figures['weight']
     print('page weight: %d bytes, gzip -9 %d, brotli -11 %d' % (w['plain'], w['gzip'], w['brotli']))
+    if 'vector_weight' in figures:
+        w = figures['vector_weight']
+        print('page weight with %s: %d bytes, gzip -9 %d, brotli -11 %d' % (VECTOR_CODE, w['plain'], w['gzip'],
+                                                                               w['brotli']))
     print('welcome: ' + share_text(figures['welcome']))
     print('flying: ' + share_text(figures['flying']))
     p = figures['pictures']
     print('flying: %.2f distinct pictures a second at %.2f refreshes a second' % (
         p['distinct_a_second'], p['refreshes_a_second']))
+    floor = figures['floor']
+    print('blank page seen: ' + share_text(floor['shown']))
+    print('blank page under a second tab: ' + share_text(floor['hidden']))
     h = figures['hidden']
-    print('hidden tab (%.1f s hidden): %s; game frames %.2f a second, %d pictures drawn' % (
-        h['hidden_s'], share_text(h), h['frames_a_second'], h['pictures_while_hidden']))
+    print('hidden tab (%.1f s hidden): %s (%s); game frames %.2f a second, %d pictures drawn' % (
+        h['hidden_s'], share_text(h), above(h, floor['hidden']), h['frames_a_second'], h['pictures_while_hidden']))
     print('shown again: %.2f distinct pictures a second' % figures['after_hidden']['distinct_a_second'])
     if 'hidden_paused' in figures:
         h = figures['hidden_paused']
-        print('hidden tab, "Pause when hidden" ticked: %s; game frames %.2f a second' % (
-            share_text(h), h['frames_a_second']))
+        print('hidden tab, "Pause when hidden" ticked: %s (%s); game frames %.2f a second' % (
+            share_text(h), above(h, floor['hidden']), h['frames_a_second']))
     for line in figures.get('window', []):
         print('window: ' + line)
 

@@ -24,23 +24,16 @@ uint32_t Blend(uint32_t a, uint32_t b, uint32_t weight) {
     return (evens & 0x00FF00FFu) | (odds & 0xFF00FF00u);
 }
 
+// Pixels from up to end of line blended with next's, next's share weight; the two never overlap,
+// which lets the compiler take several pixels at a time.
+void BlendInto(uint32_t* __restrict line, const uint32_t* __restrict next, int from, int end, uint32_t weight) {
+    for (int x = from; x < end; ++x) line[x] = Blend(line[x], next[x], weight);
+}
+
 uint64_t Eight(const uint8_t* bytes) {
     uint64_t word = 0;
     std::memcpy(&word, bytes, sizeof word);
     return word;
-}
-
-// The first pixel from x on where row differs from other (width where none does), eight at a
-// time where it can; the byte order is the little end first, as WebAssembly's and x86's are.
-int FirstDifference(const uint8_t* row, const uint8_t* other, int x, int width) {
-    for (; x < width && x % 8 != 0; ++x)
-        if (row[x] != other[x]) return x;
-    for (; x + 8 <= width; x += 8) {
-        const uint64_t differ = Eight(row + x) ^ Eight(other + x);
-        if (differ != 0) return x + std::countr_zero(differ) / 8;
-    }
-    while (x < width && row[x] == other[x]) ++x;
-    return x;
 }
 
 // The end of the run of pixels of row[x]'s colour.
@@ -117,23 +110,30 @@ const SharpScaler::Across& SharpScaler::Row(const FrameView& page, const uint32_
 }
 
 // Where two picture rows hold the same indexes their rows across are the same, and so is any
-// blend of them: only the output pixels that take a pixel where they differ are blended.
+// blend of them: only the output pixels that take the eight pixels about a difference are blended.
 void SharpScaler::BlendRows(const FrameView& page, const uint32_t* colours, const Tap& tap, uint32_t* line) {
     const uint8_t* upper = page.pixels + static_cast<ptrdiff_t>(tap.a) * page.bytesPerScanLine;
     const uint8_t* lower = page.pixels + static_cast<ptrdiff_t>(tap.b) * page.bytesPerScanLine;
     spans_.clear();
-    for (int x = FirstDifference(upper, lower, 0, width_); x < width_;
-         x = FirstDifference(upper, lower, x + 1, width_)) {
-        const Reach& reach = reaches_[static_cast<size_t>(x)];
-        if (!spans_.empty() && spans_.back().end >= reach.first) spans_.back().end = reach.end;
-        else spans_.push_back(reach);
+    for (int x = 0; x < width_; x += 8) {
+        const int end = std::min(x + 8, width_);
+        const size_t bytes = static_cast<size_t>(end - x);
+        if (bytes == 8 ? Eight(upper + x) == Eight(lower + x) : std::memcmp(upper + x, lower + x, bytes) == 0) continue;
+        // A picture shrunk gives some pixels no output pixel at all: their reach is empty.
+        Reach reach{outWidth_, 0};
+        for (int i = x; i < end; ++i) {
+            reach.first = std::min(reach.first, reaches_[static_cast<size_t>(i)].first);
+            reach.end = std::max(reach.end, reaches_[static_cast<size_t>(i)].end);
+        }
+        if (reach.first >= reach.end) continue;
+        if (spans_.empty() || spans_.back().end < reach.first) spans_.push_back(reach);
+        else spans_.back().end = std::max(spans_.back().end, reach.end);
     }
     const Across& first = Row(page, colours, tap.a);
     std::memcpy(line, first.pixels.data(), static_cast<size_t>(outWidth_) * sizeof *line);
     if (spans_.empty()) return;
     const uint32_t* next = Row(page, colours, tap.b).pixels.data();
-    for (const Reach& span : spans_)
-        for (int x = span.first; x < span.end; ++x) line[x] = Blend(line[x], next[x], tap.weight);
+    for (const Reach& span : spans_) BlendInto(line, next, span.first, span.end, tap.weight);
 }
 
 void SharpScaler::Fit(int width, int height, int outWidth, int outHeight) {
