@@ -240,10 +240,10 @@ void WebHost::TakeClockReading() {
         machine().SetClock(static_cast<double>(framesBegun()) * kTestTick);
         return;
     }
-    // Decided: whole milliseconds, never backwards, as the window program reads its clock; a hidden
-    // tab's frames, run one after another at its tick, each read their own time on the grid, so a
-    // paced script keeps its pace there.
+    // Decided: a hidden tab's frames, run one after another at its tick, each read their own time on
+    // the grid, so a paced script keeps its pace there.
     const double nowMs = tabHidden_ ? std::min(emscripten_get_now(), pacer_.dueMs()) : emscripten_get_now();
+    // Decided: whole milliseconds, never backwards, as the window program reads its clock.
     const double now = std::floor(nowMs - startMs_) / 1000.0;
     if (now > reading_) reading_ = now;
     machine().SetClock(reading_);
