@@ -11,10 +11,16 @@ import browser_test  # noqa: E402  (the page's server and browser)
 from page_driver import wait_until  # noqa: E402
 
 # Before the page's scripts: counts the pictures put on the canvas, the ticks the page asks of its
-# worker, and the tab's visibility changes.
+# worker, the timers it sets, and the tab's visibility changes.
 COUNT_PICTURES = '''
 window.picturesDrawn = 0;
 window.ticksAsked = 0;
+window.timersSet = 0;
+const realSetTimeout = window.setTimeout;
+window.setTimeout = function () {
+  ++timersSet;
+  return realSetTimeout.apply(window, arguments);
+};
 const realPost = Worker.prototype.postMessage;
 Worker.prototype.postMessage = function () {
   ++ticksAsked;
@@ -112,6 +118,24 @@ class HiddenTab(unittest.TestCase):
         self.driver.execute_script("document.getElementById('screen').focus()")
         self.thrust()
         self.assertGreater(self.frames()[1], shown[1] + 20, 'pictures once the tab is seen again')
+
+    def test_a_hidden_tab_at_the_welcome_waits_for_its_key_without_looking_many_times_a_second(self):
+        self.driver.get(self.url)
+        wait_until(lambda: self.driver.execute_script(
+            "return document.getElementById('status').textContent === 'Press a key to start'"), 'the welcome')
+        page = self.driver.current_window_handle
+        before = self.driver.execute_script('return timersSet')
+        self.driver.switch_to.new_window('tab')
+        time.sleep(HIDDEN_SECONDS)
+        self.driver.close()
+        self.driver.switch_to.window(page)
+        # About one a second, and a few as the tab comes and goes: far from the fifty a second of
+        # the key wait's slices while seen.
+        self.assertLessEqual(self.driver.execute_script('return timersSet') - before, 5 * HIDDEN_SECONDS,
+                             'timers set while hidden at the welcome')
+        self.driver.execute_script("document.getElementById('screen').focus()")
+        browser_test.ActionChains(self.driver).key_down(' ').key_up(' ').perform()
+        wait_until(lambda: self.frames()[0] > 30, 'the flight once the tab is seen again', timeout=10)
 
     def test_a_tab_seen_again_catches_up_at_once_and_draws_the_frame_of_its_time(self):
         self.start_playing(pause=False)

@@ -32,5 +32,9 @@ bool TabHidden();
 bool PausesWhenHidden();
 // Lets the browser run until the tab is seen again.
 void AwaitTabShown();
+// Whether the tab is hidden now.
+bool TabHiddenNow();
+// Lets the browser run until the tab is seen again, or for ms milliseconds at most.
+void AwaitTabShownFor(unsigned ms);
 
 }  // namespace vyrex

@@ -100,11 +100,17 @@ Module.vyrexFrameClock = (function () {
     // Whether the last wait ended by a tick: the tab was hidden, or has just been seen again.
     hidden: function () { return wokeHidden; },
     pausesWhenHidden: function () { return pause ? pause.checked : false; },
-    // Resolves once the tab is seen again.
-    shown: function () {
+    // Resolves once the tab is seen again, or after ms milliseconds where given.
+    shown: function (ms) {
       return new Promise(function (resume) {
-        if (!document.hidden) resume();
-        else onShown.push(resume);
+        if (!document.hidden) return resume();
+        onShown.push(resume);
+        if (ms === undefined) return;
+        setTimeout(function () {
+          const at = onShown.indexOf(resume);
+          if (at >= 0) onShown.splice(at, 1);
+          resume();
+        }, ms);
       });
     },
   };
