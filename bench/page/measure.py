@@ -199,6 +199,7 @@ def sitting(site, args):
         driver.execute_script(TIME_THE_DRAWING)
         time.sleep(1)
         figures['welcome'] = measured(browser, args.seconds, quiet)
+        figures['welcome_hidden'] = hidden_tab(browser, args.seconds, quiet)
         driver.execute_script("document.getElementById('screen').focus()")
         ActionChains(driver).key_down(' ').key_up(' ').perform()
         wait_until(lambda: driver.execute_script('return Module._vyrex_test_frame()') > 60, 'the flight')
@@ -248,6 +249,8 @@ def report(figures, args):
         print('page weight with %s: %d bytes, gzip -9 %d, brotli -11 %d' % (VECTOR_CODE, w['plain'], w['gzip'],
                                                                                w['brotli']))
     print('welcome: ' + share_text(figures['welcome']))
+    h = figures['welcome_hidden']
+    print('welcome in a hidden tab: %s (%s)' % (share_text(h), above(h, figures['floor']['hidden'])))
     print('flying: ' + share_text(figures['flying']))
     p = figures['pictures']
     print('flying: %.2f distinct pictures a second at %.2f refreshes a second' % (
