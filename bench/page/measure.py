@@ -145,9 +145,32 @@ def hidden_tab(browser, seconds, quiet):
     return share
 
 
-def blank_floor(args, quiet):
-    """The floor no page goes under: the same browser, measured the same way, with a blank page seen
-    and with a second tab over it."""
+# A blank page that shows a fresh picture of the page's box at every refresh, as the page's canvas
+# takes one: all the browser's own work of showing it, none of the game's or the scaling's.
+FRESH_PICTURES = '''
+const width = arguments[0], height = arguments[1];
+const canvas = document.createElement('canvas');
+canvas.width = width;
+canvas.height = height;
+canvas.style.cssText = 'position: absolute; left: 0; top: 0; width: ' + width + 'px; height: ' + height + 'px';
+document.body.appendChild(canvas);
+const context = canvas.getContext('2d', { alpha: false });
+const pixels = new ImageData(width, height);
+pixels.data.fill(255);
+let frame = 0;
+function show() {
+  pixels.data[4 * (frame++ % (width * height))] = frame & 255;
+  context.putImageData(pixels, 0, 0);
+  requestAnimationFrame(show);
+}
+requestAnimationFrame(show);
+'''
+
+
+def blank_floor(args, quiet, box):
+    """The floor no page goes under: the same browser, measured the same way, with a blank page seen,
+    with a second tab over it, and showing a fresh picture of box's size (the page's canvas's) at
+    each refresh."""
     browser = Browser(args.width, args.height)
     try:
         driver = browser.driver
@@ -160,6 +183,11 @@ def blank_floor(args, quiet):
         floor['hidden'] = measured(browser, args.seconds, quiet, on_the_page=False)
         driver.close()
         driver.switch_to.window(page)
+        driver.execute_script(FRESH_PICTURES, *box)
+        time.sleep(1)
+        wait_for_a_quiet_machine(*quiet)
+        floor['fresh_pictures'] = browser.share_over(args.seconds)
+        floor['fresh_box'] = tuple(box)
     finally:
         browser.quit()
     return floor
@@ -183,7 +211,6 @@ def sitting(site, args):
     figures = {'load_at_start': load_average()}
     if args.window:
         figures['window'] = window_twins(args.window, int(args.seconds), quiet)
-    figures['floor'] = blank_floor(args, quiet)
     figures['welcome_ms'] = time_to_the_welcome(site, args)
     browser = Browser(args.width, args.height)
     try:
@@ -207,6 +234,8 @@ def sitting(site, args):
         ActionChains(driver).key_down('a').pause(1).key_up('a').key_down(Keys.ARROW_LEFT).perform()
         figures['flying'] = measured(browser, args.seconds, quiet)
         figures['pictures'] = distinct_pictures(driver, args.seconds)
+        figures['box'] = driver.execute_script(
+            "const c = document.getElementById('screen'); return [c.width, c.height]")
         ActionChains(driver).key_up(Keys.ARROW_LEFT).perform()
         figures['hidden'] = hidden_tab(browser, args.seconds, quiet)
         figures['after_hidden'] = distinct_pictures(driver, 2)
@@ -216,6 +245,7 @@ def sitting(site, args):
             driver.find_element(By.ID, 'pause-hidden').click()
     finally:
         browser.quit()
+    figures['floor'] = blank_floor(args, quiet, figures['box'])
     figures['weight'] = dict(zip(('plain', 'gzip', 'brotli'), site.weight(PAGE_FILES)))
     if site.file(VECTOR_CODE) is not None:
         vector_files = [VECTOR_CODE if name == 'vyrex.wasm' else name for name in PAGE_FILES]
@@ -229,8 +259,10 @@ def share_text(share):
     text = 'browser %.1f%% of a core (%s)' % (100 * share['browser'], kinds)
     if 'main' in share:
         parts = ', '.join('%s %.1f%%' % (k, 100 * v) for k, v in sorted(share['main_parts'].items()) if v >= 0.0005)
-        text += '; main thread %.1f%% (%s); a frame %.2f ms of it, the drawing call %.2f ms (%d pictures)' % (
-            100 * share['main'], parts, share['frame_ms'], share['show_ms'], share['shows'])
+        text += '; main thread %.1f%% (%s)' % (100 * share['main'], parts)
+    if 'frame_ms' in share:
+        text += '; a frame %.2f ms of it, the drawing call %.2f ms (%d pictures)' % (
+            share['frame_ms'], share['show_ms'], share['shows'])
     return text + '; load %.1f to %.1f' % share['load']
 
 
@@ -239,8 +271,9 @@ def above(share, floor):
 
 
 def report(figures, args):
-    print('page at %dx%d, load average %.1f at the start, %.1f at the end' % (
-        args.width, args.height, figures['load_at_start'], figures['load_at_end']))
+    print('page at %dx%d (its picture %d x %d device pixels), load average %.1f at the start, %.1f at the end' % (
+        args.width, args.height, figures['box'][0], figures['box'][1], figures['load_at_start'],
+        figures['load_at_end']))
     print('welcome on a 4 Mbit/s link (latency %d ms): %.2f s' % (args.latency, figures['welcome_ms'] / 1000))
     w = figures['weight']
     print('page weight: %d bytes, gzip -9 %d, brotli -11 %d' % (w['plain'], w['gzip'], w['brotli']))
@@ -258,6 +291,8 @@ def report(figures, args):
     floor = figures['floor']
     print('blank page seen: ' + share_text(floor['shown']))
     print('blank page under a second tab: ' + share_text(floor['hidden']))
+    print('blank page putting a fresh %d x %d picture on a canvas at each refresh: %s' % (
+        floor['fresh_box'] + (share_text(floor['fresh_pictures']),)))
     h = figures['hidden']
     print('hidden tab (%.1f s hidden): %s (%s); game frames %.2f a second, %d pictures drawn' % (
         h['hidden_s'], share_text(h), above(h, floor['hidden']), h['frames_a_second'], h['pictures_while_hidden']))
