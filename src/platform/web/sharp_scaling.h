@@ -55,8 +55,8 @@ private:
     int width_ = 0, height_ = 0, outWidth_ = 0, outHeight_ = 0;
     std::vector<Tap> columns_, rows_;
     std::array<uint32_t, 256> colours_{};
-    // Across, for each picture pixel x: the output pixels that take it; the first whose a is x or
-    // later (and outWidth after the last); those whose a is the pixel before x and b is x.
+    // Across, for each picture pixel x: the output pixels that take it, and those whose a is the
+    // pixel before x and b is x; the first output pixel whose a is x or later (outWidth after the last).
     std::vector<Reach> reaches_, edges_;
     std::vector<int> starts_;
     std::vector<Reach> spans_;  // where the two rows an output row blends differ, across
