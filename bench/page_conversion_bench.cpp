@@ -41,6 +41,33 @@ void BM_SharpScale(benchmark::State& state) {
 }
 BENCHMARK(BM_SharpScale)->Args({1067, 800})->Args({1440, 1080});
 
+// The same in a banked turn after thrust, the ground's grid tilted and dense towards the horizon,
+// as the page's benchmark flies: every row differs from the one below.
+void BM_SharpScaleTurning(benchmark::State& state) {
+    StartedGame started;
+    constexpr uint8_t kThrust = 0x1E, kLeft = 0x4B, kBreak = 0x80;
+    started.machine.PostKey({kThrust}, "a");
+    for (int frame = 0; frame < 60; ++frame) RunFrame(started.g());
+    started.machine.PostKey({kThrust | kBreak}, "");
+    started.machine.PostKey({0xE0, kLeft}, "");
+    for (int frame = 0; frame < 40; ++frame) RunFrame(started.g());
+    const FrameView frame = started.shownPage();
+    const auto colours = ShownColours(*frame.colours, PixelLayout::RgbaBytes);
+    SharpScaler scaler;
+    std::vector<uint32_t> pixels;
+    for (auto _ : state) {
+        scaler.Scale(frame, colours.data(), 1067, 800, nullptr, pixels);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    int changes = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        const uint8_t* row = frame.pixels + static_cast<ptrdiff_t>(y) * frame.bytesPerScanLine;
+        for (int x = 1; x < frame.width; ++x) changes += row[x] != row[x - 1];
+    }
+    state.counters["colour changes a row"] = static_cast<double>(changes) / frame.height;
+}
+BENCHMARK(BM_SharpScaleTurning);
+
 }  // namespace
 
 }  // namespace vyrex

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # Measures the web page in headless Chromium: distinct pictures a second, a core's share at the welcome,
-# flying and in a hidden tab (and where its frame's time goes), time to the welcome on a 4 Mbit/s link,
-# and the page's weight as a server sends it.
+# flying and in a hidden tab (and where its frame's time goes) against a blank page's, time to the
+# welcome on a 4 Mbit/s link, and the page's weight as a server sends it.
 import argparse
 import json
 import os
@@ -17,6 +17,8 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 TOP = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 PAGE_FILES = ['index.html', 'vyrex.js', 'vyrex.wasm', 'vyrex.data']
+# What a browser with WebAssembly's vector instructions fetches instead of vyrex.wasm, where the site has it.
+VECTOR_CODE = 'vyrex-simd.wasm'
 LINK_BYTES_A_SECOND = 4_000_000 / 8
 
 # Before the page's scripts: the time spent in animation frames (the game's frame runs in one,
@@ -143,6 +145,54 @@ def hidden_tab(browser, seconds, quiet):
     return share
 
 
+# A blank page that shows a fresh picture of the page's box at every refresh, as the page's canvas
+# takes one: all the browser's own work of showing it, none of the game's or the scaling's.
+FRESH_PICTURES = '''
+const width = arguments[0], height = arguments[1];
+const canvas = document.createElement('canvas');
+canvas.width = width;
+canvas.height = height;
+canvas.style.cssText = 'position: absolute; left: 0; top: 0; width: ' + width + 'px; height: ' + height + 'px';
+document.body.appendChild(canvas);
+const context = canvas.getContext('2d', { alpha: false });
+const pixels = new ImageData(width, height);
+pixels.data.fill(255);
+let frame = 0;
+function show() {
+  pixels.data[4 * (frame++ % (width * height))] = frame & 255;
+  context.putImageData(pixels, 0, 0);
+  requestAnimationFrame(show);
+}
+requestAnimationFrame(show);
+'''
+
+
+def blank_floor(args, quiet, box):
+    """The floor no page goes under: the same browser, measured the same way, with a blank page seen,
+    with a second tab over it, and showing a fresh picture of box's size (the page's canvas's) at
+    each refresh."""
+    browser = Browser(args.width, args.height)
+    try:
+        driver = browser.driver
+        driver.get('about:blank')
+        time.sleep(1)
+        floor = {'shown': measured(browser, args.seconds, quiet, on_the_page=False)}
+        page = driver.current_window_handle
+        driver.switch_to.new_window('tab')
+        time.sleep(1)
+        floor['hidden'] = measured(browser, args.seconds, quiet, on_the_page=False)
+        driver.close()
+        driver.switch_to.window(page)
+        driver.execute_script(FRESH_PICTURES, *box)
+        time.sleep(1)
+        wait_for_a_quiet_machine(*quiet)
+        floor['fresh_pictures'] = browser.share_over(args.seconds)
+        floor['fresh_box'] = tuple(box)
+    finally:
+        browser.quit()
+    return floor
+
+
 def window_twins(build, seconds, quiet):
     """The window program's figures beside the page's: its share of a core flying at 1200 x 900
     (sharp, the default) and minimised, and its presents a second."""
@@ -176,6 +226,7 @@ def sitting(site, args):
         driver.execute_script(TIME_THE_DRAWING)
         time.sleep(1)
         figures['welcome'] = measured(browser, args.seconds, quiet)
+        figures['welcome_hidden'] = hidden_tab(browser, args.seconds, quiet)
         driver.execute_script("document.getElementById('screen').focus()")
         ActionChains(driver).key_down(' ').key_up(' ').perform()
         wait_until(lambda: driver.execute_script('return Module._vyrex_test_frame()') > 60, 'the flight')
@@ -183,6 +234,8 @@ def sitting(site, args):
         ActionChains(driver).key_down('a').pause(1).key_up('a').key_down(Keys.ARROW_LEFT).perform()
         figures['flying'] = measured(browser, args.seconds, quiet)
         figures['pictures'] = distinct_pictures(driver, args.seconds)
+        figures['box'] = driver.execute_script(
+            "const c = document.getElementById('screen'); return [c.width, c.height]")
         ActionChains(driver).key_up(Keys.ARROW_LEFT).perform()
         figures['hidden'] = hidden_tab(browser, args.seconds, quiet)
         figures['after_hidden'] = distinct_pictures(driver, 2)
@@ -192,7 +245,11 @@ def sitting(site, args):
             driver.find_element(By.ID, 'pause-hidden').click()
     finally:
         browser.quit()
+    figures['floor'] = blank_floor(args, quiet, figures['box'])
     figures['weight'] = dict(zip(('plain', 'gzip', 'brotli'), site.weight(PAGE_FILES)))
+    if site.file(VECTOR_CODE) is not None:
+        vector_files = [VECTOR_CODE if name == 'vyrex.wasm' else name for name in PAGE_FILES]
+        figures['vector_weight'] = dict(zip(('plain', 'gzip', 'brotli'), site.weight(vector_files)))
     figures['load_at_end'] = load_average()
     return figures
 
@@ -202,30 +259,48 @@ def share_text(share):
     text = 'browser %.1f%% of a core (%s)' % (100 * share['browser'], kinds)
     if 'main' in share:
         parts = ', '.join('%s %.1f%%' % (k, 100 * v) for k, v in sorted(share['main_parts'].items()) if v >= 0.0005)
-        text += '; main thread %.1f%% (%s); a frame %.2f ms of it, the drawing call %.2f ms (%d pictures)' % (
-            100 * share['main'], parts, share['frame_ms'], share['show_ms'], share['shows'])
+        text += '; main thread %.1f%% (%s)' % (100 * share['main'], parts)
+    if 'frame_ms' in share:
+        text += '; a frame %.2f ms of it, the drawing call %.2f ms (%d pictures)' % (
+            share['frame_ms'], share['show_ms'], share['shows'])
     return text + '; load %.1f to %.1f' % share['load']
 
 
+def above(share, floor):
+    return '%.1f%% of a core above the blank page\'s' % (100 * (share['browser'] - floor['browser']))
+
+
 def report(figures, args):
-    print('page at %dx%d, load average %.1f at the start, %.1f at the end' % (
-        args.width, args.height, figures['load_at_start'], figures['load_at_end']))
+    print('page at %dx%d (its picture %d x %d device pixels), load average %.1f at the start, %.1f at the end' % (
+        args.width, args.height, figures['box'][0], figures['box'][1], figures['load_at_start'],
+        figures['load_at_end']))
     print('welcome on a 4 Mbit/s link (latency %d ms): %.2f s' % (args.latency, figures['welcome_ms'] / 1000))
     w = figures['weight']
     print('page weight: %d bytes, gzip -9 %d, brotli -11 %d' % (w['plain'], w['gzip'], w['brotli']))
+    if 'vector_weight' in figures:
+        w = figures['vector_weight']
+        print('page weight with %s: %d bytes, gzip -9 %d, brotli -11 %d' % (VECTOR_CODE, w['plain'], w['gzip'],
+                                                                               w['brotli']))
     print('welcome: ' + share_text(figures['welcome']))
+    h = figures['welcome_hidden']
+    print('welcome in a hidden tab: %s (%s)' % (share_text(h), above(h, figures['floor']['hidden'])))
     print('flying: ' + share_text(figures['flying']))
     p = figures['pictures']
     print('flying: %.2f distinct pictures a second at %.2f refreshes a second' % (
         p['distinct_a_second'], p['refreshes_a_second']))
+    floor = figures['floor']
+    print('blank page seen: ' + share_text(floor['shown']))
+    print('blank page under a second tab: ' + share_text(floor['hidden']))
+    print('blank page putting a fresh %d x %d picture on a canvas at each refresh: %s' % (
+        floor['fresh_box'] + (share_text(floor['fresh_pictures']),)))
     h = figures['hidden']
-    print('hidden tab (%.1f s hidden): %s; game frames %.2f a second, %d pictures drawn' % (
-        h['hidden_s'], share_text(h), h['frames_a_second'], h['pictures_while_hidden']))
+    print('hidden tab (%.1f s hidden): %s (%s); game frames %.2f a second, %d pictures drawn' % (
+        h['hidden_s'], share_text(h), above(h, floor['hidden']), h['frames_a_second'], h['pictures_while_hidden']))
     print('shown again: %.2f distinct pictures a second' % figures['after_hidden']['distinct_a_second'])
     if 'hidden_paused' in figures:
         h = figures['hidden_paused']
-        print('hidden tab, "Pause when hidden" ticked: %s; game frames %.2f a second' % (
-            share_text(h), h['frames_a_second']))
+        print('hidden tab, "Pause when hidden" ticked: %s (%s); game frames %.2f a second' % (
+            share_text(h), above(h, floor['hidden']), h['frames_a_second']))
     for line in figures.get('window', []):
         print('window: ' + line)
 

@@ -10,9 +10,22 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser_test  # noqa: E402  (the page's server and browser)
 from page_driver import wait_until  # noqa: E402
 
-# Before the page's scripts: counts the pictures put on the canvas, and the tab's visibility changes.
+# Before the page's scripts: counts the pictures put on the canvas, the ticks the page asks of its
+# worker, the timers it sets, and the tab's visibility changes.
 COUNT_PICTURES = '''
 window.picturesDrawn = 0;
+window.ticksAsked = 0;
+window.timersSet = 0;
+const realSetTimeout = window.setTimeout;
+window.setTimeout = function () {
+  ++timersSet;
+  return realSetTimeout.apply(window, arguments);
+};
+const realPost = Worker.prototype.postMessage;
+Worker.prototype.postMessage = function () {
+  ++ticksAsked;
+  return realPost.apply(this, arguments);
+};
 window.visibility = [];
 document.addEventListener('visibilitychange', function () {
   visibility.push([document.visibilityState, performance.now()]);
@@ -59,8 +72,21 @@ class HiddenTab(unittest.TestCase):
         browser_test.ActionChains(self.driver).key_up('a').perform()
 
     def frames(self):
-        """The frames begun so far, the pictures drawn and the page's clock in milliseconds."""
-        return self.driver.execute_script('return [Module._vyrex_test_frame(), picturesDrawn, performance.now()]')
+        """The frames begun so far, the pictures drawn, the page's clock in milliseconds and the ticks asked."""
+        return self.driver.execute_script(
+            'return [Module._vyrex_test_frame(), picturesDrawn, performance.now(), ticksAsked]')
+
+    def at_the_next_refresh(self):
+        """Just after the first refresh from now: the frames begun, the page's clock, and the
+        serials of the last picture made and of the last drawn."""
+        return self.driver.execute_async_script('''
+            const done = arguments[arguments.length - 1];
+            requestAnimationFrame(function () {
+              setTimeout(function () {
+                done([Module._vyrex_test_frame(), performance.now(), Module._vyrex_test_shown(),
+                      Module._vyrex_test_drawn()]);
+              }, 0);
+            });''')
 
     def hide_for_a_while(self):
         """A second tab over the page for HIDDEN_SECONDS: the counts before and after, and the
@@ -86,15 +112,50 @@ class HiddenTab(unittest.TestCase):
         # About one picture a refresh while seen, and a few more as the tab comes and goes (a
         # redraw for the box, a second frame at a late refresh): far from the 180 of a tab that drew.
         self.assertLessEqual(after[1] - before[1], 61 * seen + 12, 'pictures drawn')
+        # The worker is asked for a tick about once a second, not at every frame.
+        self.assertLessEqual(after[3] - before[3], HIDDEN_SECONDS + 2, 'ticks asked')
         shown = self.frames()
         self.driver.execute_script("document.getElementById('screen').focus()")
         self.thrust()
         self.assertGreater(self.frames()[1], shown[1] + 20, 'pictures once the tab is seen again')
 
+    def test_a_hidden_tab_at_the_welcome_waits_for_its_key_without_looking_many_times_a_second(self):
+        self.driver.get(self.url)
+        wait_until(lambda: self.driver.execute_script(
+            "return document.getElementById('status').textContent === 'Press a key to start'"), 'the welcome')
+        page = self.driver.current_window_handle
+        before = self.driver.execute_script('return timersSet')
+        self.driver.switch_to.new_window('tab')
+        time.sleep(HIDDEN_SECONDS)
+        self.driver.close()
+        self.driver.switch_to.window(page)
+        # About one a second, and a few as the tab comes and goes: far from the fifty a second of
+        # the key wait's slices while seen.
+        self.assertLessEqual(self.driver.execute_script('return timersSet') - before, 5 * HIDDEN_SECONDS,
+                             'timers set while hidden at the welcome')
+        self.driver.execute_script("document.getElementById('screen').focus()")
+        browser_test.ActionChains(self.driver).key_down(' ').key_up(' ').perform()
+        wait_until(lambda: self.frames()[0] > 30, 'the flight once the tab is seen again', timeout=10)
+
+    def test_a_tab_seen_again_catches_up_at_once_and_draws_the_frame_of_its_time(self):
+        self.start_playing(pause=False)
+        # Hidden for part of a tick too: the frames due since the last tick are run when it is seen.
+        start = self.frames()
+        page = self.driver.current_window_handle
+        self.driver.switch_to.new_window('tab')
+        time.sleep(HIDDEN_SECONDS + 0.5)
+        self.driver.close()
+        self.driver.switch_to.window(page)
+        frame, now, made, drawn = self.at_the_next_refresh()
+        self.assertAlmostEqual(frame - start[0], 60 * (now - start[2]) / 1000, delta=3,
+                               msg='frames run by the first refresh seen again')
+        self.assertEqual(drawn, made, 'the picture on show is the last frame\'s')
+
     def test_with_pause_ticked_a_hidden_tab_waits_and_flies_on_when_seen(self):
         self.start_playing(pause=True)
         before, after, seen = self.hide_for_a_while()
         self.assertLessEqual(after[0] - before[0], 61 * seen + 12, 'frames run while hidden')
+        self.assertLessEqual(after[3] - before[3], 1, 'ticks asked while the flight waits')
         wait_until(lambda: self.frames()[0] > after[0] + 30, 'the flight going on once seen')
         # The choice stays with the browser for the next visit.
         self.driver.refresh()

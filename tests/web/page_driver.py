@@ -2,6 +2,7 @@
 # they read off the page: its file list, its stored folder, the texts it shows.
 import http.server
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -71,9 +72,14 @@ def copy_of_the_site(work):
 
 def another_build(site):
     """The site as a new build would leave it: one file changed, the page named after it again."""
-    with open(os.path.join(site, 'vyrex.js'), 'a') as f:
+    script = os.path.join(site, 'vyrex.js')
+    with open(script, 'a') as f:
         f.write('\n// another build\n')
-    subprocess.run(['cmake', '-DSITE=' + site, '-DPAGE=' + PAGE, '-P', STAMP], check=True)
+    # The build's vector probe as its script has it; the vector build's script is the same one.
+    with open(script) as f:
+        probe = re.search(r'WebAssembly\.validate\(new Uint8Array\(\[([0-9,]+)\]\)\)', f.read()).group(1)
+    subprocess.run(['cmake', '-DSITE=' + site, '-DPAGE=' + PAGE, '-DSIMD_JS=' + script, '-DSIMD_PROBE=' + probe,
+                    '-P', STAMP], check=True)
 
 
 def build_of(driver):

@@ -93,9 +93,11 @@ class PageInTrouble(unittest.TestCase):
         url = self.serve(delays={'vyrex.data': 3})
         self.driver.get(url + '?test')
         # While the data waits, the bar counts the code in and knows the whole from the start.
-        sizes = {name: os.path.getsize(os.path.join(SITE, name)) for name in ('vyrex.wasm', 'vyrex.data')}
-        code = 'Loading {:,} KB'.format(round(sizes['vyrex.wasm'] / 1024))
-        whole = '{:,} KB'.format(round((sizes['vyrex.wasm'] + sizes['vyrex.data']) / 1024))
+        chosen = wait_until(lambda: self.driver.execute_script("return window.Module && Module.vyrexCode"),
+                            'the code the page runs')
+        sizes = {name: os.path.getsize(os.path.join(SITE, name)) for name in (chosen, 'vyrex.data')}
+        code = 'Loading {:,} KB'.format(round(sizes[chosen] / 1024))
+        whole = '{:,} KB'.format(round((sizes[chosen] + sizes['vyrex.data']) / 1024))
         loading = wait_until(lambda: (shown_text(self.driver, 'loading-text') or '').startswith(code) and
                              shown_text(self.driver, 'loading-text'), 'the loading bar with the code in')
         self.assertEqual(loading, code + ' of ' + whole + '...')

@@ -11,11 +11,15 @@ namespace {
 constexpr double kMaxLagFrames = 4;
 // Each new interval moves the measured one by this share, so one late refresh hardly moves it.
 constexpr double kIntervalWeight = 0.1;
+// A hidden tab's ticks come a second apart and may come late: a few of them may be missed.
+constexpr double kHiddenLagSeconds = 5;
 
 }  // namespace
 
 RefreshPacer::RefreshPacer(int fps)
-    : periodMs_(1000.0 / std::max(fps, 1)), intervalMs_(periodMs_), framesASecond_(std::max(fps, 1)) {}
+    : periodMs_(1000.0 / std::max(fps, 1)),
+      intervalMs_(periodMs_),
+      hiddenLagFrames_(kHiddenLagSeconds * std::max(fps, 1)) {}
 
 double RefreshPacer::Due(uint64_t frame) const { return originMs_ + static_cast<double>(frame) * periodMs_; }
 
@@ -56,7 +60,7 @@ bool RefreshPacer::NextFrameAt(double refreshMs) {
 }
 
 // Decided: a hidden tab's frames are computed, not skipped, so a flight keeps flying there at its
-// rate; the browser wakes the page a few times a second and the frames due meanwhile run at once.
+// rate; the browser wakes the page once a second and the frames due meanwhile run at once.
 bool RefreshPacer::NextFrameBy(double nowMs) {
     if (!started_) {
         Restart(nowMs);
@@ -64,7 +68,7 @@ bool RefreshPacer::NextFrameBy(double nowMs) {
     }
     // A tick says nothing of the display's refreshes, so the measured interval is left alone.
     if (nowMs < Due(frames_ + 1)) return false;
-    return RunNext(nowMs, framesASecond_);
+    return RunNext(nowMs, hiddenLagFrames_);
 }
 
 bool RefreshPacer::RunNext(double nowMs, double maxLagFrames) {

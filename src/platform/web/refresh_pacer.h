@@ -20,9 +20,11 @@ public:
     // last frame ran at or a later one.
     bool NextFrameAt(double refreshMs);
     // Whether the game's next frame is due by nowMs, a hidden tab's tick, which shows nothing: the
-    // frames due since the last one run one after another, however many, up to a second of them
-    // (the browser froze the tab), past which the grid starts afresh.
+    // frames due since the last one run one after another, however many, up to a few seconds of
+    // them (past that the browser froze the tab), past which the grid starts afresh.
     bool NextFrameBy(double nowMs);
+    // The time on the grid of the frame the last call let run.
+    double dueMs() const { return Due(frames_); }
 
     // The display's refresh interval as measured so far; the grid's period before the first two.
     double refreshIntervalMs() const { return intervalMs_; }
@@ -36,7 +38,7 @@ private:
 
     double periodMs_;
     double intervalMs_;
-    double framesASecond_;
+    double hiddenLagFrames_;
     bool started_ = false;
     double originMs_ = 0;
     uint64_t frames_ = 0;

@@ -2,6 +2,7 @@
 #include "platform/web/sharp_scaling.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -21,6 +22,32 @@ uint32_t Blend(uint32_t a, uint32_t b, uint32_t weight) {
     const uint32_t evens = ((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * weight + 0x00800080u) >> 8;
     const uint32_t odds = ((a >> 8 & 0x00FF00FFu) * keep + (b >> 8 & 0x00FF00FFu) * weight + 0x00800080u);
     return (evens & 0x00FF00FFu) | (odds & 0xFF00FF00u);
+}
+
+// Pixels from up to end of line blended with next's, next's share weight; the two never overlap,
+// which lets the compiler take several pixels at a time.
+void BlendInto(uint32_t* __restrict line, const uint32_t* __restrict next, int from, int end, uint32_t weight) {
+    for (int x = from; x < end; ++x) line[x] = Blend(line[x], next[x], weight);
+}
+
+uint64_t Eight(const uint8_t* bytes) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// The end of the run of pixels of row[x]'s colour.
+int RunEnd(const uint8_t* row, int x, int width) {
+    const uint8_t value = row[x];
+    for (++x; x < width && x % 8 != 0; ++x)
+        if (row[x] != value) return x;
+    const uint64_t eight = value * 0x0101010101010101ull;
+    for (; x + 8 <= width; x += 8) {
+        const uint64_t differ = Eight(row + x) ^ eight;
+        if (differ != 0) return x + std::countr_zero(differ) / 8;
+    }
+    while (x < width && row[x] == value) ++x;
+    return x;
 }
 
 }  // namespace
@@ -63,47 +90,50 @@ const SharpScaler::Across& SharpScaler::Row(const FrameView& page, const uint32_
     Across& row = across_[slot];
     row.row = y;
     row.pixels.resize(static_cast<size_t>(outWidth_));
-    row.spans.clear();
-    // A wire-frame row is mostly its background: that fills the row, and only the output pixels
-    // that reach a game pixel of another colour are blended.
+    // A wire-frame row is long runs of one colour: each fills its output pixels, and only those
+    // that straddle a change of colour are blended.
     const uint8_t* indexes = page.pixels + static_cast<ptrdiff_t>(y) * page.bytesPerScanLine;
-    const uint8_t background = indexes[0];
-    row.background = colours[background];
-    std::fill(row.pixels.begin(), row.pixels.end(), row.background);
-    const uint64_t eightBackgrounds = background * 0x0101010101010101ull;
-    int made = 0;  // the output pixels before this are made: neighbours share some
-    for (int x = 0; x < width_; ++x) {
-        uint64_t eight = 0;
-        if (x % 8 == 0 && x + 8 <= width_ && (std::memcpy(&eight, indexes + x, 8), eight == eightBackgrounds)) {
-            x += 7;
-            continue;
+    uint32_t* pixels = row.pixels.data();
+    for (int x = 0; x < width_;) {
+        const int end = RunEnd(indexes, x, width_);
+        const uint32_t colour = colours[indexes[x]];
+        std::fill(pixels + starts_[static_cast<size_t>(x)], pixels + starts_[static_cast<size_t>(end)], colour);
+        if (end < width_) {
+            const Reach& edge = edges_[static_cast<size_t>(end)];
+            const uint32_t next = colours[indexes[end]];
+            for (int o = edge.first; o < edge.end; ++o)
+                pixels[o] = Blend(colour, next, columns_[static_cast<size_t>(o)].weight);
         }
-        if (indexes[x] == background) continue;
-        const Reach& reach = reaches_[static_cast<size_t>(x)];
-        if (!row.spans.empty() && row.spans.back().end >= reach.first) row.spans.back().end = reach.end;
-        else row.spans.push_back(reach);
-        for (int o = std::max(reach.first, made); o < reach.end; ++o) {
-            const Tap& tap = columns_[static_cast<size_t>(o)];
-            row.pixels[static_cast<size_t>(o)] = Blend(colours[indexes[tap.a]], colours[indexes[tap.b]], tap.weight);
-        }
-        made = std::max(made, reach.end);
+        x = end;
     }
     return row;
 }
 
-// Two rows of one background differ only within their spans, so only those are blended.
-void SharpScaler::BlendRows(const Across& first, const Across& next, uint32_t weight, uint32_t* line) const {
-    const size_t across = static_cast<size_t>(outWidth_);
-    std::memcpy(line, first.pixels.data(), across * sizeof *line);
-    auto blend = [&](int from, int end) {
-        for (int x = from; x < end; ++x) line[x] = Blend(first.pixels[static_cast<size_t>(x)], next.pixels[static_cast<size_t>(x)], weight);
-    };
-    if (first.background != next.background) {
-        blend(0, outWidth_);
-        return;
+// Where two picture rows hold the same indexes their rows across are the same, and so is any
+// blend of them: only the output pixels that take the eight pixels about a difference are blended.
+void SharpScaler::BlendRows(const FrameView& page, const uint32_t* colours, const Tap& tap, uint32_t* line) {
+    const uint8_t* upper = page.pixels + static_cast<ptrdiff_t>(tap.a) * page.bytesPerScanLine;
+    const uint8_t* lower = page.pixels + static_cast<ptrdiff_t>(tap.b) * page.bytesPerScanLine;
+    spans_.clear();
+    for (int x = 0; x < width_; x += 8) {
+        const int end = std::min(x + 8, width_);
+        const size_t bytes = static_cast<size_t>(end - x);
+        if (bytes == 8 ? Eight(upper + x) == Eight(lower + x) : std::memcmp(upper + x, lower + x, bytes) == 0) continue;
+        // A picture shrunk gives some pixels no output pixel at all: their reach is empty.
+        Reach reach{outWidth_, 0};
+        for (int i = x; i < end; ++i) {
+            reach.first = std::min(reach.first, reaches_[static_cast<size_t>(i)].first);
+            reach.end = std::max(reach.end, reaches_[static_cast<size_t>(i)].end);
+        }
+        if (reach.first >= reach.end) continue;
+        if (spans_.empty() || spans_.back().end < reach.first) spans_.push_back(reach);
+        else spans_.back().end = std::max(spans_.back().end, reach.end);
     }
-    for (const Reach& span : first.spans) blend(span.first, span.end);
-    for (const Reach& span : next.spans) blend(span.first, span.end);
+    const Across& first = Row(page, colours, tap.a);
+    std::memcpy(line, first.pixels.data(), static_cast<size_t>(outWidth_) * sizeof *line);
+    if (spans_.empty()) return;
+    const uint32_t* next = Row(page, colours, tap.b).pixels.data();
+    for (const Reach& span : spans_) BlendInto(line, next, span.first, span.end, tap.weight);
 }
 
 void SharpScaler::Fit(int width, int height, int outWidth, int outHeight) {
@@ -115,13 +145,21 @@ void SharpScaler::Fit(int width, int height, int outWidth, int outHeight) {
     columns_ = Taps(width_, outWidth_, multiple);
     rows_ = Taps(height_, outHeight_, multiple);
     reaches_.assign(static_cast<size_t>(width_), Reach{outWidth_, 0});
+    edges_.assign(static_cast<size_t>(width_), Reach{outWidth_, 0});
+    starts_.assign(static_cast<size_t>(width_) + 1, outWidth_);
+    int started = 0;  // the pixels before this have their first output pixel
     for (int o = 0; o < outWidth_; ++o) {
         const Tap& tap = columns_[static_cast<size_t>(o)];
+        while (started <= tap.a) starts_[static_cast<size_t>(started++)] = o;
         for (const int x : {tap.a, tap.b}) {
             Reach& reach = reaches_[static_cast<size_t>(x)];
             reach.first = std::min(reach.first, o);
             reach.end = std::max(reach.end, o + 1);
         }
+        if (tap.b == tap.a) continue;
+        Reach& edge = edges_[static_cast<size_t>(tap.b)];
+        edge.first = std::min(edge.first, o);
+        edge.end = std::max(edge.end, o + 1);
     }
 }
 
@@ -145,9 +183,8 @@ SharpScaler::Rows SharpScaler::Scale(const FrameView& page, const uint32_t* colo
         made.first = std::min(made.first, y);
         made.end = y + 1;
         uint32_t* line = out.data() + static_cast<size_t>(y) * across;
-        const Across& first = Row(page, colours, tap.a);
-        if (tap.weight == 0) std::memcpy(line, first.pixels.data(), across * sizeof *line);
-        else BlendRows(first, Row(page, colours, tap.b), tap.weight, line);
+        if (tap.weight == 0) std::memcpy(line, Row(page, colours, tap.a).pixels.data(), across * sizeof *line);
+        else BlendRows(page, colours, tap, line);
     }
     return made.first < made.end ? made : Rows{};
 }

@@ -32,31 +32,34 @@ public:
                const std::vector<bool>* changed, std::vector<uint32_t>& out);
 
 private:
-    // An output pixel on one axis: the picture's pixels either side and b's share in 256ths.
+    // An output pixel on one axis: the picture's pixels either side and b's share in 256ths; b is a
+    // or the pixel after it.
     struct Tap {
         int a = 0, b = 0;
         uint32_t weight = 0;
     };
-    // The output pixels, across, whose taps take a game pixel: first up to end.
+    // Output pixels first up to end, on one axis.
     struct Reach {
         int first = 0, end = 0;
     };
-    // A picture row scaled across: its pixels, its background's colour, the spans of other colours.
+    // A picture row scaled across.
     struct Across {
         int row = -1;
         std::vector<uint32_t> pixels;
-        uint32_t background = 0;
-        std::vector<Reach> spans;
     };
     static std::vector<Tap> Taps(int size, int outputs, int multiple);
     void Fit(int width, int height, int outWidth, int outHeight);
     const Across& Row(const FrameView& page, const uint32_t* colours, int y);
-    void BlendRows(const Across& first, const Across& next, uint32_t weight, uint32_t* line) const;
+    void BlendRows(const FrameView& page, const uint32_t* colours, const Tap& tap, uint32_t* line);
 
     int width_ = 0, height_ = 0, outWidth_ = 0, outHeight_ = 0;
     std::vector<Tap> columns_, rows_;
     std::array<uint32_t, 256> colours_{};
-    std::vector<Reach> reaches_;  // each picture pixel's, across
+    // Across, for each picture pixel x: the output pixels that take it, and those whose a is the
+    // pixel before x and b is x; the first output pixel whose a is x or later (outWidth after the last).
+    std::vector<Reach> reaches_, edges_;
+    std::vector<int> starts_;
+    std::vector<Reach> spans_;  // where the two rows an output row blends differ, across
     // The two picture rows last scaled across, which the output rows take in order.
     Across across_[2];
     int older_ = 0;

@@ -123,7 +123,8 @@ std::vector<double> Ticks(double fromMs, double everyMs, double seconds) {
 }
 
 TEST(RefreshPacer, AHiddenTabRunsEveryFrameDueAtItsTicksSixtyASecondHoweverSeldomTheyCome) {
-    for (const double everyMs : {1000.0 / 60, 100.0, 250.0, 1000.0}) {
+    // The page's tick of a second, and one that comes late every time.
+    for (const double everyMs : {1000.0 / 60, 100.0, 250.0, 1000.0, 1300.0}) {
         RefreshPacer pacer(60);
         pacer.Start(0);
         const std::vector<int> counts = FramesAtEachTick(pacer, Ticks(everyMs, everyMs, 10));
@@ -133,20 +134,29 @@ TEST(RefreshPacer, AHiddenTabRunsEveryFrameDueAtItsTicksSixtyASecondHoweverSeldo
     }
 }
 
-TEST(RefreshPacer, ATabFrozenLongerThanASecondStartsTheGridAfreshAndTheDisplayIsStillMeasured) {
+TEST(RefreshPacer, EachFrameOfATickHasItsOwnTimeOnTheGrid) {
+    RefreshPacer pacer(60);
+    pacer.Start(0);
+    std::vector<double> times;
+    while (pacer.NextFrameBy(1005)) times.push_back(pacer.dueMs());
+    ASSERT_EQ(times.size(), 60u);
+    for (size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], (i + 1) * 1000.0 / 60, 1e-9) << i;
+}
+
+TEST(RefreshPacer, ATabFrozenForSecondsStartsTheGridAfreshAndTheDisplayIsStillMeasured) {
     RefreshPacer pacer(60);
     pacer.Start(0);
     for (int i = 1; i <= 120; ++i) pacer.NextFrameAt(i * 1000.0 / 144);
     const double interval = pacer.refreshIntervalMs();
-    // Hidden for a second, a tick every 100 ms: sixty frames; then frozen for five seconds: one.
+    // Hidden for a second, a tick every 100 ms: sixty frames; then frozen for ten seconds: one.
     std::vector<int> counts = FramesAtEachTick(pacer, Ticks(933.3, 100, 1));
     EXPECT_NEAR(Total(counts), 60, 1);
-    counts = FramesAtEachTick(pacer, {7000});
+    counts = FramesAtEachTick(pacer, {12000});
     EXPECT_EQ(counts[0], 1);
     EXPECT_DOUBLE_EQ(pacer.refreshIntervalMs(), interval);
     // Seen again, the next refresh runs the next frame of the grid, one, no burst.
     int atRefresh = 0;
-    while (pacer.NextFrameAt(7000 + 1000.0 / 60) && atRefresh < 10) ++atRefresh;
+    while (pacer.NextFrameAt(12000 + 1000.0 / 60) && atRefresh < 10) ++atRefresh;
     EXPECT_EQ(atRefresh, 1);
 }
 

@@ -26,6 +26,10 @@ EM_JS(int, PagePausesWhenHidden, (), { return Module.vyrexFrameClock.pausesWhenH
 
 EM_ASYNC_JS(void, AwaitPageShown, (), { await Module.vyrexFrameClock.shown(); });
 
+EM_JS(int, PageHiddenNow, (), { return document.hidden ? 1 : 0; });
+
+EM_ASYNC_JS(void, AwaitPageShownFor, (unsigned ms), { await Module.vyrexFrameClock.shown(ms); });
+
 }  // namespace
 
 std::optional<CanvasBox> CanvasBoxFor(int width, int height) {
@@ -54,5 +58,9 @@ bool TabHidden() { return PageHidden() != 0; }
 bool PausesWhenHidden() { return PagePausesWhenHidden() != 0; }
 
 void AwaitTabShown() { AwaitPageShown(); }
+
+bool TabHiddenNow() { return PageHiddenNow() != 0; }
+
+void AwaitTabShownFor(unsigned ms) { AwaitPageShownFor(ms); }
 
 }  // namespace vyrex

@@ -23,13 +23,18 @@ bool CanvasHoldsScaled();
 void DrawOnCanvas(const std::vector<uint32_t>& rgba, int width, int height);
 // Lets the browser run until its next refresh (an animation frame), whose timestamp it returns;
 // what runs after it runs before that refresh is painted. In a hidden tab, which has no refreshes,
-// until the page's next tick instead, and its time.
+// until the page's next tick instead (or the tab's being seen again), and its time.
 double AwaitRefresh();
-// Whether the page's tab is hidden (another tab over it, the browser minimised).
+// Whether the last AwaitRefresh ended at a hidden tab's tick (another tab over it, the browser
+// minimised), or as the tab was seen again, to run the frames due by then before the next refresh.
 bool TabHidden();
 // Whether the player chose that the flight waits while the tab is hidden.
 bool PausesWhenHidden();
 // Lets the browser run until the tab is seen again.
 void AwaitTabShown();
+// Whether the tab is hidden now.
+bool TabHiddenNow();
+// Lets the browser run until the tab is seen again, or for ms milliseconds at most.
+void AwaitTabShownFor(unsigned ms);
 
 }  // namespace vyrex

@@ -20,6 +20,9 @@ namespace {
 // vyrex-headless's clock step when its script sets none.
 constexpr double kTestTick = 1.0 / 60.0;
 constexpr unsigned kKeyWaitSliceMs = 20;
+// Decided: a hidden tab takes no keys and reads no pads, so at the welcome it looks again only once
+// it is seen, or after this long for what the page asked meanwhile.
+constexpr unsigned kHiddenKeyWaitMs = 1000;
 constexpr unsigned kTestHoldSliceMs = 2;
 constexpr double kStatusIntervalMs = 1000;
 
@@ -63,7 +66,8 @@ void WebHost::WaitForKey() {
     ShowStatus("Press a key to start");
     const uint64_t pressesBefore = input_.presses();
     while (input_.presses() == pressesBefore && !asked()) {
-        emscripten_sleep(kKeyWaitSliceMs);
+        if (TabHiddenNow()) AwaitTabShownFor(kHiddenKeyWaitMs);
+        else emscripten_sleep(kKeyWaitSliceMs);
         ReadPads();
     }
     phase_ = WebPhase::Running;
@@ -240,8 +244,11 @@ void WebHost::TakeClockReading() {
         machine().SetClock(static_cast<double>(framesBegun()) * kTestTick);
         return;
     }
+    // Decided: a hidden tab's frames, run one after another at its tick, each read their own time on
+    // the grid, so a paced script keeps its pace there.
+    const double nowMs = tabHidden_ ? std::min(emscripten_get_now(), pacer_.dueMs()) : emscripten_get_now();
     // Decided: whole milliseconds, never backwards, as the window program reads its clock.
-    const double now = std::floor(emscripten_get_now() - startMs_) / 1000.0;
+    const double now = std::floor(nowMs - startMs_) / 1000.0;
     if (now > reading_) reading_ = now;
     machine().SetClock(reading_);
 }

@@ -1,25 +1,36 @@
 // The page's pace: the display's refreshes while the tab is seen, a worker's ticks while it is hidden, and the player's choice to pause there.
 Module.vyrexFrameClock = (function () {
-  // A hidden tab gets no animation frames and its own timers are held to one a second, but a
-  // worker's are not: it wakes the page this often, to run the frames that fell due meanwhile.
-  const kHiddenTickMs = 100;
-  const kTicker = 'setInterval(function () { postMessage(0); }, ' + kHiddenTickMs + ');';
+  // A hidden tab gets no animation frames and its own timers are held to one a second or fewer,
+  // but a worker's are not: it wakes the page once a second to run the frames that fell
+  // due meanwhile, each at its own time, and only while the game waits for it.
+  const kHiddenTickMs = 1000;
+  const kTicker = 'onmessage = function (e) { setTimeout(function () { postMessage(0); }, e.data); };';
   const kPauseKey = 'vyrex.pauseWhenHidden';
   const pause = document.getElementById('pause-hidden');
   let pending = null;  // the game's wait for its next refresh or tick
   let asked = false;  // an animation frame is asked for
-  let ticker = null, tickerSource = null;
+  let ticking = false;  // a tick is asked for
+  let ticker = null;
+  let wokeHidden = false;  // the game's last wait ended by a tick, not a refresh
   let onShown = [];
 
-  function settle(t) {
+  function settle(t, byTick) {
     const resume = pending;
     pending = null;
-    if (resume) resume(t);
+    if (!resume) return;
+    wokeHidden = byTick;
+    resume(t);
   }
 
   function refreshed(t) {
     asked = false;
-    settle(t);
+    settle(t, false);
+  }
+
+  function ticked() {
+    ticking = false;
+    if (document.hidden) settle(performance.now(), true);
+    else if (pending) askForRefresh();
   }
 
   // Asked only while seen: a hidden tab would keep every animation frame asked for until shown.
@@ -29,20 +40,30 @@ Module.vyrexFrameClock = (function () {
     requestAnimationFrame(refreshed);
   }
 
+  function askForTick() {
+    if (ticking) return;
+    if (!ticker) {
+      ticker = new Worker(URL.createObjectURL(new Blob([kTicker], { type: 'text/javascript' })));
+      ticker.onmessage = ticked;
+    }
+    ticking = true;
+    ticker.postMessage(kHiddenTickMs);
+  }
+
+  function ask() {
+    if (document.hidden) askForTick();
+    else askForRefresh();
+  }
+
+  // A tab seen again catches up at once: its wait ends as a tick would end it, so the frames due
+  // since the last tick run before the first refresh, which draws the frame of its own time.
   function followVisibility() {
     if (document.hidden) {
-      if (!ticker) {
-        if (!tickerSource) tickerSource = URL.createObjectURL(new Blob([kTicker], { type: 'text/javascript' }));
-        ticker = new Worker(tickerSource);
-        ticker.onmessage = function () { if (document.hidden) settle(performance.now()); };
-      }
+      if (pending) askForTick();
       return;
     }
-    if (ticker) {
-      ticker.terminate();
-      ticker = null;
-    }
-    if (pending) askForRefresh();
+    if (pending && wokeHidden) settle(performance.now(), true);
+    else if (pending) askForRefresh();
     const waiting = onShown;
     onShown = [];
     for (const resume of waiting) resume();
@@ -73,17 +94,23 @@ Module.vyrexFrameClock = (function () {
     next: function () {
       return new Promise(function (resume) {
         pending = resume;
-        followVisibility();
-        askForRefresh();
+        ask();
       });
     },
-    hidden: function () { return document.hidden; },
+    // Whether the last wait ended by a tick: the tab was hidden, or has just been seen again.
+    hidden: function () { return wokeHidden; },
     pausesWhenHidden: function () { return pause ? pause.checked : false; },
-    // Resolves once the tab is seen again.
-    shown: function () {
+    // Resolves once the tab is seen again, or after ms milliseconds where given.
+    shown: function (ms) {
       return new Promise(function (resume) {
-        if (!document.hidden) resume();
-        else onShown.push(resume);
+        if (!document.hidden) return resume();
+        onShown.push(resume);
+        if (ms === undefined) return;
+        setTimeout(function () {
+          const at = onShown.indexOf(resume);
+          if (at >= 0) onShown.splice(at, 1);
+          resume();
+        }, ms);
       });
     },
   };

@@ -12,7 +12,7 @@ Module.vyrexLoading = (function () {
     const loaded = code.loaded + data.loaded;
     // Decided: The build writes the size of its code and data into the page, so the whole is known from the
     // start, before the data's answer comes and whatever a compressed transfer says.
-    const total = Number(box.dataset.bytes) ||
+    const total = Number(Module.vyrexCode === 'vyrex-simd.wasm' ? box.dataset.simdBytes : box.dataset.bytes) ||
                   Math.max(code.total, code.loaded) + Math.max(data.total, data.loaded);
     bar.max = Math.max(total, 1);
     bar.value = loaded;

@@ -1,7 +1,10 @@
 // The page's service worker: this build's files kept for play without a network, and a newer build's taking their place.
 const kBuild = '@VYREX_BUILD@';
 const kCache = 'vyrex-' + kBuild;
-const kFiles = ['index.html', 'vyrex.js?v=' + kBuild, 'vyrex.wasm?v=' + kBuild, 'vyrex.data?v=' + kBuild,
+// The code this browser's page runs, chosen as offline.js chooses it.
+const kCode = typeof WebAssembly === 'object' && WebAssembly.validate(new Uint8Array([@VYREX_SIMD_PROBE@])) ?
+              'vyrex-simd.wasm' : 'vyrex.wasm';
+const kFiles = ['index.html', 'vyrex.js?v=' + kBuild, kCode + '?v=' + kBuild, 'vyrex.data?v=' + kBuild,
                 'manifest.webmanifest', @VYREX_ICON_LIST@];
 
 // Decided: A build is kept whole or not at all, each file fetched past the browser's own cache.
