@@ -11,8 +11,14 @@ import browser_test  # noqa: E402  (the page's server and browser)
 from page_driver import wait_until  # noqa: E402
 
 # Before the page's scripts: counts the pictures put on the canvas, the ticks the page asks of its
-# worker, the timers it sets, and the tab's visibility changes.
+# worker, the timers it sets, the gamepads it asks for while hidden, and the tab's visibility changes.
 COUNT_PICTURES = '''
+window.padsAskedHidden = 0;
+const realGamepads = Navigator.prototype.getGamepads;
+Navigator.prototype.getGamepads = function () {
+  if (document.hidden) ++padsAskedHidden;
+  return realGamepads.apply(this, arguments);
+};
 window.picturesDrawn = 0;
 window.ticksAsked = 0;
 window.timersSet = 0;
@@ -114,6 +120,8 @@ class HiddenTab(unittest.TestCase):
         self.assertLessEqual(after[1] - before[1], 61 * seen + 12, 'pictures drawn')
         # The worker is asked for a tick about once a second, not at every frame.
         self.assertLessEqual(after[3] - before[3], HIDDEN_SECONDS + 2, 'ticks asked')
+        # Asking for the pads keeps the browser polling its devices: a hidden tab never asks.
+        self.assertEqual(self.driver.execute_script('return padsAskedHidden'), 0, 'gamepads asked for while hidden')
         shown = self.frames()
         self.driver.execute_script("document.getElementById('screen').focus()")
         self.thrust()
@@ -133,6 +141,7 @@ class HiddenTab(unittest.TestCase):
         # the key wait's slices while seen.
         self.assertLessEqual(self.driver.execute_script('return timersSet') - before, 5 * HIDDEN_SECONDS,
                              'timers set while hidden at the welcome')
+        self.assertEqual(self.driver.execute_script('return padsAskedHidden'), 0, 'gamepads asked for at the welcome')
         self.driver.execute_script("document.getElementById('screen').focus()")
         browser_test.ActionChains(self.driver).key_down(' ').key_up(' ').perform()
         wait_until(lambda: self.frames()[0] > 30, 'the flight once the tab is seen again', timeout=10)

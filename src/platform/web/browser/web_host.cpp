@@ -216,7 +216,10 @@ void WebHost::WaitUntilShown() {
 // The Gamepad API has no events for buttons and sticks; the pads are read at every refresh.
 void WebHost::ReadPads() {
     const auto now = static_cast<uint64_t>(emscripten_get_now());
-    const std::vector<std::optional<StandardPad>> pads = ReadGamepads();
+    // Decided: a hidden tab asks the browser for no pads, since each asking keeps the browser polling
+    // its devices (about 2% of a core in headless Chromium); its pads count as let go meanwhile.
+    const std::vector<std::optional<StandardPad>> pads = TabHiddenNow() ? std::vector<std::optional<StandardPad>>{}
+                                                                        : ReadGamepads();
     padSlots_ = std::max(padSlots_, pads.size());
     const bool keyWait = phase_ == WebPhase::KeyWait;
     for (size_t slot = 0; slot < padSlots_; ++slot) {
