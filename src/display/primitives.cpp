@@ -153,21 +153,27 @@ void WriteAlong(VideoState& video, const LineSteps& s, int16_t x1, int16_t y1, u
     const int64_t x = x1 + (xMajor ? s.straight.x * first : s.diagonal.x * moved);
     const int64_t y = y1 + (xMajor ? s.diagonal.y * moved : s.straight.y * first);
     pattern = std::rotl(pattern, static_cast<int>(first % 16));
-    const auto pitch = static_cast<int64_t>(video.modeInfo.BytesPerScanLine);
-    const int64_t straight = s.straight.x + s.straight.y * pitch;
-    const int64_t diagonal = s.diagonal.x + s.diagonal.y * pitch;
+    // In the machine's own width: every offset written lies inside the memory.
+    const auto pitch = static_cast<ptrdiff_t>(video.modeInfo.BytesPerScanLine);
+    const ptrdiff_t straight = s.straight.x + s.straight.y * pitch;
+    const ptrdiff_t diagonal = s.diagonal.x + s.diagonal.y * pitch;
     const int32_t straightIncrement = 2 * s.minor;
     const int32_t diagonalIncrement = 2 * (s.minor - s.major);
     auto decision = static_cast<int32_t>(2 * minor * (first + 1) - major - 2 * major * moved);
     const auto colour = static_cast<uint8_t>(video.currentColour);
     uint8_t* memory = video.memory.data();
-    int64_t offset = (y + video.activeFirstLine) * pitch + x + video.activeFirstColumn;
-    for (int64_t count = steps.last - first + 1; count > 0; --count) {
-        if (TurnPattern(pattern)) memory[offset] = colour;
-        const bool level = decision < 0;
-        offset += level ? straight : diagonal;
-        decision += level ? straightIncrement : diagonalIncrement;
-    }
+    auto offset = static_cast<ptrdiff_t>((y + video.activeFirstLine) * pitch + x + video.activeFirstColumn);
+    auto run = [&](auto drawn) {
+        for (auto count = static_cast<int32_t>(steps.last - first + 1); count > 0; --count) {
+            if (drawn()) memory[offset] = colour;
+            const bool level = decision < 0;
+            offset += level ? straight : diagonal;
+            decision += level ? straightIncrement : diagonalIncrement;
+        }
+    };
+    // A solid line, nearly every line of a frame, draws every pixel whatever the pattern's turn.
+    if (pattern == 0xFFFF) run([] { return true; });
+    else run([&] { return TurnPattern(pattern); });
 }
 
 void PlotEach(VideoState& video, const LineSteps& s, int16_t x1, int16_t y1, uint16_t pattern) {
