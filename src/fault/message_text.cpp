@@ -13,7 +13,9 @@ bool ContinuesCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 
 size_t CharacterCut(std::string_view text, size_t limit) {
     if (text.size() <= limit) return text.size();
-    // A UTF-8 character is at most four bytes long: three steps back reach its first byte.
+    // Mended: level names, titles and recordings' names stepped back over every continuation byte,
+    // so bytes that are no UTF-8 were cut to nothing; a UTF-8 character is at most four bytes long:
+    // three steps back reach its first byte.
     size_t cut = limit;
     for (int step = 0; step < 3 && cut > 0 && ContinuesCharacter(text[cut]); ++step) --cut;
     return cut;
