@@ -120,7 +120,7 @@ std::string PlayInPage(WebHost& host, const std::string& path) {
     try {
         ScratchCopy scratch;
         warning = LevelWarning(*text);
-        WebPlayback player(ScriptLength(*text), [&host] { return host.asked(); });
+        WebPlayback player(ScriptLength(*text), [&host] { return host.asked(); }, host.picture());
         if (!warning.empty()) player.Warn(warning);
         // The host lets go of the player however the run ends, so no key reaches it once it is gone.
         struct Watching {

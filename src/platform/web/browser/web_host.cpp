@@ -5,10 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/machine.h"
-#include "platform/shown_colours.h"
 #include "platform/web/browser/canvas_drawing.h"
 #include "platform/web/browser/gamepad_reading.h"
 #include "platform/web/browser/web_playback.h"
@@ -133,58 +131,14 @@ void WebHost::Tap() {
 }
 
 void WebHost::NewPicture(const FrameView& picture) {
-    Keep(picture);
     ++shownSerial_;
-    Draw(true);
+    picture_.Show(picture);
     drawnSerial_ = shownSerial_;
 }
 
-// The picture copied, each row marked where it differs from the last one's.
-void WebHost::Keep(const FrameView& picture) {
-    const size_t width = picture.pixels ? static_cast<size_t>(std::max(picture.width, 0)) : 0;
-    const size_t height = picture.pixels ? static_cast<size_t>(std::max(picture.height, 0)) : 0;
-    const bool sameSize = kept_.width == picture.width && kept_.height == picture.height &&
-                          kept_.pixels.size() == width * height;
-    kept_.width = picture.width;
-    kept_.height = picture.height;
-    kept_.colours = picture.colours ? *picture.colours : ColourTable{};
-    kept_.pixels.resize(width * height);
-    kept_.changed.assign(height, !sameSize);
-    for (size_t y = 0; y < height; ++y) {
-        uint8_t* row = kept_.pixels.data() + y * width;
-        const uint8_t* from = picture.pixels + static_cast<ptrdiff_t>(y) * picture.bytesPerScanLine;
-        if (sameSize && std::memcmp(row, from, width) == 0) continue;
-        kept_.changed[y] = true;
-        std::memcpy(row, from, width);
-    }
-}
+void WebHost::Redraw() { picture_.Redraw(); }
 
-void WebHost::Redraw() { Draw(false); }
-
-// The page's box down to half the picture's size gets the picture made at its own pixels here,
-// which costs the browser a copy instead of a scaling of the whole multiple; of a new picture
-// only the rows that changed are made again and copied.
-void WebHost::Draw(bool rowsMarked) {
-    const FrameView page = kept_.view();
-    if (!page.pixels) return;
-    const std::optional<CanvasBox> box = CanvasBoxFor(page.width, page.height);
-    if (box && SharpScaler::Fits(page.width, page.height, box->width, box->height)) {
-        const auto colours = ShownColours(kept_.colours, PixelLayout::RgbaBytes);
-        // Another picture may have been put on the canvas since (a recording's player draws its own).
-        const bool onlyChanged = rowsMarked && CanvasHoldsScaled();
-        const SharpScaler::Rows made =
-            scaler_.Scale(page, colours.data(), box->width, box->height, onlyChanged ? &kept_.changed : nullptr, scaled_);
-        if (made.first < made.end) DrawScaledOnCanvas(scaled_, *box, page.width, page.height, made.first, made.end);
-        return;
-    }
-    ShownPixels(page, PixelLayout::RgbaBytes, rgba_);
-    DrawOnCanvas(rgba_, page.width, page.height);
-}
-
-const uint32_t* WebHost::ShownRgba() {
-    ShownPixels(kept_.view(), PixelLayout::RgbaBytes, rgba_);
-    return rgba_.data();
-}
+const uint32_t* WebHost::ShownRgba() { return picture_.Rgba(); }
 
 // Mended: frames ran on timers beside the display's refreshes, so some refreshes showed a picture
 // twice and some pictures were never shown. The frame just drawn is painted at the refresh it ran

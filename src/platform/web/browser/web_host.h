@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/web/browser/canvas_picture.h"
 #include "platform/web/dom_input.h"
 #include "platform/web/refresh_pacer.h"
-#include "platform/web/sharp_scaling.h"
 #include "platform/web/standard_pads.h"
 
 namespace vyrex {
@@ -91,10 +91,12 @@ public:
     // A tap on the picture: while the game waits for a key it is one, as a phone has no other.
     void Tap();
 
-    // The last picture drawn again, as the page's box changed.
+    // The picture on the canvas drawn again, as the page's box changed.
     void Redraw();
-    // The last picture at its own size, its bytes red, green, blue and opaque, row after row.
+    // The picture on the canvas at its own size, its bytes red, green, blue and opaque, row after row.
     const uint32_t* ShownRgba();
+    // The canvas's picture, which a recording's player draws on too.
+    CanvasPicture& picture() { return picture_; }
 
     // Every picture the host is given is drawn on the canvas at once, but a hidden tab's frames,
     // which draw nothing; the serials count them.
@@ -110,8 +112,6 @@ public:
 
 private:
     void NewPicture(const FrameView& picture);
-    void Keep(const FrameView& picture);
-    void Draw(bool rowsMarked);
     void AwaitFrameTime();
     void NextRefresh();
     void WaitUntilShown();
@@ -131,16 +131,7 @@ private:
     bool tabHidden_ = false;  // as the page said at the refresh or tick the game runs in
     WebPhase phase_ = WebPhase::Running;
     size_t padSlots_ = 0;
-    // A copy of the last picture, which the game may have drawn over since.
-    struct KeptPicture {
-        std::vector<uint8_t> pixels;
-        std::vector<bool> changed;  // each row, against the picture before
-        int width = 0, height = 0;
-        ColourTable colours{};
-        FrameView view() const { return {pixels.empty() ? nullptr : pixels.data(), width, height, width, &colours}; }
-    } kept_;
-    SharpScaler scaler_;
-    std::vector<uint32_t> rgba_, scaled_;
+    CanvasPicture picture_;
     uint64_t shownSerial_ = 0, drawnSerial_ = 0;
     uint64_t framesAllowed_ = 0;
     std::optional<PageRequest> request_;

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "platform/machine.h"
-#include "platform/shown_colours.h"
 #include "platform/web/browser/canvas_drawing.h"
 #include "platform/web/player_keys.h"
 
@@ -34,8 +33,8 @@ uint64_t NowMs() { return static_cast<uint64_t>(emscripten_get_now()); }
 
 }  // namespace
 
-WebPlayback::WebPlayback(double length, std::function<bool()> elsewhere)
-    : length_(length), elsewhere_(std::move(elsewhere)) {
+WebPlayback::WebPlayback(double length, std::function<bool()> elsewhere, CanvasPicture& canvas)
+    : length_(length), elsewhere_(std::move(elsewhere)), canvas_(canvas) {
     controls_.Touched(NowMs());
     Anchor();
 }
@@ -122,10 +121,7 @@ void WebPlayback::Touched() { controls_.Touched(NowMs()); }
 
 void WebPlayback::Warn(const std::string& text) { TellWarning(text.c_str()); }
 
-void WebPlayback::ShowPicture(const FrameView& picture) {
-    ShownPixels(picture, PixelLayout::RgbaBytes, rgba_);
-    DrawOnCanvas(rgba_, picture.width, picture.height);
-}
+void WebPlayback::ShowPicture(const FrameView& picture) { canvas_.Show(picture); }
 
 void WebPlayback::PaceTo(double seconds) {
     while (!QuitRequested()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/memory/memory_host.h"
+#include "platform/web/browser/canvas_picture.h"
 #include "platform/player_controls.h"
 
 namespace vyrex {
@@ -20,7 +21,8 @@ namespace vyrex {
 class WebPlayback : public MemoryHost {
 public:
     // length: the script's clock at its end. elsewhere: whether the page was asked for something else.
-    WebPlayback(double length, std::function<bool()> elsewhere);
+    // canvas: the page's picture, which the game's host draws on too.
+    WebPlayback(double length, std::function<bool()> elsewhere, CanvasPicture& canvas);
     // The bar goes with the player.
     ~WebPlayback() override;
     WebPlayback(const WebPlayback&) = delete;
@@ -71,7 +73,7 @@ private:
     double anchorMs_ = 0;
     double anchorSeconds_ = 0;
     double refreshMs_ = 0;
-    std::vector<uint32_t> rgba_;
+    CanvasPicture& canvas_;
     std::vector<double> reported_;
 };
 
