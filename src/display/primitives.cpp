@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "display/video_state.h"
@@ -171,6 +172,22 @@ void WriteAlong(VideoState& video, const LineSteps& s, int16_t x1, int16_t y1, u
             decision += level ? straightIncrement : diagonalIncrement;
         }
     };
+    // A solid line that keeps to each row for several pixels is filled a row's run at a time: the
+    // straight steps before the next diagonal one follow from the decision, which rises by the
+    // straight step's increment until it is no longer negative.
+    if (pattern == 0xFFFF && (straight == 1 || straight == -1) && s.major >= 4 * s.minor) {
+        for (auto count = static_cast<int32_t>(steps.last - first + 1); count > 0;) {
+            const int32_t level = s.minor == 0 ? count
+                                  : decision < 0 ? (-decision + straightIncrement - 1) / straightIncrement
+                                                 : 0;
+            const int32_t pixels = std::min(count, level + 1);
+            std::memset(memory + (straight > 0 ? offset : offset - (pixels - 1)), colour, static_cast<size_t>(pixels));
+            count -= pixels;
+            offset += straight * (pixels - 1) + diagonal;
+            decision += straightIncrement * (pixels - 1) + diagonalIncrement;
+        }
+        return;
+    }
     // A solid line, nearly every line of a frame, draws every pixel whatever the pattern's turn.
     if (pattern == 0xFFFF) run([] { return true; });
     else run([&] { return TurnPattern(pattern); });
