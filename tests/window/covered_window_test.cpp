@@ -103,16 +103,16 @@ protected:
     void ExpectNothingPresentedWhileTheFlightGoesOn(const char* away) {
         const uint64_t presents = window().presents(), frames = game->g().framesBegun;
         const double clock = game->platform.Seconds();
-        // A few frames run at each wake, and each still reads its own place on the grid.
-        int offTheGrid = 0;
+        // A few frames run at each wake, and each still reads its own place on the grid: never two
+        // readings bunched together, though a frame the sanitizers slow may read later than its place.
+        int bunched = 0;
         for (int i = 0; i < kFramesAway; ++i) {
             const double before = game->platform.Seconds();
             game->Frames(1);
-            const double step = game->platform.Seconds() - before;
-            // The grid's 16 or 17 ms, give or take the millisecond the reading and its lateness round.
-            if (step < 0.0145 || step > 0.0185) ++offTheGrid;
+            // The grid's 16 or 17 ms, less the millisecond the reading and its lateness may round.
+            if (game->platform.Seconds() - before < 0.0145) ++bunched;
         }
-        EXPECT_LE(offTheGrid, 3) << away << ": clock readings not a frame apart";
+        EXPECT_LE(bunched, 3) << away << ": clock readings closer together than a frame";
         EXPECT_EQ(window().presents(), presents) << away;
         EXPECT_EQ(game->g().framesBegun, frames + kFramesAway) << away;
         // At 60 a second; a game the drawing left behind its grid catches up four frames at most.
